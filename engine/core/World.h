@@ -92,6 +92,8 @@ public:
     int activeSceneBuildIndex() const { return activeSceneIndex_; }
     // Loads a pending scene now; true if one was loaded.
     bool ApplyPendingLoad();
+    // Counts scene loads; work queued for one scene (advert events, routines) checks it.
+    std::uint64_t sceneGeneration() const { return sceneGeneration_; }
 
     // ---- the loop ----
     // One frame in which realSeconds of real time have passed.
@@ -175,6 +177,7 @@ private:
     std::string activeSceneName_;
     int activeSceneIndex_ = -1;
     std::optional<std::size_t> pendingScene_;
+    std::uint64_t sceneGeneration_ = 0;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
