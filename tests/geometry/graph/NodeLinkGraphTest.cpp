@@ -1,4 +1,5 @@
 #include "geometry/graph/NodeLinkGraph.h"
+#include "geometry/graph/NodeLinkGraphLite.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST_F(GraphFixture, LinksListsAndLookups) {
     EXPECT_EQ(small.ConnectionList[0], 3);
     EXPECT_EQ(small.ConnectionList[1], 2);
     EXPECT_EQ(small.GetNextConnectedLink(2), 3);
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(NodeLinkGraphLite, SelfLinksAndDirection) {
+    CollectionV3NodeLinkTree tree(5);
+    EXPECT_EQ(tree.TopHeadNodeNo, 0);
+    const std::int64_t a = tree.CreateNewNode();
+    const std::int64_t b = tree.CreateNewNode();
+    const std::int64_t loop = tree.CreateNewLink(a, a);
+    EXPECT_EQ(tree.node(a).NoOfConnections, 2);
+    tree.DeleteLink(loop);
+    EXPECT_EQ(tree.node(a).NoOfConnections, 0);
+    const std::int64_t ab = tree.CreateNewLink(a, b);
+    EXPECT_FALSE(tree.DirectionIsAway(a, ab));
+    EXPECT_TRUE(tree.DirectionIsAway(b, ab));
+    tree.link(ab).Direction = -1;
+    EXPECT_TRUE(tree.DirectionIsAway(a, ab));
+    EXPECT_FALSE(tree.DirectionIsAway(b, ab));
 }
 
 } // namespace
