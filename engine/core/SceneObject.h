@@ -118,7 +118,7 @@ public:
     Ref<T> AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), Component::CallbackMaskOf<T>());
         return Ref<T>(raw);
     }
     template <class T>
@@ -182,11 +182,16 @@ private:
         }
     }
 
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(std::shared_ptr<Component> component, std::uint8_t callbacks);
+    // Adds without running Awake or OnEnable (clones attach everything first, then wake).
+    void AttachQuietly(std::shared_ptr<Component> component, std::uint8_t callbacks);
+    // Runs Awake (once) and OnEnable for every component of this subtree that is now active.
+    void WakeSubtree();
+    void SleepSubtree();
     void TransformChanged();
     void MarkWorldDirty();
-    void NotifyComponents(void (Component::*notice)());
-    void NotifyActivation(bool wasActive);
+    void NotifySubtree(void (Component::*notice)());
+    bool activeParentChain() const;
 
     World* world_;
     std::string name_;
