@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/core/Adverts.h"
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
@@ -14,13 +20,6 @@
 #include <vector>
 
 namespace tw {
-
-class Log;
-class Random;
-class SettingsStore;
-class Resources;
-class AdvertService;
-class Application;
 
 // The physics engine as the world drives it. One Step simulates fixedDeltaTime and then delivers
 // trigger and collision callbacks through World::Call.
@@ -108,8 +107,7 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
     // The first active root-level or nested object of that name, depth first; or empty.
     Ref<SceneObject> Find(std::string_view name) const;
-    template <class T>
-    Ref<T> FindObjectOfType() const {
+    template <class T> Ref<T> FindObjectOfType() const {
         for (SceneObject* root : roots_) {
             if (auto found = root->GetComponentInChildren<T>()) {
                 return found;
@@ -117,8 +115,7 @@ public:
         }
         return {};
     }
-    template <class T>
-    std::vector<Ref<T>> FindObjectsOfType() const {
+    template <class T> std::vector<Ref<T>> FindObjectsOfType() const {
         std::vector<Ref<T>> found;
         for (SceneObject* root : roots_) {
             for (auto& r : root->GetComponentsInChildren<T>()) {
