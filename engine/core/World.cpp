@@ -238,6 +238,9 @@ void World::MarkDestroyed(Object* target) {
 }
 
 void World::RunDestruction() {
+    if (destroyQueue_.empty()) {
+        return;
+    }
     while (!destroyQueue_.empty()) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
