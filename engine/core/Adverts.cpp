@@ -77,33 +77,47 @@ void RewardedAd::Dispatch(AdvertEvent event, const std::string& text, double amo
 
 AdvertService::~AdvertService() = default;
 
-std::uint64_t AdvertService::CurrentGeneration() {
-    return World::HasCurrent() ? World::Current().sceneGeneration() : 0;
+namespace {
+// Runs an advert handler; an exception is reported and play goes on.
+void Guarded(World& world, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        world.ReportError(std::string("exception in an advert event handler: ") + error.what());
+    } catch (...) {
+        world.ReportError("exception in an advert event handler");
+    }
 }
+} // namespace
 
 void AdvertService::Initialize(std::function<void()> onComplete) {
+    World& world = World::Current();
     if (!initialized_) {
         initialized_ = true;
         BeginInitialize();
     }
-    Queued queued;
-    queued.callback = onComplete ? std::move(onComplete) : [] {
-    };
-    queued.generation = CurrentGeneration();
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(queued));
+    SyncSuspend(world);
+    world.Post([&world, fn = std::move(onComplete)] {
+        if (fn) {
+            Guarded(world, fn);
+        }
+    });
 }
 
 std::shared_ptr<InterstitialAd> AdvertService::CreateInterstitial(std::string_view unitId) {
+    World& world = World::Current();
     std::shared_ptr<InterstitialAd> advert(new InterstitialAd(
-        *this, AdvertKind::Interstitial, std::string(unitId), nextId_++, CurrentGeneration()));
+        *this, AdvertKind::Interstitial, std::string(unitId), nextId_++, world.sceneGeneration()));
+    SyncSuspend(world);
     Created(*advert);
     return advert;
 }
 
 std::shared_ptr<RewardedAd> AdvertService::CreateRewarded(std::string_view unitId) {
+    World& world = World::Current();
     std::shared_ptr<RewardedAd> advert(
-        new RewardedAd(*this, AdvertKind::Rewarded, std::string(unitId), nextId_++, CurrentGeneration()));
+        new RewardedAd(*this, AdvertKind::Rewarded, std::string(unitId), nextId_++, world.sceneGeneration()));
+    SyncSuspend(world);
     Created(*advert);
     return advert;
 }
@@ -111,6 +125,7 @@ std::shared_ptr<RewardedAd> AdvertService::CreateRewarded(std::string_view unitI
 void AdvertService::Accept(Advert& advert, bool show) {
     if (show) {
         showingAdverts_.push_back(advert.weak_from_this());
+        SyncSuspend(World::Current());
         BeginShow(advert);
     } else {
         BeginLoad(advert);
@@ -118,86 +133,44 @@ void AdvertService::Accept(Advert& advert, bool show) {
 }
 
 void AdvertService::Post(Advert& advert, AdvertEvent event, std::string text, double amount) {
-    Queued queued;
-    queued.advert = advert.shared_from_this();
-    queued.event = event;
-    queued.text = std::move(text);
-    queued.amount = amount;
-    queued.generation = advert.sceneGeneration();
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(queued));
-}
-
-std::size_t AdvertService::pendingEvents() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
-}
-
-bool AdvertService::showing() const {
-    return std::any_of(showingAdverts_.begin(), showingAdverts_.end(), [&](const auto& weak) {
-        auto advert = weak.lock();
-        return advert && advert->state() == AdvertState::Showing &&
-               advert->sceneGeneration() == deliveredGeneration_;
+    World& world = World::Current();
+    world.Post([this, &world, target = advert.shared_from_this(), event, message = std::move(text), amount] {
+        Deliver(world, *target, event, message, amount);
     });
 }
 
-namespace {
-void ApplyState(Advert& advert, AdvertEvent event, AdvertState& state) {
-    switch (event) {
-    case AdvertEvent::Loaded:
-        if (state == AdvertState::Loading) {
-            state = AdvertState::Loaded;
-        }
-        break;
-    case AdvertEvent::FailedToLoad:
-        if (state == AdvertState::Loading) {
-            state = AdvertState::FailedToLoad;
-        }
-        break;
-    case AdvertEvent::Closed:
-        state = AdvertState::Closed;
-        break;
-    case AdvertEvent::FailedToShow:
-        state = AdvertState::FailedToShow;
-        break;
-    case AdvertEvent::Opening:
-    case AdvertEvent::LeavingApplication:
-    case AdvertEvent::UserEarnedReward:
-        break;
-    }
-    (void)advert;
-}
-} // namespace
-
-void AdvertService::DeliverEvents(World& world) {
-    deliveredGeneration_ = world.sceneGeneration();
-    std::vector<Queued> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(queue_);
-    }
-    for (Queued& queued : batch) {
-        if (queued.generation != deliveredGeneration_) {
-            continue; // made for a scene that has been unloaded
-        }
-        try {
-            if (queued.advert) {
-                ApplyState(*queued.advert, queued.event, queued.advert->state_);
-                queued.advert->Dispatch(queued.event, queued.text, queued.amount);
-            } else {
-                queued.callback();
+void AdvertService::Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text,
+                            double amount) {
+    if (advert.sceneGeneration() == world.sceneGeneration()) {
+        switch (event) {
+        case AdvertEvent::Loaded:
+        case AdvertEvent::FailedToLoad:
+            if (advert.state_ == AdvertState::Loading) {
+                advert.state_ =
+                    event == AdvertEvent::Loaded ? AdvertState::Loaded : AdvertState::FailedToLoad;
             }
-        } catch (const std::exception& error) {
-            world.ReportError(std::string("Exception in an advert event handler: ") + error.what());
-        } catch (...) {
-            world.ReportError("Exception in an advert event handler");
+            break;
+        case AdvertEvent::Closed:
+            advert.state_ = AdvertState::Closed;
+            break;
+        case AdvertEvent::FailedToShow:
+            advert.state_ = AdvertState::FailedToShow;
+            break;
+        case AdvertEvent::Opening:
+        case AdvertEvent::LeavingApplication:
+        case AdvertEvent::UserEarnedReward:
+            break;
         }
+        Guarded(world, [&] { advert.Dispatch(event, text, amount); });
     }
+    SyncSuspend(world);
+}
 
-    std::erase_if(showingAdverts_, [&](const auto& weak) {
+void AdvertService::SyncSuspend(World& world) {
+    std::erase_if(showingAdverts_, [&](const std::weak_ptr<Advert>& weak) {
         auto advert = weak.lock();
         return !advert || advert->state() != AdvertState::Showing ||
-               advert->sceneGeneration() != deliveredGeneration_;
+               advert->sceneGeneration() != world.sceneGeneration();
     });
     const bool show = !showingAdverts_.empty();
     if (show && !holdingSuspend_) {

@@ -5,20 +5,22 @@
 // once with an empty request, asked whether it is loaded, and shown once.
 //
 // Event delivery: an implementation posts events (loaded, failed to load, opening, closed, ...)
-// whenever its work completes. Posted events wait in a queue and are delivered, in the order they
-// were posted, on the game's thread at the start of the next frame (World::RunFrame calls
-// DeliverEvents); never inside LoadAd or Show. Events of adverts made before the latest scene load
-// are dropped. While an advert is showing, the service holds the world suspended
-// (World::PushSuspend), and releases it when the advert has closed or failed to show.
+// when its work completes, on the game's thread. Each event is handed to the current world
+// (World::Post) and delivered, in the order posted, at the start of the next frame, also while
+// the game is suspended; never inside LoadAd or Show. A scene load drops the events not yet
+// delivered, and events of adverts made before the latest scene load are dropped on arrival.
+// Exceptions from handlers are reported through the world and do not stop the delivery.
+//
+// Suspension: from an accepted Show until the advert has closed or failed to show, the service
+// holds the world suspended (World::PushSuspend), so play stops while an advert is on screen.
 //
 // Ownership: the service outlives every advert object it makes (the world owns the service);
-// advert objects are shared between the game and the queue, so events of an advert the game has
+// the game and the pending events share the advert objects, so events of an advert the game has
 // replaced still reach their handlers.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,8 +149,8 @@ private:
 };
 
 // The advertising service. Implementations (the scripted double below, the local card) override
-// BeginLoad and BeginShow and post the events of each advert with the Post functions; posting is
-// safe from any thread.
+// BeginLoad and BeginShow and post the events of each advert with the Post functions. Every call
+// needs a current world.
 class AdvertService {
 public:
     AdvertService() = default;
@@ -156,29 +158,21 @@ public:
     AdvertService& operator=(const AdvertService&) = delete;
     virtual ~AdvertService();
 
-    // Initialises the service; onComplete is delivered like an event (at a frame start, dropped
-    // by a scene load). A second call only delivers its callback again.
+    // Initialises the service; onComplete is delivered like an event. A second call only
+    // delivers its callback again.
     void Initialize(std::function<void()> onComplete);
     bool initialized() const { return initialized_; }
 
     std::shared_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId);
     std::shared_ptr<RewardedAd> CreateRewarded(std::string_view unitId);
 
-    // Delivers the queued events in order (the world calls this at the start of every frame);
-    // events posted by the handlers wait for the next frame. Handler exceptions are reported
-    // through the world and do not stop the delivery. Then holds or releases the world's
-    // suspension according to whether an advert of the current scene is showing.
-    void DeliverEvents(World& world);
-    // Events waiting for delivery.
-    std::size_t pendingEvents() const;
-    // True while an advert of the current scene is showing.
-    bool showing() const;
+    // True while the service holds the world suspended for an advert on screen.
+    bool holdingSuspend() const { return holdingSuspend_; }
 
 protected:
     // Work of an implementation. BeginLoad follows an accepted LoadAd, BeginShow an accepted Show
-    // (the advert is then already in the Showing state). Neither may call handlers directly: they
-    // post events. The service keeps the advert alive while it has events queued; an
-    // implementation that completes later keeps its own shared pointer.
+    // (the advert is then in the Showing state). Neither may call handlers directly: they post
+    // events. An implementation that completes later keeps its own shared pointer to the advert.
     virtual void BeginInitialize() {}
     virtual void Created(Advert& /*advert*/) {}
     virtual void BeginLoad(Advert& advert) = 0;
@@ -201,26 +195,16 @@ protected:
 
 private:
     friend class Advert;
-    struct Queued {
-        std::shared_ptr<Advert> advert; // null for the initialisation callback
-        AdvertEvent event = AdvertEvent::Loaded;
-        std::string text;
-        double amount = 0.0;
-        std::function<void()> callback;
-        std::uint64_t generation = 0;
-    };
 
     void Accept(Advert& advert, bool show);
-    static std::uint64_t CurrentGeneration();
+    void Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text, double amount);
+    // Holds or releases the world's suspension: held while an advert of the current scene shows.
+    void SyncSuspend(World& world);
 
-    mutable std::mutex mutex_;
-    std::vector<Queued> queue_;
     std::vector<std::weak_ptr<Advert>> showingAdverts_;
     std::uint64_t nextId_ = 1;
-    std::uint64_t deliveredGeneration_ = 0;
     bool initialized_ = false;
     bool holdingSuspend_ = false;
-    World* suspendedWorld_ = nullptr;
 };
 
 // How a scripted load or show turns out.
