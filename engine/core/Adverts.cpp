@@ -124,8 +124,6 @@ std::shared_ptr<RewardedAd> AdvertService::CreateRewarded(std::string_view unitI
 
 void AdvertService::Accept(Advert& advert, bool show) {
     if (show) {
-        showingAdverts_.push_back(advert.weak_from_this());
-        SyncSuspend(World::Current());
         BeginShow(advert);
     } else {
         BeginLoad(advert);

@@ -11,8 +11,9 @@
 // delivered, and events of adverts made before the latest scene load are dropped on arrival.
 // Exceptions from handlers are reported through the world and do not stop the delivery.
 //
-// Suspension: from an accepted Show until the advert has closed or failed to show, the service
-// holds the world suspended (World::PushSuspend), so play stops while an advert is on screen.
+// Suspension: from the delivery of an advert's opening until its closing (or a failure to show,
+// or a scene load), the service holds the world suspended (World::PushSuspend), so play stops
+// while an advert is on screen; the events themselves are delivered also while suspended.
 //
 // Ownership: the service outlives every advert object it makes (the world owns the service);
 // the game and the pending events share the advert objects, so events of an advert the game has
