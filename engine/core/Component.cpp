@@ -9,8 +9,8 @@ namespace tw {
 
 // A copy belongs to no object yet and has not been woken or started.
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), wantsObjectNotices_(other.wantsObjectNotices_),
-      callbacks_(other.callbacks_) {}
+    : Object(other), callbacks_(other.callbacks_), enabled_(other.enabled_),
+      wantsObjectNotices_(other.wantsObjectNotices_) {}
 
 SceneObject& Component::object() const {
     if (owner_ == nullptr) {
@@ -19,7 +19,9 @@ SceneObject& Component::object() const {
     return *owner_;
 }
 
-Ref<SceneObject> Component::objectRef() const { return owner_ != nullptr ? owner_->ref() : Ref<SceneObject>(); }
+Ref<SceneObject> Component::objectRef() const {
+    return owner_ != nullptr ? owner_->ref() : Ref<SceneObject>();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ != nullptr && !destroyPending() && owner_->activeInHierarchy();
@@ -36,10 +38,12 @@ void Component::SetEnabled(bool enabled) {
     World& world = owner_->world();
     if (enabled) {
         enabledCalled_ = true;
-        world.Call(*this, [this] { OnEnable(); }, "OnEnable");
+        world.Call(
+            *this, [this] { OnEnable(); }, "OnEnable");
     } else if (enabledCalled_) {
         enabledCalled_ = false;
-        world.Call(*this, [this] { OnDisable(); }, "OnDisable");
+        world.Call(
+            *this, [this] { OnDisable(); }, "OnDisable");
     }
 }
 

@@ -5,9 +5,15 @@
 
 namespace tw {
 
-bool Input::GetKey(std::string_view key) const { return held_.contains(std::string(key)); }
-bool Input::GetKeyDown(std::string_view key) const { return down_.contains(std::string(key)); }
-bool Input::GetKeyUp(std::string_view key) const { return up_.contains(std::string(key)); }
+bool Input::GetKey(std::string_view key) const {
+    return held_.contains(std::string(key));
+}
+bool Input::GetKeyDown(std::string_view key) const {
+    return down_.contains(std::string(key));
+}
+bool Input::GetKeyUp(std::string_view key) const {
+    return up_.contains(std::string(key));
+}
 
 const Touch& Input::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) {
@@ -95,7 +101,9 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::ConsumeStepEdges() { edgesConsumed_ = true; }
+void Input::ConsumeStepEdges() {
+    edgesConsumed_ = true;
+}
 
 void Input::EndFrame(bool frameHadSteps) {
     // A frame without physics steps keeps its edges for the next step; with steps, the edges were

@@ -17,9 +17,13 @@ Object::Object(const Object& /*other*/) : std::enable_shared_from_this<Object>()
 
 namespace detail {
 
-CloneFixups* ActiveCloneFixups() { return activeFixups; }
+CloneFixups* ActiveCloneFixups() {
+    return activeFixups;
+}
 
-void RegisterCloneFixup(CloneFixups* fixups, RefBase* ref) { fixups->refs.push_back(ref); }
+void RegisterCloneFixup(CloneFixups* fixups, RefBase* ref) {
+    fixups->refs.push_back(ref);
+}
 
 void UnregisterCloneFixup(CloneFixups* fixups, RefBase* ref) {
     // Handles made and dropped during a copy (temporaries) are rare; the list stays short.
@@ -29,8 +33,12 @@ void UnregisterCloneFixup(CloneFixups* fixups, RefBase* ref) {
     }
 }
 
-CloneScope::CloneScope(CloneFixups& fixups) : previous_(activeFixups) { activeFixups = &fixups; }
-CloneScope::~CloneScope() { activeFixups = previous_; }
+CloneScope::CloneScope(CloneFixups& fixups) : previous_(activeFixups) {
+    activeFixups = &fixups;
+}
+CloneScope::~CloneScope() {
+    activeFixups = previous_;
+}
 
 void CloneFixups::Apply() const {
     for (RefBase* ref : refs) {

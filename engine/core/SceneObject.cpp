@@ -28,9 +28,13 @@ void SceneObject::Destroy(Object* target) {
 
 // ---------------------------------------------------------------- activity
 
-bool SceneObject::activeParentChain() const { return parent_ == nullptr || parent_->activeInHierarchy(); }
+bool SceneObject::activeParentChain() const {
+    return parent_ == nullptr || parent_->activeInHierarchy();
+}
 
-bool SceneObject::activeInHierarchy() const { return activeSelf_ && !destroyPending() && activeParentChain(); }
+bool SceneObject::activeInHierarchy() const {
+    return activeSelf_ && !destroyPending() && activeParentChain();
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) {
@@ -59,11 +63,13 @@ void SceneObject::WakeSubtree() {
         }
         if (!c->awoken_) {
             c->awoken_ = true;
-            world_->Call(*c, [c] { c->Awake(); }, "Awake");
+            world_->Call(
+                *c, [c] { c->Awake(); }, "Awake");
         }
         if (c->enabled_ && !c->enabledCalled_ && !c->destroyPending() && activeInHierarchy()) {
             c->enabledCalled_ = true;
-            world_->Call(*c, [c] { c->OnEnable(); }, "OnEnable");
+            world_->Call(
+                *c, [c] { c->OnEnable(); }, "OnEnable");
         }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -76,7 +82,8 @@ void SceneObject::SleepSubtree() {
         Component* c = components_[i].get();
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
-            world_->Call(*c, [c] { c->OnDisable(); }, "OnDisable");
+            world_->Call(
+                *c, [c] { c->OnDisable(); }, "OnDisable");
         }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -97,7 +104,8 @@ void SceneObject::SetLayer(int layer) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->wantsObjectNotices_) {
-            world_->Call(*c, [c] { c->OnLayerChanged(); }, "OnLayerChanged");
+            world_->Call(
+                *c, [c] { c->OnLayerChanged(); }, "OnLayerChanged");
         }
     }
 }
@@ -115,7 +123,8 @@ void SceneObject::NotifySubtree(void (Component::*notice)()) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->wantsObjectNotices_ && !c->destroyPending()) {
-            world_->Call(*c, [c, notice] { (c->*notice)(); }, "object notice");
+            world_->Call(
+                *c, [c, notice] { (c->*notice)(); }, "object notice");
         }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -255,7 +264,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
             localPosition_ = parent_->InverseTransformPoint(worldPosition);
             localRotation_ = Quat::Normalize(Quat::Inverse(parent_->rotation()) * worldRotation);
             const Vec3 parentScale = parent_->lossyScale();
-            auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+            auto divide = [](float a, float b) {
+                return b != 0.0f ? a / b : a;
+            };
             localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                            divide(worldScale.z, parentScale.z)};
         } else {
@@ -329,10 +340,12 @@ void SceneObject::Attach(std::shared_ptr<Component> component, std::uint8_t call
     AttachQuietly(std::move(component), callbacks);
     if (activeInHierarchy()) {
         raw->awoken_ = true;
-        world_->Call(*raw, [raw] { raw->Awake(); }, "Awake");
+        world_->Call(
+            *raw, [raw] { raw->Awake(); }, "Awake");
         if (raw->enabled_ && !raw->destroyPending() && activeInHierarchy()) {
             raw->enabledCalled_ = true;
-            world_->Call(*raw, [raw] { raw->OnEnable(); }, "OnEnable");
+            world_->Call(
+                *raw, [raw] { raw->OnEnable(); }, "OnEnable");
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SettingsStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace tw {
@@ -35,6 +36,7 @@ World::World(WorldServices services) : services_(std::move(services)) {
     if (!services_.application) {
         services_.application = std::make_unique<RecordingApplication>();
     }
+    services_.resources->SetLog(services_.log.get());
     currentWorld = this;
 }
 
@@ -52,7 +54,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 void World::PopSuspend() {
     if (suspendCount_ > 0) {
@@ -107,6 +111,7 @@ bool World::ApplyPendingLoad() {
     ++sceneGeneration_;
     activeSceneName_ = scene.name;
     activeSceneIndex_ = scene.buildIndex;
+    stats_ = {};
     time_.time = 0.0f;
     time_.fixedTime = 0.0f;
     gameTime_ = 0.0;
@@ -141,7 +146,9 @@ SceneObject* World::NewObject(std::string name) {
     return raw;
 }
 
-void World::AddRoot(SceneObject* object) { roots_.push_back(object); }
+void World::AddRoot(SceneObject* object) {
+    roots_.push_back(object);
+}
 
 void World::RemoveRoot(SceneObject* object) {
     auto it = std::find(roots_.begin(), roots_.end(), object);
@@ -231,6 +238,9 @@ void World::MarkDestroyed(Object* target) {
 }
 
 void World::RunDestruction() {
+    if (destroyQueue_.empty()) {
+        return;
+    }
     while (!destroyQueue_.empty()) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
@@ -241,10 +251,12 @@ void World::RunDestruction() {
                         Component* raw = c.get();
                         if (raw->enabledCalled_) {
                             raw->enabledCalled_ = false;
-                            Call(*raw, [raw] { raw->OnDisable(); }, "OnDisable");
+                            Call(
+                                *raw, [raw] { raw->OnDisable(); }, "OnDisable");
                         }
                         if (raw->awoken_) {
-                            Call(*raw, [raw] { raw->OnDestroy(); }, "OnDestroy");
+                            Call(
+                                *raw, [raw] { raw->OnDestroy(); }, "OnDestroy");
                         }
                     }
                     for (SceneObject* child : o->children_) {
@@ -265,16 +277,20 @@ void World::RunDestruction() {
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 if (component->enabledCalled_) {
                     component->enabledCalled_ = false;
-                    Call(*component, [component] { component->OnDisable(); }, "OnDisable");
+                    Call(
+                        *component, [component] { component->OnDisable(); }, "OnDisable");
                 }
                 if (component->awoken_) {
-                    Call(*component, [component] { component->OnDestroy(); }, "OnDestroy");
+                    Call(
+                        *component, [component] { component->OnDestroy(); }, "OnDestroy");
                 }
             }
         }
     }
     // Sweep: drop dead components from every list, then dead objects (which owns their components).
-    auto dead = [](const Component* c) { return c->destroyPending(); };
+    auto dead = [](const Component* c) {
+        return c->destroyPending();
+    };
     std::erase_if(behaviours_, dead);
     std::erase_if(fixedUpdaters_, dead);
     std::erase_if(updaters_, dead);
@@ -322,7 +338,9 @@ void World::Schedule(Component* owner, std::function<void()> fn, float seconds, 
     routines_.push_back(std::move(routine));
 }
 
-void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void World::Post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 void World::RunRoutines() {
     const std::uint64_t generation = sceneGeneration_;
@@ -370,7 +388,8 @@ void World::RunStarts() {
             continue;
         }
         c->started_ = true;
-        Call(*c, [c] { c->Start(); }, "Start");
+        Call(
+            *c, [c] { c->Start(); }, "Start");
     }
     std::erase_if(pendingStarts_, [](const Component* c) { return c->started_; });
 }
@@ -384,16 +403,19 @@ void World::CallEach(const std::vector<Component*>& list, void (Component::*call
         }
         if (!c->started_) {
             c->started_ = true;
-            Call(*c, [c] { c->Start(); }, "Start");
+            Call(
+                *c, [c] { c->Start(); }, "Start");
             if (c->destroyPending() || !c->isActiveAndEnabled()) {
                 continue;
             }
         }
-        Call(*c, [c, callback] { (c->*callback)(); }, what);
+        Call(
+            *c, [c, callback] { (c->*callback)(); }, what);
     }
 }
 
 void World::RunFixedStep() {
+    const auto started = std::chrono::steady_clock::now();
     time_.inFixedStep = true;
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
@@ -407,16 +429,20 @@ void World::RunFixedStep() {
     ++time_.stepCount;
     time_.deltaTime = frameDelta;
     time_.inFixedStep = false;
+    stepSecondsTotal_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++stepsMeasured_;
 }
 
 void World::RunFrame(double realSeconds) {
     inFrame_ = true;
-    const double cappedReal = std::min(std::max(realSeconds, 0.0), static_cast<double>(Time::MaxFrameSeconds));
+    const double cappedReal =
+        std::min(std::max(realSeconds, 0.0), static_cast<double>(Time::MaxFrameSeconds));
     time_.realtimeSinceStartup += std::max(realSeconds, 0.0);
     time_.unscaledDeltaTime = static_cast<float>(cappedReal);
     ++time_.frameCount;
 
     input_.BeginFrame();
+    services_.adverts->DeliverEvents(*this);
     std::vector<std::function<void()>> posted;
     posted.swap(posted_);
     for (auto& fn : posted) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/core/Adverts.h"
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
@@ -15,13 +21,6 @@
 
 namespace tw {
 
-class Log;
-class Random;
-class SettingsStore;
-class Resources;
-class AdvertService;
-class Application;
-
 // The physics engine as the world drives it. One Step simulates fixedDeltaTime and then delivers
 // trigger and collision callbacks through World::Call.
 class PhysicsSystem {
@@ -30,6 +29,14 @@ public:
     virtual void Step(float seconds) = 0;
     // Forgets every body (the scene is being unloaded).
     virtual void Clear() = 0;
+    // Folds the velocities of every body into a hash of the world's state, in a fixed order.
+    virtual void HashState(std::uint64_t& /*hash*/) const {}
+};
+
+// What a game reports about a run, for the test driver and the benchmarks.
+struct PlayStats {
+    bool finished = false; // the finish was entered, or the last gem taken
+    int deaths = 0;
 };
 
 // A scene is a function that creates the scene's objects.
@@ -69,6 +76,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    PlayStats& stats() { return stats_; }
     Log& log() { return *services_.log; }
     Random& random() { return *services_.random; }
     SettingsStore& settings() { return *services_.settings; }
@@ -108,8 +116,7 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
     // The first active root-level or nested object of that name, depth first; or empty.
     Ref<SceneObject> Find(std::string_view name) const;
-    template <class T>
-    Ref<T> FindObjectOfType() const {
+    template <class T> Ref<T> FindObjectOfType() const {
         for (SceneObject* root : roots_) {
             if (auto found = root->GetComponentInChildren<T>()) {
                 return found;
@@ -117,8 +124,7 @@ public:
         }
         return {};
     }
-    template <class T>
-    std::vector<Ref<T>> FindObjectsOfType() const {
+    template <class T> std::vector<Ref<T>> FindObjectsOfType() const {
         std::vector<Ref<T>> found;
         for (SceneObject* root : roots_) {
             for (auto& r : root->GetComponentsInChildren<T>()) {
@@ -136,6 +142,11 @@ public:
     void Call(Component& component, const std::function<void()>& fn, const char* what);
     void ReportError(const std::string& message);
     int errorCount() const { return errorCount_; }
+
+    // ---- measurements ----
+    // Wall-clock seconds spent in physics steps (behaviours and simulation), and their number.
+    double stepSecondsTotal() const { return stepSecondsTotal_; }
+    std::int64_t stepsMeasured() const { return stepsMeasured_; }
 
     // ---- delayed routines ----
     enum class Clock { Game, Real };
@@ -175,6 +186,7 @@ private:
     WorldServices services_;
     Time time_;
     Input input_;
+    PlayStats stats_;
     PhysicsSystem* physics_ = nullptr;
     std::function<void()> draw_;
 
@@ -201,6 +213,8 @@ private:
     double fixedTimeD_ = 0.0; // game time at which the next physics step starts
     int suspendCount_ = 0;
     int errorCount_ = 0;
+    double stepSecondsTotal_ = 0.0;
+    std::int64_t stepsMeasured_ = 0;
     bool inFrame_ = false;
 };
 
