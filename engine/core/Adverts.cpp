@@ -27,22 +27,22 @@ void Advert::Show() {
     service_.Accept(*this, true);
 }
 
-void InterstitialAd::Dispatch(AdvertEvent event, const std::string& text, double /*amount*/) {
+void InterstitialAd::Dispatch(World& world, AdvertEvent event, const std::string& text, double /*amount*/) {
     switch (event) {
     case AdvertEvent::Loaded:
-        OnAdLoaded.Raise(*this, {});
+        OnAdLoaded.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToLoad:
-        OnAdFailedToLoad.Raise(*this, {text});
+        OnAdFailedToLoad.Raise(world, *this, {text});
         break;
     case AdvertEvent::Opening:
-        OnAdOpening.Raise(*this, {});
+        OnAdOpening.Raise(world, *this, {});
         break;
     case AdvertEvent::Closed:
-        OnAdClosed.Raise(*this, {});
+        OnAdClosed.Raise(world, *this, {});
         break;
     case AdvertEvent::LeavingApplication:
-        OnAdLeavingApplication.Raise(*this, {});
+        OnAdLeavingApplication.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToShow:
     case AdvertEvent::UserEarnedReward:
@@ -50,25 +50,25 @@ void InterstitialAd::Dispatch(AdvertEvent event, const std::string& text, double
     }
 }
 
-void RewardedAd::Dispatch(AdvertEvent event, const std::string& text, double amount) {
+void RewardedAd::Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) {
     switch (event) {
     case AdvertEvent::Loaded:
-        OnAdLoaded.Raise(*this, {});
+        OnAdLoaded.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToLoad:
-        OnAdFailedToLoad.Raise(*this, {text});
+        OnAdFailedToLoad.Raise(world, *this, {text});
         break;
     case AdvertEvent::Opening:
-        OnAdOpening.Raise(*this, {});
+        OnAdOpening.Raise(world, *this, {});
         break;
     case AdvertEvent::Closed:
-        OnAdClosed.Raise(*this, {});
+        OnAdClosed.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToShow:
-        OnAdFailedToShow.Raise(*this, {text});
+        OnAdFailedToShow.Raise(world, *this, {text});
         break;
     case AdvertEvent::UserEarnedReward:
-        OnUserEarnedReward.Raise(*this, Reward{text, amount});
+        OnUserEarnedReward.Raise(world, *this, Reward{text, amount});
         break;
     case AdvertEvent::LeavingApplication:
         break;
@@ -77,9 +77,7 @@ void RewardedAd::Dispatch(AdvertEvent event, const std::string& text, double amo
 
 AdvertService::~AdvertService() = default;
 
-namespace {
-// Runs an advert handler; an exception is reported and play goes on.
-void Guarded(World& world, const std::function<void()>& handler) {
+void detail::RunAdvertHandler(World& world, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
@@ -88,36 +86,37 @@ void Guarded(World& world, const std::function<void()>& handler) {
         world.ReportError("exception in an advert event handler");
     }
 }
-} // namespace
+
+std::uint64_t AdvertService::CurrentGeneration() const {
+    return World::HasCurrent() ? World::Current().sceneGeneration() : lastGeneration_;
+}
+
+void AdvertService::Enqueue(Queued queued) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(queued));
+}
 
 void AdvertService::Initialize(std::function<void()> onComplete) {
-    World& world = World::Current();
     if (!initialized_) {
         initialized_ = true;
         BeginInitialize();
     }
-    SyncSuspend(world);
-    world.Post([&world, fn = std::move(onComplete)] {
-        if (fn) {
-            Guarded(world, fn);
-        }
-    });
+    Queued queued;
+    queued.callback = std::move(onComplete);
+    queued.generation = CurrentGeneration();
+    Enqueue(std::move(queued));
 }
 
 std::shared_ptr<InterstitialAd> AdvertService::CreateInterstitial(std::string_view unitId) {
-    World& world = World::Current();
     std::shared_ptr<InterstitialAd> advert(new InterstitialAd(
-        *this, AdvertKind::Interstitial, std::string(unitId), nextId_++, world.sceneGeneration()));
-    SyncSuspend(world);
+        *this, AdvertKind::Interstitial, std::string(unitId), nextId_++, CurrentGeneration()));
     Created(*advert);
     return advert;
 }
 
 std::shared_ptr<RewardedAd> AdvertService::CreateRewarded(std::string_view unitId) {
-    World& world = World::Current();
     std::shared_ptr<RewardedAd> advert(
-        new RewardedAd(*this, AdvertKind::Rewarded, std::string(unitId), nextId_++, world.sceneGeneration()));
-    SyncSuspend(world);
+        new RewardedAd(*this, AdvertKind::Rewarded, std::string(unitId), nextId_++, CurrentGeneration()));
     Created(*advert);
     return advert;
 }
@@ -131,44 +130,42 @@ void AdvertService::Accept(Advert& advert, bool show) {
 }
 
 void AdvertService::Post(Advert& advert, AdvertEvent event, std::string text, double amount) {
-    World& world = World::Current();
-    world.Post([this, &world, target = advert.shared_from_this(), event, message = std::move(text), amount] {
-        Deliver(world, *target, event, message, amount);
-    });
+    Queued queued;
+    queued.advert = advert.shared_from_this();
+    queued.event = event;
+    queued.text = std::move(text);
+    queued.amount = amount;
+    queued.generation = advert.sceneGeneration();
+    Enqueue(std::move(queued));
 }
 
-void AdvertService::Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text,
-                            double amount) {
-    if (advert.sceneGeneration() == world.sceneGeneration()) {
-        switch (event) {
-        case AdvertEvent::Loaded:
-        case AdvertEvent::FailedToLoad:
-            if (advert.state_ == AdvertState::Loading) {
-                advert.state_ =
-                    event == AdvertEvent::Loaded ? AdvertState::Loaded : AdvertState::FailedToLoad;
-            }
-            break;
-        case AdvertEvent::Closed:
-            advert.state_ = AdvertState::Closed;
-            break;
-        case AdvertEvent::FailedToShow:
-            advert.state_ = AdvertState::FailedToShow;
-            break;
-        case AdvertEvent::Opening:
-        case AdvertEvent::LeavingApplication:
-        case AdvertEvent::UserEarnedReward:
-            break;
-        }
-        Guarded(world, [&] { advert.Dispatch(event, text, amount); });
+std::size_t AdvertService::pendingEvents() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+void AdvertService::DeliverEvents(World& world) {
+    lastGeneration_ = world.sceneGeneration();
+    std::vector<Queued> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(queue_);
     }
-    SyncSuspend(world);
-}
+    for (Queued& queued : batch) {
+        if (queued.generation != lastGeneration_) {
+            continue; // made for a scene that has been unloaded
+        }
+        if (queued.advert) {
+            Deliver(world, *queued.advert, queued.event, queued.text, queued.amount);
+        } else if (queued.callback) {
+            detail::RunAdvertHandler(world, queued.callback);
+        }
+    }
 
-void AdvertService::SyncSuspend(World& world) {
     std::erase_if(showingAdverts_, [&](const std::weak_ptr<Advert>& weak) {
         auto advert = weak.lock();
         return !advert || advert->state() != AdvertState::Showing ||
-               advert->sceneGeneration() != world.sceneGeneration();
+               advert->sceneGeneration() != lastGeneration_;
     });
     const bool show = !showingAdverts_.empty();
     if (show && !holdingSuspend_) {
@@ -178,6 +175,33 @@ void AdvertService::SyncSuspend(World& world) {
         world.PopSuspend();
         holdingSuspend_ = false;
     }
+}
+
+void AdvertService::Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text,
+                            double amount) {
+    switch (event) {
+    case AdvertEvent::Loaded:
+    case AdvertEvent::FailedToLoad:
+        if (advert.state_ == AdvertState::Loading) {
+            advert.state_ = event == AdvertEvent::Loaded ? AdvertState::Loaded : AdvertState::FailedToLoad;
+        }
+        break;
+    case AdvertEvent::Opening:
+        if (advert.state_ == AdvertState::Showing) {
+            showingAdverts_.push_back(advert.weak_from_this());
+        }
+        break;
+    case AdvertEvent::Closed:
+        advert.state_ = AdvertState::Closed;
+        break;
+    case AdvertEvent::FailedToShow:
+        advert.state_ = AdvertState::FailedToShow;
+        break;
+    case AdvertEvent::LeavingApplication:
+    case AdvertEvent::UserEarnedReward:
+        break;
+    }
+    advert.Dispatch(world, event, text, amount);
 }
 
 // ---- the scripted double ----

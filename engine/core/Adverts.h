@@ -5,23 +5,24 @@
 // once with an empty request, asked whether it is loaded, and shown once.
 //
 // Event delivery: an implementation posts events (loaded, failed to load, opening, closed, ...)
-// when its work completes, on the game's thread. Each event is handed to the current world
-// (World::Post) and delivered, in the order posted, at the start of the next frame, also while
-// the game is suspended; never inside LoadAd or Show. A scene load drops the events not yet
-// delivered, and events of adverts made before the latest scene load are dropped on arrival.
+// when its work completes; posting is safe from any thread. Posted events wait in the service's
+// queue until the world's next frame starts (World::RunFrame calls DeliverEvents, also while the
+// game is suspended), and are then delivered in the order posted on the game's thread; never
+// inside LoadAd or Show. Events of adverts made before the latest scene load are dropped.
 // Exceptions from handlers are reported through the world and do not stop the delivery.
 //
 // Suspension: from the delivery of an advert's opening until its closing (or a failure to show,
 // or a scene load), the service holds the world suspended (World::PushSuspend), so play stops
-// while an advert is on screen; the events themselves are delivered also while suspended.
+// while an advert is on screen.
 //
 // Ownership: the service outlives every advert object it makes (the world owns the service);
-// the game and the pending events share the advert objects, so events of an advert the game has
-// replaced still reach their handlers.
+// the game and the queue share the advert objects, so events of an advert the game has replaced
+// still reach their handlers.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ struct Reward {
     double amount = 0.0;
 };
 
+namespace detail {
+// Runs one advert handler; an exception is reported through the world and play goes on.
+void RunAdvertHandler(World& world, const std::function<void()>& handler);
+} // namespace detail
+
 // A list of handlers for one event of an advert. Handlers receive the advert that raised the
 // event and the event's arguments.
 template <class Sender, class Args> class AdEvent {
@@ -54,10 +60,11 @@ public:
         return *this;
     }
     bool empty() const { return handlers_.empty(); }
-    // Calls every handler in the order added. Used by the service's delivery.
-    void Raise(Sender& sender, const Args& args) const {
+    // Calls every handler in the order added; one that throws does not keep the others from
+    // running. Used by the service's delivery.
+    void Raise(World& world, Sender& sender, const Args& args) const {
         for (const Handler& handler : handlers_) {
-            handler(sender, args);
+            detail::RunAdvertHandler(world, [&] { handler(sender, args); });
         }
     }
 
@@ -110,7 +117,7 @@ protected:
 
 private:
     friend class AdvertService;
-    virtual void Dispatch(AdvertEvent event, const std::string& text, double amount) = 0;
+    virtual void Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) = 0;
 
     AdvertService& service_;
     AdvertKind kind_;
@@ -131,7 +138,7 @@ public:
 private:
     friend class AdvertService;
     using Advert::Advert;
-    void Dispatch(AdvertEvent event, const std::string& text, double amount) override;
+    void Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) override;
 };
 
 class RewardedAd : public Advert {
@@ -146,12 +153,11 @@ public:
 private:
     friend class AdvertService;
     using Advert::Advert;
-    void Dispatch(AdvertEvent event, const std::string& text, double amount) override;
+    void Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) override;
 };
 
 // The advertising service. Implementations (the scripted double below, the local card) override
-// BeginLoad and BeginShow and post the events of each advert with the Post functions. Every call
-// needs a current world.
+// BeginLoad and BeginShow and post the events of each advert with the Post functions.
 class AdvertService {
 public:
     AdvertService() = default;
@@ -167,6 +173,12 @@ public:
     std::shared_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId);
     std::shared_ptr<RewardedAd> CreateRewarded(std::string_view unitId);
 
+    // Delivers the queued events (the world calls this at the start of every frame). Events that
+    // handlers post wait for the next frame. Then holds the world suspended while an advert of
+    // the current scene is on screen, and releases it otherwise.
+    void DeliverEvents(World& world);
+    // Events waiting for delivery.
+    std::size_t pendingEvents() const;
     // True while the service holds the world suspended for an advert on screen.
     bool holdingSuspend() const { return holdingSuspend_; }
 
@@ -196,14 +208,25 @@ protected:
 
 private:
     friend class Advert;
+    struct Queued {
+        std::shared_ptr<Advert> advert; // null for the initialisation callback
+        AdvertEvent event = AdvertEvent::Loaded;
+        std::string text;
+        double amount = 0.0;
+        std::function<void()> callback;
+        std::uint64_t generation = 0;
+    };
 
     void Accept(Advert& advert, bool show);
+    void Enqueue(Queued queued);
+    std::uint64_t CurrentGeneration() const;
     void Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text, double amount);
-    // Holds or releases the world's suspension: held while an advert of the current scene shows.
-    void SyncSuspend(World& world);
 
+    mutable std::mutex mutex_; // guards queue_
+    std::vector<Queued> queue_;
     std::vector<std::weak_ptr<Advert>> showingAdverts_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t lastGeneration_ = 0; // the scene generation of the latest delivery
     bool initialized_ = false;
     bool holdingSuspend_ = false;
 };
