@@ -65,7 +65,7 @@ TEST_F(SettingsStoreTest, ValuesAndAwkwardKeysSurviveReopening) {
         EXPECT_EQ(store->GetInt("GameCredits", 2), 2);
         EXPECT_EQ(store->GetInt("GameCredits"), 0);
         for (const auto& [key, value] : values) {
-            store->SetInt(key, value + 1);
+            store->SetInt(key, value ^ 1);
             store->SetInt(key, value); // each change replaces the file
         }
     }
