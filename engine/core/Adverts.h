@@ -59,7 +59,6 @@ public:
         Add(std::move(handler));
         return *this;
     }
-    bool empty() const { return handlers_.empty(); }
     // Calls every handler in the order added; one that throws does not keep the others from
     // running. Used by the service's delivery.
     void Raise(World& world, Sender& sender, const Args& args) const {
@@ -179,8 +178,6 @@ public:
     void DeliverEvents(World& world);
     // Events waiting for delivery.
     std::size_t pendingEvents() const;
-    // True while the service holds the world suspended for an advert on screen.
-    bool holdingSuspend() const { return holdingSuspend_; }
 
 protected:
     // Work of an implementation. BeginLoad follows an accepted LoadAd, BeginShow an accepted Show

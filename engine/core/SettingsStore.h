@@ -55,8 +55,9 @@ public:
     const Values& values() const { return values_; }
     // The file behind the store; empty for a store in memory.
     const std::string& path() const { return path_; }
-    // False while the latest write failed (each change tries again, the message comes once).
-    bool writable() const { return writable_; }
+    // True while changes reach the file: false for a store in memory, after a failed write (each
+    // change tries again; the message comes once) and for a file left untouched.
+    bool writable() const { return !path_.empty() && !frozen_ && writable_; }
 
     // The text form of a set of values, and its reading. Parse keeps every readable entry and
     // returns false if anything in the text could not be read.
