@@ -241,7 +241,7 @@ void ScriptedAdvertService::BeginShow(Advert& advert) {
     }
     PostOpening(advert);
     if (script.outcome == AdShowScript::Outcome::StaysOpen) {
-        heldOpen_.push_back(advert.shared_from_this());
+        heldOpen_.emplace_back(advert.shared_from_this(), script);
         return;
     }
     Finish(advert, script);
@@ -262,8 +262,9 @@ void ScriptedAdvertService::Finish(Advert& advert, const AdShowScript& script) {
 void ScriptedAdvertService::CloseShowing() {
     auto held = std::move(heldOpen_);
     heldOpen_.clear();
-    for (auto& advert : held) {
-        Finish(*advert, AdShowScript{});
+    for (auto& [advert, script] : held) {
+        script.outcome = AdShowScript::Outcome::Completes;
+        Finish(*advert, script);
     }
 }
 

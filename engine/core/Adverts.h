@@ -25,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -240,7 +241,7 @@ struct AdShowScript {
         Skipped,           // opening, closed: a rewarded advert closed before its reward
         LeavesApplication, // interstitial: opening, leaving the application, closed
         FailsToShow,       // rewarded: failed to show with the message
-        StaysOpen,         // opening; the rest when the test calls CloseShowing
+        StaysOpen,         // opening; reward and closed when the test calls CloseShowing
     };
     Outcome outcome = Outcome::Completes;
     Reward reward{"coins", 10.0};
@@ -262,7 +263,8 @@ public:
     void SetDefaultLoad(AdLoadScript script) { defaultLoad_ = std::move(script); }
     void SetDefaultShow(AdShowScript script) { defaultShow_ = std::move(script); }
 
-    // Finishes every advert held open by StaysOpen as a completed show.
+    // Finishes every advert held open by StaysOpen as a completed show with its script's reward
+    // (the player closing the card).
     void CloseShowing();
 
     const std::vector<Call>& calls() const { return calls_; }
@@ -283,7 +285,7 @@ private:
     std::size_t nextShow_ = 0;
     AdLoadScript defaultLoad_;
     AdShowScript defaultShow_;
-    std::vector<std::shared_ptr<Advert>> heldOpen_;
+    std::vector<std::pair<std::shared_ptr<Advert>, AdShowScript>> heldOpen_;
     std::vector<Call> calls_;
 };
 
