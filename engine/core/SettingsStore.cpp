@@ -145,7 +145,6 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(std::string path, Log& log) {
     store->path_ = std::move(path);
     store->log_ = &log;
     if (store->path_.empty()) {
-        store->writable_ = false;
         store->Report(Problem::Read, "Settings: no folder for the settings file was found; "
                                      "settings are kept in memory for this run only.");
         return store;
@@ -183,7 +182,7 @@ void SettingsStore::SetInt(std::string_view key, int value) {
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
     } else if (it->second == value) {
-        return; // the file already says so
+        return; // nothing changed
     } else {
         it->second = value;
     }
@@ -241,11 +240,12 @@ bool SettingsStore::Parse(std::string_view text, Values& values) {
 void SettingsStore::Load() {
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR) {
             // Unreadable but present: leave it alone rather than replace what it may hold.
             frozen_ = true;
             Report(Problem::Read,
-                   "Settings: cannot read " + path_ + " (" + Describe(errno) +
+                   "Settings: cannot read " + path_ + " (" + Describe(error) +
                        "); the file is left as it is and settings are kept in memory for this run.");
         }
         return;
@@ -296,7 +296,7 @@ void SettingsStore::Load() {
 
 void SettingsStore::SetAside(const std::string& reason) {
     const std::size_t kept = values_.size();
-    const std::string kept_text = std::to_string(kept) + (kept == 1 ? " entry" : " entries");
+    const std::string keptText = std::to_string(kept) + (kept == 1 ? " entry" : " entries");
     int renameError = EEXIST;
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = path_ + ".damaged-" + std::to_string(n);
@@ -306,8 +306,8 @@ void SettingsStore::SetAside(const std::string& reason) {
         }
         if (::rename(path_.c_str(), aside.c_str()) == 0) {
             Report(Problem::Damaged, "Settings: " + path_ + " could not be used because " + reason +
-                                         "; kept " + kept_text +
-                                         " that could be read and moved the file to " + aside + ".");
+                                         "; kept " + keptText + " that could be read and moved the file to " +
+                                         aside + ".");
             Write();
             return;
         }
@@ -316,7 +316,7 @@ void SettingsStore::SetAside(const std::string& reason) {
     }
     frozen_ = true;
     Report(Problem::Damaged, "Settings: " + path_ + " could not be used because " + reason + "; kept " +
-                                 kept_text + " that could be read, but the file could not be moved aside (" +
+                                 keptText + " that could be read, but the file could not be moved aside (" +
                                  Describe(renameError) +
                                  "), so it is left as it is and settings are kept in memory for this run.");
 }
