@@ -1,5 +1,6 @@
 #include "geometry/foundations/maths/TriangleLines.h"
 
+#include "geometry/foundations/maths/Checks.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <array>
@@ -16,6 +17,7 @@ constexpr float FullTurn = 6.2831855f;
 template <class V>
 Vec3 TriangleLines<V>::Intersect(std::span<const Vec3> T, Vec3 P1, Vec3 P2, bool IgnoreLineEndPts) {
     using Lib = GeometryLibrary<V>;
+    RequirePoints(T, 3, "a triangle needs three points");
     const Vec3 n = Lib::GetNormal(T[1], T[0], T[2]);
     const float e = Vec3::Dot(P2 - P1, n);
     const double absE = std::fabs(static_cast<double>(e));
@@ -55,6 +57,7 @@ Vec3 TriangleLines<V>::TrianglePlaneIntersection(std::span<const Vec3> TriangleV
 }
 
 template <class V> Vec3 TriangleLines<V>::FootOnTrianglePlane(std::span<const Vec3> T, Vec3 P, Vec3 Dir) {
+    RequirePoints(T, 3, "a triangle needs three points");
     const Vec3 n = GeometryLibrary<V>::GetNormal(T[1], T[0], T[2]);
     if (std::fabs(static_cast<double>(Vec3::Dot((P + Dir) - P, n))) >= ParallelLimit) {
         return Intersect(T, P, P + Dir, false);
@@ -71,6 +74,7 @@ template <class V> Vec3 TriangleLines<V>::FootOnTrianglePlane(std::span<const Ve
 template <class V>
 bool TriangleLines<V>::TrianglePlaneIntersectionBoolNoParallel(std::span<const Vec3> T, Vec3 P1, Vec3 P2,
                                                                Vec3& IntPt, bool /*IgnoreLineEndPts*/) {
+    RequirePoints(T, 3, "a triangle needs three points");
     const Vec3 n = GeometryLibrary<V>::GetNormal(T[1], T[0], T[2]);
     const float e = Vec3::Dot(P2 - P1, n);
     if (std::fabs(static_cast<double>(e)) < ParallelLimit) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace tw {
@@ -348,6 +349,14 @@ TEST(SegmentAgainstPolygon, ThroughThePlaneAndAcrossTheEdges) {
     EXPECT_FALSE(Second::LineSCrossedPolyExcludeEndPts({0, 0, 0}, {1, 0, 1}, withHole, starts, 2));
     EXPECT_TRUE(Third::LineSCrossedPolyExcludeEndPts({0, 0, 0}, {3, 0, 2}, withHole, starts, 2));
     EXPECT_TRUE(Third::LineSCrossedPolyExcludeEndPts({1, 0, 1}, {1.000001f, 0, 1}, withHole, starts, 2));
+    EXPECT_THROW(Third::LineSCrossedPolyExcludeEndPts({0, 0, 0}, {1, 0, 1}, withHole, starts, 3),
+                 std::out_of_range);
+    EXPECT_THROW(
+        First::TrianglePlaneIntersection(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}}, {}, {0, 1, 0}, false),
+        std::out_of_range);
+    EXPECT_THROW(First::LineSegmentPolygonInt({0.5f, 0.5f, 1}, {0.5f, 0.5f, -1}, Square, Square,
+                                              std::vector<Vec3>{{1, 0, 0}}, x, false),
+                 std::out_of_range);
 }
 
 TEST(Transforms, TurnsMovesAndOffsets) {
