@@ -26,17 +26,19 @@ void PRand::Initialize(std::int32_t SeedV) {
 }
 
 std::int32_t PRand::GetR(std::int32_t LR, std::int32_t UR) {
-    Count += Seed;
-    if (Count >= TableSize) {
-        Count = Count - WrapStep + LoopCounter;
+    // Wide arithmetic: a seed near the 32-bit limit must not overflow the advance.
+    std::int64_t count = static_cast<std::int64_t>(Count) + Seed;
+    if (count >= TableSize) {
+        count = count - WrapStep + LoopCounter;
         LoopCounter += 1;
     }
-    for (int reductions = 0; Count >= TableSize && reductions < MaxReductions; ++reductions) {
-        Count -= WrapStep;
+    for (int reductions = 0; count >= TableSize && reductions < MaxReductions; ++reductions) {
+        count -= WrapStep;
     }
-    if (Count < 0 || Count >= TableSize) {
+    if (count < 0 || count >= TableSize) {
         throw std::out_of_range("table generator left its table");
     }
+    Count = static_cast<std::int32_t>(count);
     if (LR == UR) {
         return LR;
     }
