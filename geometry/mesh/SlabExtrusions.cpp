@@ -1,6 +1,7 @@
 #include "geometry/mesh/SlabExtrusions.h"
 
 #include "geometry/graph/KernelVariants.h"
+#include "geometry/mesh/FrontFace.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/PolygonWithHoles.h"
 #include "geometry/mesh/SectionPlacement.h"
@@ -48,23 +49,6 @@ V3ertTrisUVComb Assemble(const Mesh& front, const Mesh& back, const Strip& sides
     AppendMesh(acc, back);
     acc.AddMesh(sides.verts, sides.tris, sides.uvs, std::span<const Vec2>(sides.uv2s));
     return acc;
-}
-
-// The front face of the placed builders: the start-cap rule of the sweeps, mirrored in x and
-// placed on the negated Direction.
-template <class V>
-Mesh PlacedFront(std::span<const Vec3> section, const PosDirRot& pose, std::span<const std::int32_t> starts,
-                 Vec2 coverUV, std::span<const Vec2> uv2, float uvUnitLength, float xOffset, float yOffset) {
-    std::vector<Vec3> mirrored(section.begin(), section.end());
-    V::Math::MirrorV3sXYY(mirrored);
-    PosDirRot reversed;
-    reversed.Position = pose.Position;
-    reversed.Direction = -pose.Direction;
-    reversed.RotationAngle = pose.RotationAngle;
-    const std::vector<Vec3> placed = SectionPlacement<V>::MoveRotateV3s(mirrored, reversed);
-    return PolygonMesher<V>::CrMPolygonViaEdgeV2(placed, -pose.Direction, starts,
-                                                 static_cast<std::int32_t>(starts.size()), coverUV,
-                                                 uvUnitLength, uv2, xOffset, yOffset, 0);
 }
 
 } // namespace
@@ -138,7 +122,7 @@ V3ertTrisUVComb SlabExtrusions<V>::ExtrudePathForFloor(std::span<const Vec3> CrS
         SGS.has_value() ? *SGS : std::span<const std::int32_t>(kOneLoop);
     const std::span<const Vec2> uv2 = UV2Pt.has_value() ? *UV2Pt : std::span<const Vec2>(kZeroUV2);
     const Mesh front =
-        PlacedFront<V>(CrSect, PathPDR, starts, EndCoverUVPt, uv2, UVUnitLength, XOffset, YOffset);
+        PlacedFrontFace<V>(CrSect, PathPDR, starts, EndCoverUVPt, uv2, UVUnitLength, XOffset, YOffset);
     const Mesh back = ProjectMeshAtBack(front, Vec3::Normalize(PathPDR.Direction) * Thickness);
     const std::vector<std::int32_t> next = Sweeps<KernelVariant3>::LoopNext(CrSect.size(), starts);
     Strip sides;
@@ -163,7 +147,7 @@ V3ertTrisUVComb SlabExtrusions<V>::ExtrudePathForColumn(
         SGS.has_value() ? *SGS : std::span<const std::int32_t>(kOneLoop);
     const std::span<const Vec2> uv2 = UV2Pt.has_value() ? *UV2Pt : std::span<const Vec2>(kZeroUV2);
     const Mesh front =
-        PlacedFront<V>(CrSect, PathPDR, starts, EndCoverUVPt, uv2, UVUnitLength, XOffset, YOffset);
+        PlacedFrontFace<V>(CrSect, PathPDR, starts, EndCoverUVPt, uv2, UVUnitLength, XOffset, YOffset);
     const Mesh back = ProjectMeshAtBack(front, Vec3::Normalize(PathPDR.Direction) * Thickness);
     // Each loop closes on itself; u runs on along the whole array in world units.
     const std::vector<std::int32_t> next = Sweeps<KernelVariant3>::LoopNext(CrSect.size(), starts);
