@@ -13,7 +13,8 @@ constexpr float HalfTurn = 3.1415927f;
 } // namespace
 
 template <class V>
-typename PointInSolid<V>::Corners PointInSolid<V>::PlacedVertices(const FaceMeshSolidView& O3d, bool transformed) {
+typename PointInSolid<V>::Corners PointInSolid<V>::PlacedVertices(const FaceMeshSolidView& O3d,
+                                                                  bool transformed) {
     Corners placed;
     placed.reserve(O3d.Faces.size());
     const Vec3 r = O3d.ModifiedRotation;
@@ -97,8 +98,7 @@ Vec3 PointInSolid<V>::TouchingNormal(const FaceMeshSolidView& O3d, const Corners
     return mean;
 }
 
-template <class V>
-bool PointInSolid<V>::OnFace(const Nearest& nearest) {
+template <class V> bool PointInSolid<V>::OnFace(const Nearest& nearest) {
     return static_cast<double>(Vec3::Distance(nearest.q, nearest.foot)) < SamePoint;
 }
 
@@ -150,7 +150,8 @@ bool PointInSolid<V>::PtIsInside3dObjVer2(const FaceMeshSolidView& O3d, Vec3 Pt,
 }
 
 template <class V>
-bool PointInSolid<V>::PtIsInside3dObjExcludeSurface(const FaceMeshSolidView& O3d, Vec3 Pt, bool IncludeSurface) {
+bool PointInSolid<V>::PtIsInside3dObjExcludeSurface(const FaceMeshSolidView& O3d, Vec3 Pt,
+                                                    bool IncludeSurface) {
     using Lib = GeometryLibrary<V>;
     const Corners vertices = PlacedVertices(O3d, true);
     const Nearest nearest = NearestTriangle(O3d, vertices, Pt);
@@ -172,8 +173,7 @@ Vec3 PointInSolid<V>::NearestOnFace(Vec3 Pt, std::span<const Vec3> face, float& 
     return GeometryLibrary<V>::ClosestPtOnEdge(Pt, face, planeDistance);
 }
 
-template <class V>
-int PointInSolid<V>::Outside(Vec3 Pt, Vec3 q, Vec3 normal) {
+template <class V> int PointInSolid<V>::Outside(Vec3 Pt, Vec3 q, Vec3 normal) {
     const Vec3 v = Vec3::Normalize(Pt - q);
     const Vec3 w = Vec3::Normalize(normal);
     return GeometryLibrary<V>::VectWithinSameDir(w, v) ? 1 : 2;

@@ -25,8 +25,7 @@ struct FaceMeshSolidView {
     Vec3 ModifiedRotation;
 };
 
-template <class Variant>
-class PointInSolid {
+template <class Variant> class PointInSolid {
 public:
     // The nearest triangle alone decides (raw vertices, no transform). On the surface (within
     // 1e-5) the point is inside when the triangle's normal agrees with NormalOfPoint.
@@ -36,7 +35,8 @@ public:
     // touching triangles' normals weighted by their angles there. Both flags are written on every
     // call and may be one variable.
     static bool PtIsInside3dObjVer2(const FaceMeshSolidView& O3d, Vec3 Pt, Vec3 NormalOfPoint,
-                                    bool& AlongSurfaceAndSameNormal, bool& IsAlongSurface, bool AlongSurfaceIsInside);
+                                    bool& AlongSurfaceAndSameNormal, bool& IsAlongSurface,
+                                    bool AlongSurfaceIsInside);
     // The same without the normal and the flags; a point on the surface gives IncludeSurface.
     static bool PtIsInside3dObjExcludeSurface(const FaceMeshSolidView& O3d, Vec3 Pt, bool IncludeSurface);
     // 1 outside, 2 inside, SurfaceRetVal on the surface. The face deciding is the one whose
@@ -50,9 +50,9 @@ public:
 private:
     struct Nearest {
         bool found = false;
-        Vec3 q;       // the nearest surface point
-        Vec3 foot;    // the foot on the nearest triangle's plane
-        Vec3 normal;  // the nearest triangle's normal, not normalised
+        Vec3 q;      // the nearest surface point
+        Vec3 foot;   // the foot on the nearest triangle's plane
+        Vec3 normal; // the nearest triangle's normal, not normalised
     };
     using Corners = std::vector<std::vector<Vec3>>;
     // Every face's vertices, turned by the modification transform when asked.
@@ -68,8 +68,8 @@ private:
 
 template <class V>
 template <class FaceNormal>
-int PointInSolid<V>::PtIsInsideE3dO(Vec3 Pt, std::span<const std::vector<Vec3>> Faces, FaceNormal&& GetEdgeNorm,
-                                    int SurfaceRetVal) {
+int PointInSolid<V>::PtIsInsideE3dO(Vec3 Pt, std::span<const std::vector<Vec3>> Faces,
+                                    FaceNormal&& GetEdgeNorm, int SurfaceRetVal) {
     float best = 1e9f;
     float bestPlane = 0.0f;
     int bestFace = -1;

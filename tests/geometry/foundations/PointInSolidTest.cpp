@@ -42,10 +42,10 @@ public:
         }
         return {pointers, pivot, rotation};
     }
-    template <class Lib>
-    int E3dO(Vec3 p, int surface = 0) const {
+    template <class Lib> int E3dO(Vec3 p, int surface = 0) const {
         return Lib::PtIsInsideE3dO(
-            p, loops, [this](int face) { return Lib::GetNormalOfPolygonV2(loops[static_cast<std::size_t>(face)]); },
+            p, loops,
+            [this](int face) { return Lib::GetNormalOfPolygonV2(loops[static_cast<std::size_t>(face)]); },
             surface);
     }
 
@@ -84,8 +84,7 @@ Faces LPrism() {
     return l;
 }
 
-template <class Lib>
-void ExpectCubeAnswers() {
+template <class Lib> void ExpectCubeAnswers() {
     Faces cube = UnitCube();
     const FaceMeshSolidView view = cube.View();
     bool same = true;
@@ -98,7 +97,8 @@ void ExpectCubeAnswers() {
         EXPECT_TRUE(Lib::PtIsInside3dObjExcludeSurface(view, inside, false));
         EXPECT_EQ(cube.E3dO<Lib>(inside), 2);
     }
-    for (Vec3 outside : {Vec3{0.5f, 0.5f, 1.2f}, Vec3{1.5f, 1.5f, 0.5f}, Vec3{5, 0.5f, 0.99f}, Vec3{-3, -2, 7}}) {
+    for (Vec3 outside :
+         {Vec3{0.5f, 0.5f, 1.2f}, Vec3{1.5f, 1.5f, 0.5f}, Vec3{5, 0.5f, 0.99f}, Vec3{-3, -2, 7}}) {
         EXPECT_FALSE(Lib::PtIsInside3dObjVer2(view, outside, {}, same, along, true));
         EXPECT_FALSE(Lib::PtIsInside3dObjExcludeSurface(view, outside, true));
         EXPECT_EQ(cube.E3dO<Lib>(outside), 1) << outside.x;
