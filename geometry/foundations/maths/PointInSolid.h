@@ -13,14 +13,25 @@
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/maths/Variants.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace tw {
 
 struct FaceMeshSolidView {
+    // The faces of a face-mesh solid (NoOfMeshAdded, MeshArr of mesh pointers, ModifiedLoc and
+    // ModifiedRotation), read, not copied.
+    template <class Solid> static FaceMeshSolidView Of(const Solid& O3d) {
+        FaceMeshSolidView view{{}, O3d.ModifiedLoc, O3d.ModifiedRotation};
+        for (std::int64_t k = 0; k < O3d.NoOfMeshAdded; ++k) {
+            view.Faces.push_back(&*O3d.MeshArr[static_cast<std::size_t>(k)]);
+        }
+        return view;
+    }
+
     // Faces 0 to NoOfMeshAdded - 1 of the solid.
-    std::span<const Mesh* const> Faces;
+    std::vector<const Mesh*> Faces;
     Vec3 ModifiedLoc;
     Vec3 ModifiedRotation;
 };
@@ -46,6 +57,29 @@ public:
     template <class FaceNormal>
     static int PtIsInsideE3dO(Vec3 Pt, std::span<const std::vector<Vec3>> Faces, FaceNormal&& GetEdgeNorm,
                               int SurfaceRetVal);
+
+    // The same tests called with the solids themselves.
+    template <class Solid> static bool PtIsInside3dObj(const Solid& O3d, Vec3 Pt, Vec3 NormalOfPoint) {
+        return PtIsInside3dObj(FaceMeshSolidView::Of(O3d), Pt, NormalOfPoint);
+    }
+    template <class Solid>
+    static bool PtIsInside3dObjVer2(const Solid& O3d, Vec3 Pt, Vec3 NormalOfPoint,
+                                    bool& AlongSurfaceAndSameNormal, bool& IsAlongSurface,
+                                    bool AlongSurfaceIsInside) {
+        return PtIsInside3dObjVer2(FaceMeshSolidView::Of(O3d), Pt, NormalOfPoint, AlongSurfaceAndSameNormal,
+                                   IsAlongSurface, AlongSurfaceIsInside);
+    }
+    template <class Solid>
+    static bool PtIsInside3dObjExcludeSurface(const Solid& O3d, Vec3 Pt, bool IncludeSurface) {
+        return PtIsInside3dObjExcludeSurface(FaceMeshSolidView::Of(O3d), Pt, IncludeSurface);
+    }
+    // A face-set solid: NoOfEdges faces in Edges, with its cached GetEdgeNorm.
+    template <class FaceSetSolid> static int PtIsInsideE3dO(Vec3 Pt, FaceSetSolid& E3dOV, int SurfaceRetVal) {
+        const std::span<const std::vector<Vec3>> faces(E3dOV.Edges.data(),
+                                                       static_cast<std::size_t>(E3dOV.NoOfEdges));
+        return PtIsInsideE3dO(
+            Pt, faces, [&E3dOV](int face) { return E3dOV.GetEdgeNorm(face); }, SurfaceRetVal);
+    }
 
 private:
     struct Nearest {

@@ -35,12 +35,12 @@ public:
         AddQuad({Vec3{lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}); // +y
         AddQuad({Vec3{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}}); // -y
     }
-    FaceMeshSolidView View(Vec3 pivot = {}, Vec3 rotation = {}) {
-        pointers.clear();
+    FaceMeshSolidView View(Vec3 pivot = {}, Vec3 rotation = {}) const {
+        FaceMeshSolidView view{{}, pivot, rotation};
         for (const Mesh& mesh : meshes) {
-            pointers.push_back(&mesh);
+            view.Faces.push_back(&mesh);
         }
-        return {pointers, pivot, rotation};
+        return view;
     }
     template <class Lib> int E3dO(Vec3 p, int surface = 0) const {
         return Lib::PtIsInsideE3dO(
@@ -51,7 +51,6 @@ public:
 
     std::vector<std::vector<Vec3>> loops;
     std::vector<Mesh> meshes;
-    std::vector<const Mesh*> pointers;
 };
 
 Faces UnitCube() {
