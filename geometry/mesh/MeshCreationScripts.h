@@ -13,6 +13,7 @@
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/graph/KernelVariants.h"
 #include "geometry/graph/PlanarUVs.h"
+#include "geometry/mesh/AngleOrderedList.h"
 #include "geometry/mesh/BorderStrips.h"
 #include "geometry/mesh/BumperPieces.h"
 #include "geometry/mesh/ExtrudedOutlines.h"
@@ -73,7 +74,12 @@ class MeshBuilders : public BuilderUVs<V>,
 
 // The second and third variants' extra topics.
 template <class V>
-class MeshBuildersWithHoles : public MeshBuilders<V>, public PolygonMesher<V>, public Sweeps<V> {};
+class MeshBuildersWithHoles : public MeshBuilders<V>, public PolygonMesher<V>, public Sweeps<V> {
+public:
+    // The ordered angle list of the polygon mesher, as each of these builder classes names it.
+    using PtAngClassForCrMPlV2Coll = tw::PtAngClassForCrMPlV2Coll;
+    using PtAngClassForCrMPlV2 = tw::PtAngClassForCrMPlV2;
+};
 
 class MeshCreationScripts : public ComponentOf<MeshCreationScripts>, public MeshBuilders<KernelVariant1> {
 public:
