@@ -327,8 +327,18 @@ void PhysicsWorld::Impl::MakeHinge(JointRecord& record) {
         axis = btVector3(1, 0, 0);
     }
     axis.normalize();
-    // The world frame and the zero angle are the body's pose now.
-    record.hinge = std::make_unique<btHingeConstraint>(*body->body, pivot, axis, false);
+    // The hinge frame in the body, with the axis as its z, and the same frame fixed in the world
+    // where the body stands now: that pose is the zero angle. (Bullet's one-body constructors keep
+    // only the pivot of the pose, not its turn about the axis.)
+    btVector3 side, up;
+    btPlaneSpace1(axis, side, up);
+    btTransform frame;
+    frame.getBasis().setValue(side.x(), up.x(), axis.x(), side.y(), up.y(), axis.y(), side.z(), up.z(),
+                              axis.z());
+    frame.setOrigin(pivot);
+    const btTransform worldFrame = body->body->getWorldTransform() * frame;
+    record.hinge = std::make_unique<btHingeConstraint>(*body->body, btTypedConstraint::getFixedBody(), frame,
+                                                       worldFrame, false);
     record.body = body;
 }
 
