@@ -166,7 +166,8 @@ void PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
     Collider& collider = *record.collider;
     const SceneObject& object = collider.object();
     btVector3 centre;
-    record.shape = detail::BuildShape(collider.shape(), object.lossyScale(), centre);
+    record.scale = object.lossyScale();
+    record.shape = detail::BuildShape(collider.shape(), record.scale, centre);
     record.layer = object.layer();
     record.trigger = collider.isTrigger();
     record.body = OwningBody(collider);
@@ -575,15 +576,17 @@ void PhysicsWorld::ColliderMoved(Collider& collider) {
         return;
     }
     if (record->body != nullptr) {
-        if (&record->body->rigidbody->object() != &collider.object()) {
+        if (!(collider.object().lossyScale() == record->scale)) {
+            impl_->resolveColliders.insert(record->id);
+        } else if (&record->body->rigidbody->object() != &collider.object()) {
             impl_->movedChildren.insert(record->body->id);
         }
         return;
     }
-    impl_->movedStatics.insert(record->id);
-    if (record->shape.shape && !(record->collider->object().lossyScale() == Vec3::One())) {
-        // The scale may have changed with the pose: build the shape again.
-        impl_->resolveColliders.insert(record->id);
+    if (!(collider.object().lossyScale() == record->scale)) {
+        impl_->resolveColliders.insert(record->id); // grown or shrunk: a new shape
+    } else {
+        impl_->movedStatics.insert(record->id);
     }
 }
 

@@ -79,9 +79,9 @@ struct ColliderRecord {
     // children of its compound shape.
     std::unique_ptr<btCollisionObject> object;
     ProxyOwner owner;
+    Vec3 scale = Vec3::One(); // the object's world scale the shape was built for
     int layer = 0;
     bool trigger = false;
-    bool inBroadphase = false;
 };
 
 struct BodyRecord {

@@ -154,6 +154,28 @@ TEST_F(Events, TeleportDeactivationAndLayerChangeEndTheOverlap) {
     EXPECT_EQ(Count(log, "Zone: exit Ball"), 1);
 }
 
+TEST_F(Events, AGrowingTriggerMeetsWhatItNowCovers) {
+    // The stasis field: a trigger that grows with its parent's scale, and an enemy's detector.
+    auto shell = SceneObject::Create("Shell");
+    shell->SetLocalScale({0.05f, 0.05f, 0.05f});
+    auto field = SceneObject::Create("Field");
+    field->SetLayer(19);
+    field->SetParent(shell.get(), false);
+    auto sphere = field->AddComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    Listen(*field);
+    auto enemy = SceneObject::Create("Enemy");
+    enemy->SetLayer(17);
+    enemy->SetPosition({0.4f, 0, 0});
+    enemy->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    enemy->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    EXPECT_TRUE(Step().empty());
+    shell->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(Count(Step(), "Field: enter Enemy"), 1);
+    shell->SetLocalScale({0.05f, 0.05f, 0.05f});
+    EXPECT_EQ(Count(Step(), "Field: exit Enemy"), 1);
+}
+
 TEST_F(Events, CollisionEnterOnRealTouchOnly) {
     // Two floor strips with a gap under the ball, and a deadly block in the gap.
     Floor(0.0f, -1.0f, -0.02f);
