@@ -69,21 +69,48 @@ TEST_F(Impact, AWallMovingAStepOf0025PushesTheBall) {
     EXPECT_GT(ball->position().z, wall->position().z);
 }
 
-TEST_F(Impact, AForceOf2000ForOneStepLiftsTheRestingBallBy046) {
-    Floor(0.0f);
-    auto ball = Ball({0, BallRadius, 0});
-    Steps(300);
-    const float rest = ball->position().y;
-    ball->GetComponent<Rigidbody>()->AddForce({0, 2000.0f, 0});
-    float apex = rest;
-    for (int step = 0; step < 400; ++step) {
-        physics.Step(CourseStep);
-        apex = std::max(apex, ball->position().y);
+// Kicks its object's body once, from its first FixedUpdate.
+class Kicker final : public ComponentOf<Kicker> {
+public:
+    Vec3 force;
+    void FixedUpdate() override {
+        if (!kicked_) {
+            object().GetComponent<Rigidbody>()->AddForce(force);
+            kicked_ = true;
+        }
     }
-    // 2000 x 0.003 / 2 = 3 units/s up; 3² / (2 x 9.81) = 0.4587.
-    EXPECT_NEAR(apex - rest, 0.4587f, 0.005f);
-    // It came down and rests again: the force lasted one step only.
-    EXPECT_NEAR(ball->position().y, rest, 0.001f);
+
+private:
+    bool kicked_ = false;
+};
+
+TEST_F(Impact, AForceOf2000ForOneStepLiftsTheRestingBallBy046AtAnyTimeScale) {
+    for (float timeScale : {1.0f, 0.75f, 0.25f}) {
+        // A world of its own for each run, driven frame by frame as the game drives it.
+        World course;
+        PhysicsWorld coursePhysics(course);
+        course.time().fixedDeltaTime = CourseStep;
+        course.time().timeScale = timeScale;
+        Floor(0.0f);
+        auto ball = Ball({0, BallRadius, 0});
+        auto body = ball->GetComponent<Rigidbody>();
+        for (int frame = 0; frame < 60; ++frame) {
+            course.RunFrame(1.0 / 60.0);
+        }
+        const float rest = ball->position().y;
+        EXPECT_LT(body->velocity().magnitude(), 0.01f); // the ball never sleeps, yet rests still
+        ball->AddComponent<Kicker>()->force = {0, 2000.0f, 0};
+        float apex = rest;
+        for (int frame = 0; frame < 240; ++frame) {
+            course.RunFrame(1.0 / 60.0);
+            apex = std::max(apex, ball->position().y);
+        }
+        // 2000 x 0.003 / 2 = 3 units/s up; 3² / (2 x 9.81) = 0.4587.
+        EXPECT_NEAR(apex - rest, 0.4587f, 0.005f) << "time scale " << timeScale;
+        // It came down and rests again: the force lasted one step only.
+        EXPECT_NEAR(ball->position().y, rest, 0.001f);
+        EXPECT_EQ(course.errorCount(), 0);
+    }
 }
 
 TEST_F(Impact, ABoxWithLockedAxesCarriesTheBallInside) {
