@@ -161,6 +161,17 @@ void PhysicsWorld::Impl::PrepareBodies(float dt) {
     }
 }
 
+void PhysicsWorld::Impl::SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max,
+                                   btVector3& lastMin, btVector3& lastMax) {
+    // A body that stands still leaves the broadphase alone, so that it can settle among the statics.
+    if (min == lastMin && max == lastMax) {
+        return;
+    }
+    lastMin = min;
+    lastMax = max;
+    broadphase.setAabb(&proxy, min, max, &dispatcher);
+}
+
 void PhysicsWorld::Impl::UpdateBounds(float dt) {
     for (auto& [id, record] : bodies) {
         if (!record->body) {
@@ -179,7 +190,7 @@ void PhysicsWorld::Impl::UpdateBounds(float dt) {
             record->compound->getAabb(pose, min, max);
             const float turn = body.getAngularVelocity().length() * dt * 0.5f * (max - min).length();
             Sweep(min, max, displacement, BoundsSlack + turn);
-            broadphase.setAabb(body.getBroadphaseHandle(), min, max, &dispatcher);
+            SetBounds(*body.getBroadphaseHandle(), min, max, record->boundsMin, record->boundsMax);
         }
         for (ColliderRecord* trigger : record->triggers) {
             trigger->world = pose * trigger->localToBody;
@@ -187,7 +198,8 @@ void PhysicsWorld::Impl::UpdateBounds(float dt) {
             btVector3 min, max;
             trigger->shape.shape->getAabb(trigger->world, min, max);
             Sweep(min, max, displacement, BoundsSlack);
-            broadphase.setAabb(trigger->object->getBroadphaseHandle(), min, max, &dispatcher);
+            SetBounds(*trigger->object->getBroadphaseHandle(), min, max, trigger->boundsMin,
+                      trigger->boundsMax);
         }
     }
 }

@@ -209,6 +209,8 @@ void PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
         record.body->triggers.push_back(&record);
     }
     AddProxy(*record.object, record.owner);
+    record.boundsMin = btVector3(1, 1, 1); // none given yet
+    record.boundsMax = btVector3(-1, -1, -1);
 }
 
 void PhysicsWorld::Impl::MakeBody(BodyRecord& record) {
@@ -287,6 +289,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& record) {
         record.body->setRestitution(material.bounciness);
         AddProxy(*record.body, record.owner);
         record.hasProxy = true;
+        record.boundsMin = btVector3(1, 1, 1); // none given yet
+        record.boundsMax = btVector3(-1, -1, -1);
     }
     for (ColliderRecord* trigger : record.triggers) {
         trigger->owner.body = &record;

@@ -108,6 +108,8 @@ struct PhysicsWorld::Impl {
     // ---- the step ----
     void PrepareBodies(float dt);
     void UpdateBounds(float dt);
+    void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max, btVector3& lastMin,
+                   btVector3& lastMax);
     void MakeSphereContacts(float dt);
     void Solve(float dt);
     void Integrate(float dt);

@@ -79,7 +79,8 @@ struct ColliderRecord {
     // children of its compound shape.
     std::unique_ptr<btCollisionObject> object;
     ProxyOwner owner;
-    Vec3 scale = Vec3::One(); // the object's world scale the shape was built for
+    Vec3 scale = Vec3::One();                         // the object's world scale the shape was built for
+    btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0}; // last given to the broadphase
     int layer = 0;
     bool trigger = false;
 };
@@ -97,7 +98,8 @@ struct BodyRecord {
     bool kinematic = false;
     bool teleported = false;
     bool hasProxy = false;
-    bool writeBack = false; // the physics moved it this step
+    bool writeBack = false;                           // the physics moved it this step
+    btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0}; // last given to the broadphase
     // A kinematic body's pose as the physics last placed it.
     btTransform placed = btTransform::getIdentity();
 };
