@@ -78,6 +78,32 @@ const btCollisionObject* ObjectOf(const ColliderRecord& record) {
     return record.body != nullptr ? record.body->body.get() : nullptr;
 }
 
+// The collider of a Bullet contact: a static collider itself, or the child of a compound (Bullet
+// numbers the children in the contact's index; a mesh child numbers its triangles there instead).
+const ColliderRecord* ColliderOf(const btCollisionObject* object, int index) {
+    const auto* owner = static_cast<const ProxyOwner*>(object->getUserPointer());
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if (owner->kind != ProxyKind::Body) {
+        return owner->collider;
+    }
+    const auto& solids = owner->body->solids;
+    if (solids.empty()) {
+        return nullptr;
+    }
+    return index >= 0 && index < static_cast<int>(solids.size()) ? solids[index] : solids[0];
+}
+
+void CombineMaterials(btManifoldPoint& point, const PhysicsMaterial& a, const PhysicsMaterial& b) {
+    point.m_combinedFriction =
+        PhysicsMaterial::Combine(a.friction, a.frictionCombine, b.friction, b.frictionCombine);
+    point.m_combinedRestitution =
+        PhysicsMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+    point.m_combinedRollingFriction = 0.0f;
+    point.m_combinedSpinningFriction = 0.0f;
+}
+
 } // namespace
 
 void PhysicsWorld::Step(float seconds) {
@@ -263,11 +289,7 @@ void PhysicsWorld::Impl::MakeSphereContacts(float dt) {
                                   otherObject->getWorldTransform().invXform(c.point), c.normal, c.distance);
             point.m_positionWorldOnA = onSphere;
             point.m_positionWorldOnB = c.point;
-            const PhysicsMaterial& theirs = c.other->collider->material();
-            point.m_combinedFriction = PhysicsMaterial::Combine(own.friction, own.frictionCombine,
-                                                                theirs.friction, theirs.frictionCombine);
-            point.m_combinedRestitution = PhysicsMaterial::Combine(own.bounciness, own.bounceCombine,
-                                                                   theirs.bounciness, theirs.bounceCombine);
+            CombineMaterials(point, own, c.other->collider->material());
             manifold->addManifoldPoint(point, true);
             sphereManifolds.push_back(manifold);
         }
@@ -279,9 +301,21 @@ void PhysicsWorld::Impl::Solve(float dt) {
     std::vector<btPersistentManifold*> manifolds;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() > 0 && dispatcher.needsResponse(m->getBody0(), m->getBody1())) {
-            manifolds.push_back(m);
+        if (m->getNumContacts() == 0 || !dispatcher.needsResponse(m->getBody0(), m->getBody1())) {
+            continue;
         }
+        // Bullet's own pairs take the colliders' materials by our combine rules too (ours have them).
+        const auto* first = static_cast<const ProxyOwner*>(m->getBody0()->getUserPointer());
+        const bool ours = first != nullptr && first->body != nullptr && first->body->sphere != nullptr;
+        for (int j = 0; !ours && j < m->getNumContacts(); ++j) {
+            btManifoldPoint& point = m->getContactPoint(j);
+            const ColliderRecord* a = ColliderOf(m->getBody0(), point.m_index0);
+            const ColliderRecord* b = ColliderOf(m->getBody1(), point.m_index1);
+            if (a != nullptr && b != nullptr) {
+                CombineMaterials(point, a->collider->material(), b->collider->material());
+            }
+        }
+        manifolds.push_back(m);
     }
     std::vector<btTypedConstraint*> constraints;
     for (auto& [id, record] : joints) {
@@ -407,20 +441,6 @@ void PhysicsWorld::Impl::FindTouches(float dt) {
             }
         }
     }
-    auto colliderOf = [](const btCollisionObject* object, int index) -> const ColliderRecord* {
-        const auto* owner = static_cast<const ProxyOwner*>(object->getUserPointer());
-        if (owner == nullptr) {
-            return nullptr;
-        }
-        if (owner->kind != ProxyKind::Body) {
-            return owner->collider;
-        }
-        const auto& solids = owner->body->solids;
-        if (solids.empty()) {
-            return nullptr;
-        }
-        return index >= 0 && index < static_cast<int>(solids.size()) ? solids[index] : solids[0];
-    };
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (std::find(sphereManifolds.begin(), sphereManifolds.end(), m) != sphereManifolds.end() ||
@@ -432,8 +452,8 @@ void PhysicsWorld::Impl::FindTouches(float dt) {
             if (p.getDistance() > TouchTolerance) {
                 continue;
             }
-            const ColliderRecord* a = colliderOf(m->getBody0(), p.m_index0);
-            const ColliderRecord* b = colliderOf(m->getBody1(), p.m_index1);
+            const ColliderRecord* a = ColliderOf(m->getBody0(), p.m_index0);
+            const ColliderRecord* b = ColliderOf(m->getBody1(), p.m_index1);
             if (a != nullptr && b != nullptr) {
                 add(*a, *b, p.getPositionWorldOnB(), p.m_normalWorldOnB, p.getDistance());
             }
