@@ -416,23 +416,26 @@ void PhysicsWorld::Impl::ApplyPending(float dt) {
         if (body == nullptr || !body->body) {
             continue;
         }
+        // Children that moved within the body: their places in the compound follow.
         const btTransform inverse = ObjectPose(body->rigidbody->object()).inverse();
-        bool changed = false;
         for (auto* list : {&body->solids, &body->triggers}) {
-            for (ColliderRecord* c : *list) {
-                const Collider& collider = *c->collider;
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                ColliderRecord& c = *(*list)[i];
+                const Collider& collider = *c.collider;
                 const btVector3 centre =
                     detail::ScaledCentre(collider.shape(), collider.object().lossyScale());
                 const btTransform local = inverse * ObjectPose(collider.object()) *
                                           btTransform(btQuaternion::getIdentity(), centre);
-                if (!(local == c->localToBody)) {
-                    c->localToBody = local;
-                    changed = changed || !c->trigger;
+                if (local == c.localToBody) {
+                    continue;
+                }
+                c.localToBody = local;
+                const int child = static_cast<int>(i);
+                if (!c.trigger && !rebuildBodies.contains(id) &&
+                    child < body->compound->getNumChildShapes()) {
+                    body->compound->updateChildTransform(child, local, true);
                 }
             }
-        }
-        if (changed) {
-            rebuildBodies.insert(id);
         }
     }
     for (std::uint64_t id : std::exchange(rebuildBodies, {})) {
