@@ -69,6 +69,26 @@ TEST_F(Impact, AWallMovingAStepOf0025PushesTheBall) {
     EXPECT_GT(ball->position().z, wall->position().z);
 }
 
+TEST_F(Impact, AKinematicBodyMovedByMovePositionSweepsThereAndPushes) {
+    Floor(0.0f);
+    auto ball = Ball({0, BallRadius, 0});
+    auto pusher = SceneObject::Create("Pusher");
+    pusher->SetPosition({0, 0.05f, -0.2f});
+    pusher->AddComponent<BoxCollider>()->SetSize({0.3f, 0.08f, 0.04f});
+    auto body = pusher->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    Steps(20);
+    for (int step = 1; step <= 60; ++step) {
+        body->MovePosition({0, 0.05f, -0.2f + 0.01f * step});
+        body->MoveRotation(Quat::Identity());
+        physics.Step(CourseStep);
+        ASSERT_NEAR(pusher->position().z, -0.2f + 0.01f * step, 1e-5f);
+        ASSERT_GT(ball->position().z - BallRadius, pusher->position().z + 0.02f - 0.002f) << "step " << step;
+    }
+    EXPECT_NEAR(body->velocity().z, 0.01f / CourseStep, 0.01f);
+    EXPECT_GT(ball->position().z, 0.4f);
+}
+
 // Kicks its object's body once, from its first FixedUpdate.
 class Kicker final : public ComponentOf<Kicker> {
 public:
