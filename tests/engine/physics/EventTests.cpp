@@ -154,6 +154,32 @@ TEST_F(Events, TeleportDeactivationAndLayerChangeEndTheOverlap) {
     EXPECT_EQ(Count(log, "Zone: exit Ball"), 1);
 }
 
+// Walks its object along +x by a fixed distance every physics step, as the maze's actors move.
+class Walker final : public ComponentOf<Walker> {
+public:
+    float perStep = 0.0f;
+    void FixedUpdate() override { object().SetPosition(object().position() + Vec3{perStep, 0, 0}); }
+};
+
+TEST_F(Events, AKinematicDetectorWalkedThroughTheGhostsTriggerAtTheMazeStep) {
+    world.time().fixedDeltaTime = 0.02f;
+    auto ghost = Zone(16);
+    auto enemy = SceneObject::Create("Enemy");
+    enemy->SetLayer(17);
+    enemy->SetPosition({-1.0f, 0, 0});
+    enemy->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    enemy->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    enemy->AddComponent<Walker>()->perStep = 0.05f;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(Count(log, "Zone: enter Enemy"), 1);
+    EXPECT_EQ(Count(log, "Zone: exit Enemy"), 1);
+    // Inside while its centre is within 0.3 of the zone's: 0.6 at 0.05 a step.
+    EXPECT_NEAR(Count(log, "Zone: stay Enemy"), 12, 1);
+    EXPECT_EQ(world.errorCount(), 0);
+}
+
 TEST_F(Events, AGrowingTriggerMeetsWhatItNowCovers) {
     // The stasis field: a trigger that grows with its parent's scale, and an enemy's detector.
     auto shell = SceneObject::Create("Shell");
