@@ -20,7 +20,6 @@ namespace tw {
 
 using detail::BodyRecord;
 using detail::ColliderRecord;
-using detail::FromBt;
 using detail::JointRecord;
 using detail::OwnerOf;
 using detail::ProxyKind;

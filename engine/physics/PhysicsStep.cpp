@@ -20,7 +20,6 @@ namespace tw {
 using detail::BodyRecord;
 using detail::ColliderOf;
 using detail::ColliderRecord;
-using detail::ContactEvent;
 using detail::FromBt;
 using detail::ObjectOf;
 using detail::OwnerOf;
