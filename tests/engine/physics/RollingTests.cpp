@@ -76,6 +76,16 @@ TEST_F(Rolling, OverButtedSlabsAtSpeedOfARollingSphere) {
     EXPECT_NEAR(run.speed / RollingSpeed(run.distance), 1.0f, 0.01f);
 }
 
+TEST_F(Rolling, TheSpinLimitHoldsTheBallNear06UnitsPerSecond) {
+    Slabs();
+    auto ball = Ball(Along(0.2f) + Normal * BallRadius);
+    Steps(3000);
+    // 12 rad/s at radius 0.05: the ball may slide faster than that only as friction allows.
+    const float speed = Vec3::Dot(ball->GetComponent<Rigidbody>()->velocity(), Down);
+    EXPECT_NEAR(speed, 0.6f, 0.02f);
+    EXPECT_LE(ball->GetComponent<Rigidbody>()->angularVelocity().magnitude(), 12.0f + 1e-4f);
+}
+
 TEST_F(Rolling, AlongAButtedWall) {
     Slabs();
     // Panels on the right, and a sideways pull that keeps the ball against them.
