@@ -1,0 +1,82 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace tw {
+
+AudioClip::AudioClip(std::string name, int sampleRate, Generator generate)
+    : name_(std::move(name)), sampleRate_(sampleRate), generate_(std::move(generate)) {
+    if (sampleRate_ <= 0 || !generate_) {
+        throw std::invalid_argument("AudioClip needs a positive sample rate and a generator");
+    }
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
+    : name_(std::move(name)), sampleRate_(sampleRate) {
+    if (sampleRate_ <= 0) {
+        throw std::invalid_argument("AudioClip needs a positive sample rate");
+    }
+    std::call_once(started_, [&] {
+        std::promise<std::shared_ptr<const Data>> made;
+        made.set_value(Analyse(std::move(samples)));
+        data_ = made.get_future().share();
+    });
+}
+
+std::shared_ptr<const AudioClip::Data> AudioClip::Analyse(std::vector<float> samples) {
+    auto data = std::make_shared<Data>();
+    double sumSquares = 0.0;
+    float peak = 0.0f;
+    for (float& s : samples) {
+        if (!std::isfinite(s)) {
+            s = 0.0f; // a generator's fault must not reach the speakers
+        }
+        peak = std::max(peak, std::fabs(s));
+        sumSquares += double(s) * double(s);
+    }
+    data->peak = peak;
+    data->rms = samples.empty() ? 0.0f : float(std::sqrt(sumSquares / double(samples.size())));
+    data->samples = std::move(samples);
+    return data;
+}
+
+void AudioClip::Prepare() const {
+    std::call_once(started_, [this] {
+        data_ =
+            std::async(std::launch::async, [generate = generate_] { return Analyse(generate()); }).share();
+    });
+}
+
+bool AudioClip::ready() const {
+    return data_.valid() && data_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const AudioClip::Data& AudioClip::data() const {
+    std::call_once(started_, [this] {
+        std::promise<std::shared_ptr<const Data>> made;
+        made.set_value(Analyse(generate_()));
+        data_ = made.get_future().share();
+    });
+    return *data_.get();
+}
+
+std::span<const float> AudioClip::samples() const {
+    return data().samples;
+}
+
+float AudioClip::length() const {
+    return float(double(data().samples.size()) / double(sampleRate_));
+}
+
+float AudioClip::peak() const {
+    return data().peak;
+}
+
+float AudioClip::rms() const {
+    return data().rms;
+}
+
+} // namespace tw

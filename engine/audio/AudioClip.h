@@ -1,0 +1,63 @@
+#pragma once
+
+// A sound held in memory: mono 32-bit float samples in -1..1 at a sample rate (samples per
+// second). Clips are made by code; the samples of a clip built from a generator are computed on
+// first use, on a worker thread when Prepare() is called ahead, so that loading stays quick.
+// Clips are shared (std::shared_ptr<const AudioClip>) by every source that plays them.
+
+#include <cstddef>
+#include <functional>
+#include <future>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class AudioClip {
+public:
+    using Generator = std::function<std::vector<float>()>;
+
+    // A clip whose samples the generator makes when they are first needed. The generator must
+    // not touch shared state: it may run on a worker thread.
+    AudioClip(std::string name, int sampleRate, Generator generate);
+    // A clip of samples already made.
+    AudioClip(std::string name, int sampleRate, std::vector<float> samples);
+
+    const std::string& name() const { return name_; }
+    // Samples per second.
+    int frequency() const { return sampleRate_; }
+
+    // Starts making the samples on a worker thread unless that has begun; cheap to repeat.
+    void Prepare() const;
+    // True once the samples exist; never waits.
+    bool ready() const;
+
+    // The following wait for the samples (making them on this thread if nobody started them).
+    std::span<const float> samples() const;
+    std::size_t sampleCount() const { return samples().size(); }
+    // Seconds at pitch 1.
+    float length() const;
+    // The largest absolute sample value.
+    float peak() const;
+    // The root mean square of all samples: how loud the clip sounds, for choosing voices.
+    float rms() const;
+
+private:
+    struct Data {
+        std::vector<float> samples;
+        float peak = 0.0f;
+        float rms = 0.0f;
+    };
+    static std::shared_ptr<const Data> Analyse(std::vector<float> samples);
+    const Data& data() const;
+
+    std::string name_;
+    int sampleRate_;
+    Generator generate_;
+    mutable std::once_flag started_;
+    mutable std::shared_future<std::shared_ptr<const Data>> data_;
+};
+
+} // namespace tw
