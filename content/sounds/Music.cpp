@@ -443,6 +443,7 @@ std::vector<float> Render(const Song& song) {
         mix[i] = pads[i] + arps[i] + leads[i] + drums[i] + snares[i] + bass[i] +
                  room.Next(send) * song.reverb * 3.0f;
     }
+    BlockDc(mix);
     FoldTail(mix, loopLength);
     Normalise(mix, MusicPeak);
     return mix;

@@ -40,17 +40,13 @@ float Oscillator::Next(double hertz) {
         value = 2.0 * t - 1.0 - PolyBlep(t, dt);
         break;
     case Wave::Square:
-    case Wave::Triangle: {
-        double square = (t < 0.5 ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(std::fmod(t + 0.5, 1.0), dt);
-        if (wave_ == Wave::Square) {
-            value = square;
-        } else {
-            // A leaky integral of the band-limited square.
-            triangleState_ = dt * square * 4.0 + (1.0 - dt * 0.05) * triangleState_;
-            value = triangleState_;
-        }
+        value = (t < 0.5 ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(std::fmod(t + 0.5, 1.0), dt);
         break;
-    }
+    case Wave::Triangle:
+        // No jumps, and overtones that fall with the square of their number: it needs no
+        // smoothing.
+        value = 4.0 * std::fabs(t - 0.5) - 1.0;
+        break;
     }
     phase_ += dt;
     if (phase_ >= 1.0) {
@@ -118,6 +114,17 @@ float Reverb::Next(float in) {
         out = delayed - out;
     }
     return out;
+}
+
+void BlockDc(std::vector<float>& samples) {
+    constexpr double pole = 1.0 - 2.0 * Pi * 20.0 / SampleRate;
+    double previousIn = 0.0, previousOut = 0.0;
+    for (float& s : samples) {
+        double out = double(s) - previousIn + pole * previousOut;
+        previousIn = s;
+        previousOut = out;
+        s = float(out);
+    }
 }
 
 void Normalise(std::vector<float>& samples, float peak) {

@@ -35,7 +35,6 @@ public:
 private:
     Wave wave_;
     double phase_;
-    double triangleState_ = 0.0;
 };
 
 // Deterministic white noise in -1..1 from a seed.
@@ -104,6 +103,8 @@ private:
     float feedback_, damping_;
 };
 
+// Removes a constant offset: a first-order high pass at about 20 hertz.
+void BlockDc(std::vector<float>& samples);
 // Scales so that the largest absolute sample is peak.
 void Normalise(std::vector<float>& samples, float peak);
 // Short fades at both ends, against clicks.
