@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace tw {
 
@@ -23,6 +25,12 @@ bool Halted(bool paused) {
 }
 
 } // namespace
+
+float AudioMixer::PanBound(float towards) {
+    // Ahead the panning gives 0.596 to each channel, at the side 1 and 0, behind 0.404; above and
+    // below about 0.52. A straight line in the sideways component bounds all of it within 0.013.
+    return std::clamp(0.64f + 0.64f * towards, 0.0f, 1.0f);
+}
 
 AudioMixer::AudioMixer(std::unique_ptr<AudioDevice> device, int voices)
     : device_(std::move(device)), previous_(currentMixer) {
@@ -92,7 +100,7 @@ void AudioMixer::ReleaseVoice(Playback& p) {
     }
     voiceUsed_[std::size_t(p.voice)] = false;
     p.voice = -1;
-    p.appliedGain = 0.0f;
+    p.appliedLeft = p.appliedRight = 0.0f;
 }
 
 int AudioMixer::FreeVoice() {
@@ -205,30 +213,44 @@ void AudioMixer::AssignVoices() {
     std::sort(ranked.begin(), ranked.end(), [](const Playback* a, const Playback* b) {
         return a->score != b->score ? a->score > b->score : a->id < b->id;
     });
-    std::size_t kept = std::min(ranked.size(), voiceUsed_.size());
-    while (kept > 0 && ranked[kept - 1]->score <= 0.0f) {
-        --kept;
+    // The chosen go to the front of the ranking, in rank order; the rest lose their voices.
+    std::size_t kept = 0;
+    std::map<const AudioClip*, int> perClip;
+    for (std::size_t i = 0; i < ranked.size() && kept < voiceUsed_.size(); ++i) {
+        if (ranked[i]->score > 0.0f && ++perClip[ranked[i]->clip.get()] <= VoicesPerClip) {
+            std::swap(ranked[kept++], ranked[i]);
+        }
     }
     for (std::size_t i = kept; i < ranked.size(); ++i) {
         ReleaseVoice(*ranked[i]);
     }
 
-    // Headroom: the common gain m that keeps the chosen voices' peaks below PeakLimit.
-    auto peakOf = [](const Playback& p, float gain) {
-        return gain * p.clip->peak() * PanPeak;
+    // Headroom: the common gain that keeps each channel's sum of the chosen voices' peaks below
+    // PeakLimit. Sums are per channel: left, right.
+    struct Sums {
+        float left = 0.0f, right = 0.0f;
+        void Add(float l, float r) {
+            left += l;
+            right += r;
+        }
+        float Max() const { return std::max(left, right); }
     };
-    float wanted = 0.0f;
-    float continuingBefore = 0.0f; // what voices that go on contribute now, before this update
-    float starting = 0.0f;         // what the voices that start would contribute at gain 1
+    auto contribution = [](const Playback& p, float gain) {
+        float peak = gain * p.clip->peak();
+        return std::pair{peak * PanBound(-p.params.direction[0]), peak * PanBound(p.params.direction[0])};
+    };
+    Sums wantedSums, continuingSums, startingSums;
     for (std::size_t i = 0; i < kept; ++i) {
         const Playback& p = *ranked[i];
-        wanted += peakOf(p, p.gain);
+        auto [l, r] = contribution(p, p.gain);
+        wantedSums.Add(l, r);
         if (p.voice >= 0) {
-            continuingBefore += peakOf(p, p.appliedGain);
+            continuingSums.Add(p.appliedLeft, p.appliedRight); // as it plays now, before this update
         } else {
-            starting += peakOf(p, p.gain);
+            startingSums.Add(l, r); // what it would add at headroom 1
         }
     }
+    float wanted = wantedSums.Max();
     float target = wanted > PeakLimit ? PeakLimit / wanted : 1.0f;
     float recovered = headroom_ * (1.0f + HeadroomRecoveryPerSecond * float(lastSeconds_));
     headroom_ = std::min(target, std::max(recovered, 1e-4f));
@@ -236,8 +258,11 @@ void AudioMixer::AssignVoices() {
     // all together; new voices start at once. The mix stays below the limit at both ends of the
     // fade (and so throughout) when new voices fit beside the old gains.
     float startHeadroom = headroom_;
-    if (starting > 0.0f) {
-        startHeadroom = std::clamp((PeakLimit - continuingBefore) / starting, 0.0f, headroom_);
+    for (auto [continuing, starting] : {std::pair{continuingSums.left, startingSums.left},
+                                        std::pair{continuingSums.right, startingSums.right}}) {
+        if (starting > 0.0f) {
+            startHeadroom = std::min(startHeadroom, std::max(0.0f, (PeakLimit - continuing) / starting));
+        }
     }
 
     if (device_) {
@@ -259,7 +284,7 @@ void AudioMixer::AssignVoices() {
         } else if (device_) {
             device_->Set(p.voice, p.params);
         }
-        p.appliedGain = p.params.gain;
+        std::tie(p.appliedLeft, p.appliedRight) = contribution(p, p.params.gain);
     }
     if (device_) {
         device_->CommitChanges();

@@ -7,11 +7,14 @@
 // loud they arrive at the listener (gain x the clip's RMS level); the loudest get voices, the rest
 // go on silently (their playing position still runs) and take a voice when one frees up. Sounds
 // that already hold a voice get a small bonus, so that near-equals do not swap back and forth.
+// One clip holds at most VoicesPerClip voices: twenty bumpers that knock at once sound like the
+// loudest eight, and leave voices and headroom to everything else.
 //
-// Headroom: the mix never clips. The sum of the voices' peak levels (gain x clip peak x the
-// largest panning gain of one output channel) is kept at or below PeakLimit by one common gain,
-// which drops at once when a burst starts (all bumpers fire together) and recovers smoothly.
-// A voice that starts while others are still fading down starts lower, inside what is left.
+// Headroom: the mix never clips. On each output channel the sum of the voices' peak levels
+// (gain x clip peak x the channel's panning gain for the voice's direction) is kept at or below
+// PeakLimit by one common gain, which drops at once when a burst starts (all bumpers fire
+// together) and recovers within a fraction of a second. A voice that starts while others are
+// still fading down starts lower, inside what is left.
 //
 // Without an output device (no sound card, windowless tests) the same bookkeeping runs and
 // nothing is heard. One mixer is current at a time; sources reach it through Current().
@@ -33,13 +36,16 @@ class AudioListener;
 class AudioMixer {
 public:
     static constexpr int DefaultVoices = 24;
+    static constexpr int VoicesPerClip = 8;
     // The most that the voices' peaks may add up to on one output channel: about -1 dB.
     static constexpr float PeakLimit = 0.89f;
-    // The largest gain with which OpenAL Soft's stereo panning feeds one channel from a mono
-    // voice of gain 1, measured over all directions (see the mixer's tests).
-    static constexpr float PanPeak = 1.0f;
+    // An upper bound of the gain with which OpenAL Soft's stereo panning feeds one channel from
+    // a mono voice of gain 1, given how far the voice lies towards that channel's side
+    // (towards = the direction's component along that side, -1..1). Measured over every
+    // direction, with a margin; the mixer's tests check it.
+    static float PanBound(float towards);
     // How fast the common gain recovers after a burst, per second, as a fraction of itself.
-    static constexpr float HeadroomRecoveryPerSecond = 2.0f;
+    static constexpr float HeadroomRecoveryPerSecond = 6.0f;
     // Ranking bonus of a sound that holds a voice.
     static constexpr float VoiceKeepBonus = 1.25f;
 
@@ -83,7 +89,8 @@ private:
         double cursor = 0.0; // seconds into the clip
         bool fresh = true;   // not yet through an update: its time has not begun
         int voice = -1;
-        float appliedGain = 0.0f; // what its voice plays at, headroom included
+        // What its voice adds to each channel's peak sum as last sent (left, right).
+        float appliedLeft = 0.0f, appliedRight = 0.0f;
         // Worked out in each update:
         float gain = 0.0f;
         float score = 0.0f;

@@ -165,16 +165,32 @@ TEST_F(LoopbackMix, PlacesSoundsOnTheRightSide) {
     EXPECT_GT(Stereo::Rms(out.left), 2.0f * Stereo::Rms(out.right));
 }
 
-TEST_F(LoopbackMix, PanningNeverFeedsAChannelAboveTheVoiceGain) {
-    // The headroom rule counts on this bound (AudioMixer::PanPeak).
+TEST_F(LoopbackMix, PanningStaysWithinTheBoundThatHeadroomCountsOn) {
+    // A full-scale voice from directions all round and above and below: each channel's peak
+    // stays within AudioMixer::PanBound of the direction's sideways component.
     auto clip = Sine(200.0f, 1.0f, 1.0f);
-    for (int degrees = 0; degrees < 360; degrees += 30) {
-        float r = float(degrees) * std::numbers::pi_v<float> / 180.0f;
-        auto source = Source(clip, {2.0f * std::sin(r), 0.5f, 2.0f * std::cos(r)}, 1.0f);
-        source->SetMinDistance(5.0f);
-        source->Play();
-        EXPECT_LE(Render(0.2).Peak(), AudioMixer::PanPeak + 1e-3f) << degrees << " degrees";
-        source->Stop();
+    auto source = Source(clip, {0, 0, 1}, 1.0f);
+    source->SetMinDistance(5.0f);
+    source->SetLoop(true);
+    source->SetVolume(0.5f); // a single voice under the limit: no headroom scaling
+    source->Play();
+    for (int elevation = -80; elevation <= 80; elevation += 40) {
+        for (int azimuth = 0; azimuth < 360; azimuth += 30) {
+            float e = float(elevation) * std::numbers::pi_v<float> / 180.0f;
+            float a = float(azimuth) * std::numbers::pi_v<float> / 180.0f;
+            Vec3 d{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
+            source->object().SetPosition(d * 2.0f);
+            Render(0.05);
+            Stereo out = Render(0.05);
+            float left = 0.0f, right = 0.0f;
+            for (std::size_t i = 0; i < out.left.size(); ++i) {
+                left = std::max(left, std::fabs(out.left[i]));
+                right = std::max(right, std::fabs(out.right[i]));
+            }
+            EXPECT_LE(left, 0.5f * AudioMixer::PanBound(-d.x) + 1e-3f) << elevation << ", " << azimuth;
+            EXPECT_LE(right, 0.5f * AudioMixer::PanBound(d.x) + 1e-3f) << elevation << ", " << azimuth;
+            EXPECT_GT(left + right, 0.5f * 0.8f) << "the bound is not vacuous: the voice is heard";
+        }
     }
 }
 
@@ -225,22 +241,26 @@ TEST_F(LoopbackMix, HundredBumpersAtOnceDoNotClipAndTheLoudestAreHeard) {
     for (auto& b : bumpers) {
         b->Play();
     }
-    Stereo burst = Render(0.3);
+    Stereo burst = Render(0.05);
+    EXPECT_EQ(mixer.voicesInUse(), AudioMixer::VoicesPerClip + 1) << "the loudest knocks and the music";
+    EXPECT_GT(burst.ToneLevel(220.0), 0.1f * 0.81f * CentreGain) << "the music ducks but goes on";
+    Stereo rest = Render(0.25);
+    burst.left.insert(burst.left.end(), rest.left.begin(), rest.left.end());
+    burst.right.insert(burst.right.end(), rest.right.begin(), rest.right.end());
     EXPECT_LE(burst.Peak(), AudioMixer::PeakLimit + 0.01f);
     EXPECT_GT(burst.Peak(), 0.4f) << "the burst is heard, not squashed to nothing";
-    EXPECT_LE(mixer.voicesInUse(), AudioMixer::DefaultVoices);
     EXPECT_EQ(mixer.playbackCount(), 1u) << "the knocks are over, the music goes on";
 
     // The music comes back up once the burst is over.
-    Render(1.5);
+    Render(0.5);
     EXPECT_NEAR(Render(0.3).ToneLevel(220.0), 0.81f * CentreGain, 0.01f);
 }
 
 TEST_F(LoopbackMix, VoiceLimitPrefersTheLoudest) {
-    // Every voice is taken by a quiet, far tone; a loud, near one started last must still sound.
-    auto quiet = Sine(300.0f, 2.0f);
+    // Every voice is taken by a quiet, far tone (each its own clip, so that no clip reaches its
+    // own limit); a loud, near one started last must still sound.
     for (int i = 0; i < AudioMixer::DefaultVoices + 6; ++i) {
-        auto s = Source(quiet, {float(i % 7) - 3.0f, 0.0f, 9.0f});
+        auto s = Source(Sine(300.0f, 2.0f), {float(i % 7) - 3.0f, 0.0f, 9.0f});
         s->Play();
     }
     Render(0.2);
@@ -252,6 +272,22 @@ TEST_F(LoopbackMix, VoiceLimitPrefersTheLoudest) {
     EXPECT_GT(mixer.headroomGain(), 0.2f);
     EXPECT_EQ(mixer.voicesInUse(), AudioMixer::DefaultVoices);
     EXPECT_LE(out.Peak(), AudioMixer::PeakLimit + 0.01f);
+}
+
+TEST(SilentMixer, TheDefaultOutputIsOptional) {
+    // On a machine without a sound card there is no default device, and the game plays silently
+    // on a mixer without one; with a card the same calls are heard.
+    World world;
+    AudioMixer mixer(AudioDevice::OpenDefault(AudioMixer::DefaultVoices));
+    auto source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+    source->SetClip(Sine(300.0f, 0.2f));
+    source->Play();
+    mixer.Update(FrameSeconds);
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 20; ++i) {
+        mixer.Update(FrameSeconds);
+    }
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST(SilentMixer, KeepsTimeWithoutADevice) {
