@@ -171,10 +171,11 @@ std::vector<float> Blink() {
 std::vector<float> EnemyBlink() {
     std::vector<float> s(Samples(0.08));
     Oscillator tri(Wave::Triangle);
+    Filter soft; // the plain triangle's highest overtones would fold back while it glides
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / SampleRate;
         Adsr env{0.003, 0.03, 0.3, 0.035};
-        s[i] = tri.Next(440.0 * std::pow(0.75, t / 0.06)) * env.At(t, 0.04);
+        s[i] = soft.Low(tri.Next(440.0 * std::pow(0.75, t / 0.06)), 4000.0) * env.At(t, 0.04);
     }
     Normalise(s, 0.45f);
     FadeEnds(s);
@@ -194,7 +195,8 @@ std::vector<float> Gem() {
         if (second > 0.0) {
             v += Bell(second, NoteHz(95), bell);
         }
-        v += air.High(noise.Next(), 7000.0) * Decay(t, 0.08) * 0.15f;
+        // A soft breath of air that swells in over 15 ms, not a click.
+        v += air.High(noise.Next(), 7000.0) * float(std::min(1.0, t / 0.015)) * Decay(t, 0.06) * 0.08f;
         s[i] = v;
     }
     return Finished(std::move(s));

@@ -246,7 +246,10 @@ std::vector<MelodyNote> WriteMelody(const Song& song) {
                 for (int octave = 0; octave <= 2; ++octave) {
                     for (int t : ChordDegrees(chord)) {
                         int d = t + 7 * octave - 7 * (chord >= 4 ? 1 : 0);
-                        int distance = std::abs(d - previous) + (r < 0.3f && d > previous ? -1 : 0);
+                        // Moving on is preferred over striking the same note again, and
+                        // sometimes upward over downward.
+                        int distance = std::abs(d - previous) + (d == previous && r < 0.6f ? 3 : 0) +
+                                       (r < 0.3f && d > previous ? -1 : 0);
                         if (d >= 4 && d <= 13 && distance < bestDistance) {
                             best = d;
                             bestDistance = distance;
@@ -261,7 +264,7 @@ std::vector<MelodyNote> WriteMelody(const Song& song) {
             // A phrase that closes the half ends on the tonic.
             bool closing = PhrasePlan[std::size_t(pair)] == 2 && s + length >= rhythmSteps - 4;
             if (closing) {
-                degree = 7;
+                degree = std::abs(previous - 14) < std::abs(previous - 7) ? 14 : 7; // the nearer tonic
             }
             melody.push_back({pair * 2 * StepsPerBar + s, length, degree});
             previous = degree;
