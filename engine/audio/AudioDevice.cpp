@@ -37,6 +37,7 @@ void SetDirection(ALuint source, const float d[3]) {
 
 void ApplyParams(ALuint source, const VoiceParams& p) {
     alSourcef(source, AL_GAIN, p.gain);
+    alSourcei(source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_PITCH, p.pitch);
     SetDirection(source, p.direction);
 }
@@ -168,11 +169,10 @@ unsigned AudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 void AudioDevice::Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offsetSeconds,
-                        bool loop, const VoiceParams& params) {
+                        const VoiceParams& params) {
     ALuint source = Source(voice);
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, ALint(BufferFor(clip)));
-    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     ApplyParams(source, params);
     alSourcef(source, AL_SEC_OFFSET, offsetSeconds);
     alSourcePlay(source);

@@ -20,6 +20,7 @@ namespace tw {
 struct VoiceParams {
     float gain = 1.0f;
     float pitch = 1.0f;
+    bool loop = false;
     float direction[3] = {0.0f, 0.0f, 1.0f};
 };
 
@@ -48,7 +49,7 @@ public:
     void CommitChanges();
 
     // Starts a voice on a clip (whose samples must be ready) at a position in seconds.
-    void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offsetSeconds, bool loop,
+    void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offsetSeconds,
                const VoiceParams& params);
     void Set(int voice, const VoiceParams& params);
     void Stop(int voice);

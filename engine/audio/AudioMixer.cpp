@@ -193,6 +193,7 @@ void AudioMixer::Follow() {
         float heardLength = Vec3::Magnitude(heard);
         heard = heardLength > 1e-4f ? heard / heardLength : ahead;
         p.params.pitch = s.pitch();
+        p.params.loop = s.loop();
         p.params.direction[0] = heard.x;
         p.params.direction[1] = heard.y;
         p.params.direction[2] = heard.z;
@@ -279,7 +280,7 @@ void AudioMixer::AssignVoices() {
             if (device_) {
                 double length = p.clip->length();
                 double offset = length > 0.0 ? std::fmod(p.cursor, length) : 0.0;
-                device_->Start(p.voice, p.clip, float(offset), p.source->loop(), p.params);
+                device_->Start(p.voice, p.clip, float(offset), p.params);
             }
         } else if (device_) {
             device_->Set(p.voice, p.params);

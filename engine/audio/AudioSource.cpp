@@ -97,8 +97,16 @@ float AudioSource::GainAtDistance(float distance) const {
     return volume_ * ((1.0f - spatialBlend_) + spatialBlend_ * rolloff);
 }
 
+void AudioSource::Start() {
+    *started_ = true;
+    if (playOnAwake_ && !isPlaying()) {
+        Play();
+    }
+}
+
 void AudioSource::OnEnable() {
-    if (playOnAwake_) {
+    // The first enabling comes before Start, while scene code may still be setting the clip.
+    if (playOnAwake_ && *started_) {
         Play();
     }
 }

@@ -44,7 +44,8 @@ public:
     void SetMaxDistance(float distance);
     AudioRolloffMode rolloffMode() const { return rolloffMode_; }
     void SetRolloffMode(AudioRolloffMode mode) { rolloffMode_ = mode; }
-    // Play when the source becomes enabled on an active object (scene music, ambient hums).
+    // Play at the source's start, before its first frame (scene music, ambient hums), and again
+    // whenever it is enabled afterwards. The clip may be set after the source was added.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -60,6 +61,7 @@ public:
     // mixer's headroom: volume x ((1 - blend) + blend x roll-off).
     float GainAtDistance(float distance) const;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -75,6 +77,7 @@ private:
     AudioRolloffMode rolloffMode_ = AudioRolloffMode::Logarithmic;
     bool playOnAwake_ = false;
     Transient<std::uint64_t> playback_; // the mixer's id of what plays, 0 when nothing
+    Transient<bool> started_;
 };
 
 } // namespace tw

@@ -127,6 +127,24 @@ TEST_F(LoopbackMix, PlaysTheClipAtItsPitch) {
     EXPECT_LT(Render(0.1).Peak(), 1e-6f);
 }
 
+TEST_F(LoopbackMix, LoopsPlayOnUntilStoppedOrUnlooped) {
+    auto source = Source(Sine(400.0f, 0.2f), {0, 0, 1}, 0.0f);
+    source->SetLoop(true);
+    source->Play();
+    Render(1.0);
+    EXPECT_GT(Render(0.2).ToneLevel(400.0), 0.25f) << "still sounding after five lengths";
+    source->SetLoop(false); // the current round is the last
+    Render(0.3);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_LT(Render(0.1).Peak(), 1e-6f);
+    source->SetLoop(true);
+    source->Play();
+    Render(0.5);
+    source->Stop();
+    Render(0.05);
+    EXPECT_LT(Render(0.1).Peak(), 1e-6f);
+}
+
 TEST_F(LoopbackMix, FadesLinearlyBetweenMinimumAndMaximumDistance) {
     struct Case {
         float distance, blend, expected;
@@ -312,17 +330,22 @@ TEST(SilentMixer, KeepsTimeWithoutADevice) {
     EXPECT_FALSE(looped->isPlaying()) << "an inactive source does not play";
 }
 
-TEST(SilentMixer, PlayOnAwakeAndDestruction) {
+TEST(SilentMixer, PlayOnAwakeStartsWithTheSceneAndOnEveryEnable) {
     World world;
     AudioMixer mixer;
     auto holder = SceneObject::Create("Music");
-    holder->SetActive(false);
     auto music = holder->AddComponent<AudioSource>();
+    // Scene code sets the clip after adding the source.
     music->SetClip(Sine(300.0f, 0.5f));
+    music->SetLoop(true);
     music->SetPlayOnAwake(true);
     EXPECT_FALSE(music->isPlaying());
+    world.RunFrame(FrameSeconds);
+    EXPECT_TRUE(music->isPlaying()) << "plays from its start";
+    holder->SetActive(false);
+    EXPECT_FALSE(music->isPlaying());
     holder->SetActive(true);
-    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->isPlaying()) << "plays again when enabled";
     SceneObject::Destroy(holder);
     world.RunFrame(FrameSeconds);
     mixer.Update(FrameSeconds);
