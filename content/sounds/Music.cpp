@@ -372,10 +372,14 @@ const Song& BallCourseSong() {
     return song;
 }
 
+std::size_t LoopSamples(const Song& song) {
+    return Samples(60.0 / song.bpm / 4.0 * StepsPerBar * Bars);
+}
+
 std::vector<float> Render(const Song& song) {
     const double step = 60.0 / song.bpm / 4.0; // a sixteenth note
     const double bar = step * StepsPerBar;
-    const std::size_t loopLength = Samples(bar * Bars);
+    const std::size_t loopLength = LoopSamples(song);
     const std::size_t total = loopLength + Samples(TailSeconds);
     // One bus per part, so that each part reaches the room at its own level.
     std::vector<float> pads(total, 0.0f), arps(total, 0.0f), leads(total, 0.0f), drums(total, 0.0f),

@@ -42,5 +42,7 @@ const Song& BallCourseSong();
 
 // One loop of the song (16 bars), mono at synth::SampleRate, peak 0.9.
 std::vector<float> Render(const Song& song);
+// The number of samples Render gives, known without rendering.
+std::size_t LoopSamples(const Song& song);
 
 } // namespace tw::music

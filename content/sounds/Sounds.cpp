@@ -18,10 +18,11 @@ namespace {
 struct Entry {
     std::string_view path;
     std::function<std::vector<float>()> make;
+    const music::Song* song = nullptr; // music declares its length, so silent play never makes it
 };
 
-std::vector<float> Song(const music::Song& song) {
-    return music::Render(song);
+Entry Music(std::string_view path, const music::Song& song) {
+    return {path, [&song] { return music::Render(song); }, &song};
 }
 
 const std::vector<Entry>& Catalogue() {
@@ -38,26 +39,11 @@ const std::vector<Entry>& Catalogue() {
         {sounds::PanelClick, effects::PanelClick},
         {sounds::Pop, effects::Pop},
         {sounds::EnemyExplode, effects::EnemyExplode},
-        {sounds::MazeMusic[0],
-         [] {
-             return Song(music::MazeSongs()[0]);
-         }},
-        {sounds::MazeMusic[1],
-         [] {
-             return Song(music::MazeSongs()[1]);
-         }},
-        {sounds::MazeMusic[2],
-         [] {
-             return Song(music::MazeSongs()[2]);
-         }},
-        {sounds::MazeMusic[3],
-         [] {
-             return Song(music::MazeSongs()[3]);
-         }},
-        {sounds::BallCourseMusic,
-         [] {
-             return Song(music::BallCourseSong());
-         }},
+        Music(sounds::MazeMusic[0], music::MazeSongs()[0]),
+        Music(sounds::MazeMusic[1], music::MazeSongs()[1]),
+        Music(sounds::MazeMusic[2], music::MazeSongs()[2]),
+        Music(sounds::MazeMusic[3], music::MazeSongs()[3]),
+        Music(sounds::BallCourseMusic, music::BallCourseSong()),
     };
     return entries;
 }
@@ -77,8 +63,12 @@ std::span<const std::string_view> sounds::AllPaths() {
 
 void RegisterSounds(Resources& resources) {
     for (const Entry& e : Catalogue()) {
-        resources.Register<AudioClip>(std::string(e.path), [path = e.path, make = e.make] {
-            return std::make_shared<AudioClip>(std::string(path), synth::SampleRate, make);
+        resources.Register<AudioClip>(std::string(e.path), [e] {
+            if (e.song != nullptr) {
+                return std::make_shared<AudioClip>(std::string(e.path), synth::SampleRate,
+                                                   music::LoopSamples(*e.song), e.make);
+            }
+            return std::make_shared<AudioClip>(std::string(e.path), synth::SampleRate, e.make);
         });
     }
 }

@@ -14,6 +14,11 @@ AudioClip::AudioClip(std::string name, int sampleRate, Generator generate)
     }
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, std::size_t sampleCount, Generator generate)
+    : AudioClip(std::move(name), sampleRate, std::move(generate)) {
+    declaredCount_ = sampleCount;
+}
+
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
     : name_(std::move(name)), sampleRate_(sampleRate) {
     if (sampleRate_ <= 0) {
@@ -21,12 +26,16 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
     }
     std::call_once(started_, [&] {
         std::promise<std::shared_ptr<const Data>> made;
-        made.set_value(Analyse(std::move(samples)));
+        made.set_value(Analyse(std::move(samples), std::nullopt));
         data_ = made.get_future().share();
     });
 }
 
-std::shared_ptr<const AudioClip::Data> AudioClip::Analyse(std::vector<float> samples) {
+std::shared_ptr<const AudioClip::Data> AudioClip::Analyse(std::vector<float> samples,
+                                                          std::optional<std::size_t> count) {
+    if (count) {
+        samples.resize(*count, 0.0f);
+    }
     auto data = std::make_shared<Data>();
     double sumSquares = 0.0;
     float peak = 0.0f;
@@ -45,8 +54,9 @@ std::shared_ptr<const AudioClip::Data> AudioClip::Analyse(std::vector<float> sam
 
 void AudioClip::Prepare() const {
     std::call_once(started_, [this] {
-        data_ =
-            std::async(std::launch::async, [generate = generate_] { return Analyse(generate()); }).share();
+        data_ = std::async(std::launch::async, [generate = generate_, count = declaredCount_] {
+                    return Analyse(generate(), count);
+                }).share();
     });
 }
 
@@ -57,7 +67,7 @@ bool AudioClip::ready() const {
 const AudioClip::Data& AudioClip::data() const {
     std::call_once(started_, [this] {
         std::promise<std::shared_ptr<const Data>> made;
-        made.set_value(Analyse(generate_()));
+        made.set_value(Analyse(generate_(), declaredCount_));
         data_ = made.get_future().share();
     });
     return *data_.get();
@@ -68,7 +78,8 @@ std::span<const float> AudioClip::samples() const {
 }
 
 float AudioClip::length() const {
-    return float(double(data().samples.size()) / double(sampleRate_));
+    std::size_t count = declaredCount_ ? *declaredCount_ : data().samples.size();
+    return float(double(count) / double(sampleRate_));
 }
 
 float AudioClip::peak() const {

@@ -55,12 +55,18 @@ AudioMixer& AudioMixer::Current() {
     return silent;
 }
 
+void AudioMixer::PrepareClip(const AudioClip& clip) const {
+    if (device_) {
+        clip.Prepare();
+    }
+}
+
 std::uint64_t AudioMixer::Play(AudioSource& source) {
     Playback p;
     p.id = nextPlaybackId++;
     p.source = Ref<AudioSource>(&source);
     p.clip = source.clip();
-    p.clip->Prepare();
+    PrepareClip(*p.clip);
     playbacks_.push_back(std::move(p));
     return playbacks_.back().id;
 }
@@ -141,13 +147,15 @@ void AudioMixer::Update(double seconds) {
         return;
     }
     Advance(seconds);
-    Follow();
-    AssignVoices();
+    if (device_) {
+        Follow();
+        AssignVoices();
+    }
 }
 
 void AudioMixer::Advance(double seconds) {
     for (Playback& p : playbacks_) {
-        if (!p.clip->ready()) {
+        if (device_ && !p.clip->ready()) {
             continue; // its samples are still being made; it starts from the beginning once they are
         }
         if (p.fresh) {

@@ -16,8 +16,9 @@
 // together) and recovers within a fraction of a second. A voice that starts while others are
 // still fading down starts lower, inside what is left.
 //
-// Without an output device (no sound card, windowless tests) the same bookkeeping runs and
-// nothing is heard. One mixer is current at a time; sources reach it through Current().
+// Without an output device (no sound card, windowless tests) sounds keep their time and nothing
+// is heard; clips are not even made unless something asks for their samples. One mixer is current at a time;
+// sources reach it through Current().
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Quat.h"
@@ -62,6 +63,8 @@ public:
 
     // ---- used by AudioSource and AudioListener ----
     std::uint64_t Play(AudioSource& source);
+    // Starts making a clip's samples off the main thread when they will be heard.
+    void PrepareClip(const AudioClip& clip) const;
     void Stop(std::uint64_t playback);
     bool IsPlaying(std::uint64_t playback) const;
     void AddListener(AudioListener& listener);

@@ -39,7 +39,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     clip_ = std::move(clip);
     if (clip_) {
-        clip_->Prepare();
+        AudioMixer::Current().PrepareClip(*clip_);
     }
 }
 

@@ -27,7 +27,8 @@ public:
     ~AudioSource() override;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
-    // A new clip stops what plays; its samples start being made at once, off the main thread.
+    // A new clip stops what plays; when sound is heard (an output device exists) its samples
+    // start being made at once, off the main thread.
     void SetClip(std::shared_ptr<const AudioClip> clip);
 
     float volume() const { return volume_; }

@@ -118,6 +118,7 @@ TEST(Sounds, MusicStaysInItsKey) {
     }
     for (const music::Song* song : songs) {
         std::vector<float> loop = music::Render(*song);
+        EXPECT_EQ(loop.size(), music::LoopSamples(*song)) << song->name << ": the declared length holds";
         const std::size_t window = SampleRate / 4;
         std::vector<std::pair<double, int>> chroma;
         for (int pc = 0; pc < 12; ++pc) {

@@ -330,6 +330,31 @@ TEST(SilentMixer, KeepsTimeWithoutADevice) {
     EXPECT_FALSE(looped->isPlaying()) << "an inactive source does not play";
 }
 
+TEST(SilentMixer, NeverMakesAClipOfDeclaredLength) {
+    // Without a sound card nobody hears the music: it keeps its time without being made.
+    World world;
+    AudioMixer mixer;
+    int made = 0;
+    auto clip = std::make_shared<AudioClip>("music", Rate, std::size_t(Rate / 2), [&made] {
+        ++made;
+        return std::vector<float>(10, 0.5f);
+    });
+    auto source = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    for (int i = 0; i < 20; ++i) {
+        mixer.Update(FrameSeconds);
+    }
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 20; ++i) {
+        mixer.Update(FrameSeconds);
+    }
+    EXPECT_FALSE(source->isPlaying()) << "over after its declared half second";
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->samples().size(), std::size_t(Rate / 2)) << "made on demand, padded to its length";
+    EXPECT_EQ(made, 1);
+}
+
 TEST(SilentMixer, PlayOnAwakeStartsWithTheSceneAndOnEveryEnable) {
     World world;
     AudioMixer mixer;
