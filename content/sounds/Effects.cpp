@@ -91,7 +91,7 @@ std::vector<float> Blast(double seconds, double startCutoff, double endCutoff, d
 } // namespace
 
 std::vector<float> Bumper() {
-    std::vector<float> s(Samples(0.3));
+    std::vector<float> s(Samples(Length::Bumper));
     Noise noise(11);
     Filter click;
     Glide body(210.0, 95.0, 0.08);
@@ -107,11 +107,11 @@ std::vector<float> Bumper() {
 }
 
 std::vector<float> Explosion() {
-    return Finished(Blast(1.8, 4500.0, 160.0, 70.0, 21));
+    return Finished(Blast(Length::Explosion, 4500.0, 160.0, 70.0, 21));
 }
 
 std::vector<float> EnemyExplode() {
-    std::vector<float> s = Blast(0.9, 6000.0, 400.0, 110.0, 37);
+    std::vector<float> s = Blast(Length::EnemyExplode, 6000.0, 400.0, 110.0, 37);
     Glide fall(900.0, 120.0, 0.6);
     Oscillator buzz(Wave::Square);
     Filter soft;
@@ -129,7 +129,7 @@ std::vector<float> Finish() {
     const double notes[] = {72, 76, 79, 84};
     const Partial bell[] = {{1.0, 0.6, 0.5}, {2.0, 0.25, 0.25}, {3.0, 0.1, 0.12}, {4.2, 0.05, 0.06}};
     const double step = 0.11;
-    std::vector<float> s(Samples(2.2));
+    std::vector<float> s(Samples(Length::Finish));
     Reverb room(0.6, 0.4);
     std::vector<Filter> tone(4);
     std::vector<Oscillator> pulse(4, Oscillator(Wave::Square));
@@ -156,7 +156,7 @@ std::vector<float> Finish() {
 }
 
 std::vector<float> Blink() {
-    std::vector<float> s(Samples(0.09));
+    std::vector<float> s(Samples(Length::Blink));
     Glide up(880.0, 1320.0, 0.05);
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / SampleRate;
@@ -169,7 +169,7 @@ std::vector<float> Blink() {
 }
 
 std::vector<float> EnemyBlink() {
-    std::vector<float> s(Samples(0.08));
+    std::vector<float> s(Samples(Length::EnemyBlink));
     Oscillator tri(Wave::Triangle);
     Filter soft; // the plain triangle's highest overtones would fold back while it glides
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -185,7 +185,7 @@ std::vector<float> EnemyBlink() {
 std::vector<float> Gem() {
     // Two quick bell strikes a fifth apart, the second higher, with a faint shimmer.
     const Partial bell[] = {{1.0, 0.7, 0.35}, {2.76, 0.2, 0.12}, {5.4, 0.08, 0.05}};
-    std::vector<float> s(Samples(0.7));
+    std::vector<float> s(Samples(Length::Gem));
     Noise noise(5);
     Filter air;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -203,7 +203,7 @@ std::vector<float> Gem() {
 }
 
 std::vector<float> Swoosh() {
-    std::vector<float> s = Sweep(1.0, 350.0, 5000.0, 0.6, 41);
+    std::vector<float> s = Sweep(Length::Swoosh, 350.0, 5000.0, 0.6, 41);
     const Partial chime[] = {{1.0, 0.5, 0.4}, {2.0, 0.2, 0.2}, {3.0, 0.08, 0.1}};
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / SampleRate - 0.55;
@@ -215,16 +215,15 @@ std::vector<float> Swoosh() {
 }
 
 std::vector<float> SwooshIn() {
-    return Finished(Sweep(0.8, 5000.0, 300.0, 0.35, 43));
+    return Finished(Sweep(Length::SwooshIn, 5000.0, 300.0, 0.35, 43));
 }
 
 std::vector<float> StasisHum() {
-    // Two seconds that loop without a seam: every frequency and modulation makes whole cycles in
-    // that time (220 and 221 hertz beat once a second; the tremolo runs at 4 hertz). Its content
+    // A loop of two seconds (Length::StasisHum) without a seam: every frequency and modulation makes whole
+    // cycles in that time (220 and 221 hertz beat once a second; the tremolo runs at 4 hertz). Its content
     // stays below 900 hertz, so that it does not alias when the field's spin raises its pitch
     // more than twentyfold.
-    const double length = 2.0;
-    std::vector<float> s(Samples(length));
+    std::vector<float> s(Samples(Length::StasisHum));
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / SampleRate;
         double a = 220.0 * t;
@@ -240,7 +239,7 @@ std::vector<float> StasisHum() {
 }
 
 std::vector<float> PanelClick() {
-    std::vector<float> s(Samples(0.06));
+    std::vector<float> s(Samples(Length::PanelClick));
     Noise noise(17);
     Filter band;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -256,7 +255,7 @@ std::vector<float> PanelClick() {
 
 std::vector<float> Pop() {
     // Glass: a sharp crack, then many small high partials ringing out at random moments.
-    std::vector<float> s(Samples(0.9));
+    std::vector<float> s(Samples(Length::Pop));
     Noise noise(29);
     Noise pick(31);
     Filter crack;

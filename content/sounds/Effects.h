@@ -1,11 +1,18 @@
 #pragma once
 
 // The game's sound effects, each made by code from oscillators, noise, envelopes and filters.
-// Every function returns mono samples at synth::SampleRate, peak-normalised below full scale.
+// Every function returns mono samples at synth::SampleRate, peak-normalised below full scale,
+// exactly as long as its entry in Length (seconds), which is known without making the sound.
 
 #include <vector>
 
 namespace tw::effects {
+
+namespace Length {
+inline constexpr double Bumper = 0.3, Explosion = 1.8, Finish = 2.2, Blink = 0.09, EnemyBlink = 0.08,
+                        Gem = 0.7, Swoosh = 1.0, SwooshIn = 0.8, StasisHum = 2.0, PanelClick = 0.06,
+                        Pop = 0.9, EnemyExplode = 0.9;
+} // namespace Length
 
 std::vector<float> Bumper();       // a short rubbery knock with a metallic ring
 std::vector<float> Explosion();    // a deep, rolling blast

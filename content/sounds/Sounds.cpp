@@ -15,30 +15,38 @@ namespace tw {
 
 namespace {
 
+// A path, its length in samples (known without making the sound) and how to make it.
 struct Entry {
     std::string_view path;
+    std::size_t samples;
     std::function<std::vector<float>()> make;
-    const music::Song* song = nullptr; // music declares its length, so silent play never makes it
 };
 
+Entry Effect(std::string_view path, double seconds, std::vector<float> (*make)()) {
+    return {path, synth::Samples(seconds), make};
+}
+
 Entry Music(std::string_view path, const music::Song& song) {
-    return {path, [&song] { return music::Render(song); }, &song};
+    return {path, music::LoopSamples(song), [&song] {
+                return music::Render(song);
+            }};
 }
 
 const std::vector<Entry>& Catalogue() {
+    namespace length = effects::Length;
     static const std::vector<Entry> entries{
-        {sounds::Bumper, effects::Bumper},
-        {sounds::Explosion, effects::Explosion},
-        {sounds::Finish, effects::Finish},
-        {sounds::Blink, effects::Blink},
-        {sounds::EnemyBlink, effects::EnemyBlink},
-        {sounds::Gem, effects::Gem},
-        {sounds::Swoosh, effects::Swoosh},
-        {sounds::SwooshIn, effects::SwooshIn},
-        {sounds::StasisHum, effects::StasisHum},
-        {sounds::PanelClick, effects::PanelClick},
-        {sounds::Pop, effects::Pop},
-        {sounds::EnemyExplode, effects::EnemyExplode},
+        Effect(sounds::Bumper, length::Bumper, effects::Bumper),
+        Effect(sounds::Explosion, length::Explosion, effects::Explosion),
+        Effect(sounds::Finish, length::Finish, effects::Finish),
+        Effect(sounds::Blink, length::Blink, effects::Blink),
+        Effect(sounds::EnemyBlink, length::EnemyBlink, effects::EnemyBlink),
+        Effect(sounds::Gem, length::Gem, effects::Gem),
+        Effect(sounds::Swoosh, length::Swoosh, effects::Swoosh),
+        Effect(sounds::SwooshIn, length::SwooshIn, effects::SwooshIn),
+        Effect(sounds::StasisHum, length::StasisHum, effects::StasisHum),
+        Effect(sounds::PanelClick, length::PanelClick, effects::PanelClick),
+        Effect(sounds::Pop, length::Pop, effects::Pop),
+        Effect(sounds::EnemyExplode, length::EnemyExplode, effects::EnemyExplode),
         Music(sounds::MazeMusic[0], music::MazeSongs()[0]),
         Music(sounds::MazeMusic[1], music::MazeSongs()[1]),
         Music(sounds::MazeMusic[2], music::MazeSongs()[2]),
@@ -64,11 +72,7 @@ std::span<const std::string_view> sounds::AllPaths() {
 void RegisterSounds(Resources& resources) {
     for (const Entry& e : Catalogue()) {
         resources.Register<AudioClip>(std::string(e.path), [e] {
-            if (e.song != nullptr) {
-                return std::make_shared<AudioClip>(std::string(e.path), synth::SampleRate,
-                                                   music::LoopSamples(*e.song), e.make);
-            }
-            return std::make_shared<AudioClip>(std::string(e.path), synth::SampleRate, e.make);
+            return std::make_shared<AudioClip>(std::string(e.path), synth::SampleRate, e.samples, e.make);
         });
     }
 }

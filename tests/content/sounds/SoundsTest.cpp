@@ -1,4 +1,5 @@
 #include "content/sounds/Sounds.h"
+#include "content/sounds/Effects.h"
 #include "content/sounds/Music.h"
 #include "content/sounds/Synth.h"
 #include "engine/audio/AudioClip.h"
@@ -83,6 +84,29 @@ TEST(Sounds, EveryClipIsFiniteAudibleAndBelowFullScale) {
         } else {
             EXPECT_LT(clip->length(), 2.5f) << path;
         }
+    }
+}
+
+TEST(Sounds, EffectsAreAsLongAsTheyDeclare) {
+    // Lengths are known before a sound is made (silent play never makes it); a made sound that
+    // came out longer or shorter would be cut or padded.
+    namespace length = effects::Length;
+    const std::pair<std::vector<float> (*)(), double> table[] = {
+        {effects::Bumper, length::Bumper},
+        {effects::Explosion, length::Explosion},
+        {effects::Finish, length::Finish},
+        {effects::Blink, length::Blink},
+        {effects::EnemyBlink, length::EnemyBlink},
+        {effects::Gem, length::Gem},
+        {effects::Swoosh, length::Swoosh},
+        {effects::SwooshIn, length::SwooshIn},
+        {effects::StasisHum, length::StasisHum},
+        {effects::PanelClick, length::PanelClick},
+        {effects::Pop, length::Pop},
+        {effects::EnemyExplode, length::EnemyExplode},
+    };
+    for (const auto& [make, seconds] : table) {
+        EXPECT_EQ(make().size(), synth::Samples(seconds)) << seconds;
     }
 }
 
