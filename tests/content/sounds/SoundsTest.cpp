@@ -57,8 +57,10 @@ TEST(Sounds, LoadingIsQuickAndMakesNothingUntilFirstUse) {
     EXPECT_LT(ms, 20.0);
     EXPECT_EQ(clips.size(), 17u) << "bumper, explosion, finish, ten maze effects, five loops";
     EXPECT_EQ(resources.Load<AudioClip>(sounds::Bumper), clips.front()) << "one clip per path, shared";
+    EXPECT_GT(clips.front()->length(), 0.1f) << "known before it is made";
+    EXPECT_FALSE(clips.front()->ready());
     clips.front()->Prepare();
-    EXPECT_GT(clips.front()->length(), 0.1f);
+    EXPECT_EQ(clips.front()->samples().size(), std::size_t(clips.front()->length() * SampleRate + 0.5f));
     EXPECT_TRUE(clips.front()->ready());
 }
 
