@@ -48,6 +48,15 @@ std::shared_ptr<const AudioClip::Data> AudioClip::Analyse(std::vector<float> sam
     }
     data->peak = peak;
     data->rms = samples.empty() ? 0.0f : float(std::sqrt(sumSquares / double(samples.size())));
+    data->peakFrom.assign((samples.size() + PeakBlock - 1) / PeakBlock, 0.0f);
+    float later = 0.0f;
+    for (std::size_t b = data->peakFrom.size(); b-- > 0;) {
+        std::size_t end = std::min(samples.size(), (b + 1) * PeakBlock);
+        for (std::size_t i = b * PeakBlock; i < end; ++i) {
+            later = std::max(later, std::fabs(samples[i]));
+        }
+        data->peakFrom[b] = later;
+    }
     data->samples = std::move(samples);
     return data;
 }
@@ -84,6 +93,17 @@ float AudioClip::length() const {
 
 float AudioClip::peak() const {
     return data().peak;
+}
+
+float AudioClip::PeakFrom(double seconds) const {
+    const Data& d = data();
+    if (d.peakFrom.empty()) {
+        return 0.0f;
+    }
+    double sample = std::max(0.0, seconds) * double(sampleRate_);
+    // The block that holds the time, so the bound starts at or before it.
+    auto block = std::min(std::size_t(sample) / PeakBlock, d.peakFrom.size() - 1);
+    return d.peakFrom[block];
 }
 
 float AudioClip::rms() const {

@@ -46,14 +46,21 @@ public:
     std::span<const float> samples() const;
     // The largest absolute sample value.
     float peak() const;
+    // The largest absolute sample value from a time (seconds at pitch 1) to the end: what is
+    // left of a sound that plays once. A little early rather than late, never less than exact.
+    float PeakFrom(double seconds) const;
     // The root mean square of all samples: how loud the clip sounds, for choosing voices.
     float rms() const;
+
+    // Samples per block of the envelope behind PeakFrom.
+    static constexpr std::size_t PeakBlock = 256;
 
 private:
     struct Data {
         std::vector<float> samples;
         float peak = 0.0f;
         float rms = 0.0f;
+        std::vector<float> peakFrom; // per block: the largest value from that block to the end
     };
     static std::shared_ptr<const Data> Analyse(std::vector<float> samples, std::optional<std::size_t> count);
     const Data& data() const;

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,12 @@ std::vector<ALCint> ContextAttributes(int voices) {
 
 } // namespace
 
+float AudioDevice::ChannelGainBound(float towards) {
+    // Ahead the panning gives 0.596 to each channel, at the side 1 and 0, behind 0.404, above and
+    // below about 0.52: a straight line in the sideways component bounds all of it within 0.013.
+    return std::clamp(0.64f + 0.64f * towards, 0.0f, 1.0f) / CentrePanning;
+}
+
 AudioDevice::AudioDevice(std::unique_ptr<Handles> handles, bool loopback, int voices)
     : handles_(std::move(handles)), loopback_(loopback) {
     alcMakeContextCurrent(handles_->context);
@@ -63,6 +70,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Handles> handles, bool loopback, int vo
     // places every voice at unit distance relative to the listener.
     alDistanceModel(AL_NONE);
     alDopplerFactor(0.0f);
+    alListenerf(AL_GAIN, 1.0f / CentrePanning);
     sources_.resize(std::size_t(voices));
     alGenSources(voices, sources_.data());
     if (alGetError() != AL_NO_ERROR) {

@@ -28,6 +28,14 @@ class AudioDevice {
 public:
     // Output rate of the loopback device, in samples per second.
     static constexpr int LoopbackRate = 48000;
+    // OpenAL Soft's stereo panning feeds a voice straight ahead to each channel at this share of
+    // its gain (measured). The output makes up for it, so that a voice without placement reaches
+    // both channels at its own gain.
+    static constexpr float CentrePanning = 0.596f;
+    // An upper bound of the gain with which a voice of gain 1 reaches one output channel, given
+    // how far it lies towards that channel's side (the direction's component along that side,
+    // -1..1). Measured over every direction, with a margin; the mixer's headroom rests on it.
+    static float ChannelGainBound(float towards);
 
     // The system's default output, or nullptr when there is none (the game then plays silently).
     static std::unique_ptr<AudioDevice> OpenDefault(int voices);

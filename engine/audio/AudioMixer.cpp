@@ -26,12 +26,6 @@ bool Halted(bool paused) {
 
 } // namespace
 
-float AudioMixer::PanBound(float towards) {
-    // Ahead the panning gives 0.596 to each channel, at the side 1 and 0, behind 0.404; above and
-    // below about 0.52. A straight line in the sideways component bounds all of it within 0.013.
-    return std::clamp(0.64f + 0.64f * towards, 0.0f, 1.0f);
-}
-
 AudioMixer::AudioMixer(std::unique_ptr<AudioDevice> device, int voices)
     : device_(std::move(device)), previous_(currentMixer) {
     if (device_) {
@@ -245,8 +239,10 @@ void AudioMixer::AssignVoices() {
         float Max() const { return std::max(left, right); }
     };
     auto contribution = [](const Playback& p, float gain) {
-        float peak = gain * p.clip->peak();
-        return std::pair{peak * PanBound(-p.params.direction[0]), peak * PanBound(p.params.direction[0])};
+        float clipPeak = p.source->loop() ? p.clip->peak() : p.clip->PeakFrom(p.cursor - PositionSlack);
+        float peak = gain * clipPeak;
+        return std::pair{peak * AudioDevice::ChannelGainBound(-p.params.direction[0]),
+                         peak * AudioDevice::ChannelGainBound(p.params.direction[0])};
     };
     Sums wantedSums, continuingSums, startingSums;
     for (std::size_t i = 0; i < kept; ++i) {

@@ -11,7 +11,8 @@
 // loudest eight, and leave voices and headroom to everything else.
 //
 // Headroom: the mix never clips. On each output channel the sum of the voices' peak levels
-// (gain x clip peak x the channel's panning gain for the voice's direction) is kept at or below
+// (gain x AudioDevice::ChannelGainBound of the voice's direction x the clip's peak: of the whole
+// clip for a loop, of what is left for a sound that plays once) is kept at or below
 // PeakLimit by one common gain, which drops at once when a burst starts (all bumpers fire
 // together) and recovers within a fraction of a second. A voice that starts while others are
 // still fading down starts lower, inside what is left.
@@ -40,13 +41,11 @@ public:
     static constexpr int VoicesPerClip = 8;
     // The most that the voices' peaks may add up to on one output channel: about -1 dB.
     static constexpr float PeakLimit = 0.89f;
-    // An upper bound of the gain with which OpenAL Soft's stereo panning feeds one channel from
-    // a mono voice of gain 1, given how far the voice lies towards that channel's side
-    // (towards = the direction's component along that side, -1..1). Measured over every
-    // direction, with a margin; the mixer's tests check it.
-    static float PanBound(float towards);
     // How fast the common gain recovers after a burst, per second, as a fraction of itself.
     static constexpr float HeadroomRecoveryPerSecond = 6.0f;
+    // How far the output may be behind the mixer's count of a sound's position, in seconds; the
+    // peak of what is left of a sound is taken from that much earlier.
+    static constexpr double PositionSlack = 0.05;
     // Ranking bonus of a sound that holds a voice.
     static constexpr float VoiceKeepBonus = 1.25f;
 

@@ -17,9 +17,6 @@ namespace {
 constexpr int Rate = AudioDevice::LoopbackRate;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int FrameSamples = Rate / 60;
-// OpenAL Soft's stereo panning feeds each channel with this share of a voice straight ahead
-// (measured; a voice at the side reaches 1 on its own channel).
-constexpr float CentreGain = 0.596f;
 
 std::shared_ptr<const AudioClip> Sine(float hertz, float seconds, float amplitude = 0.5f) {
     std::vector<float> s(std::size_t(seconds * Rate));
@@ -110,7 +107,8 @@ TEST_F(LoopbackMix, PlaysTheClipAtItsPitch) {
     EXPECT_LT(Render(0.2).Peak(), 1e-6f) << "nothing plays before Play";
     source->Play();
     Stereo out = Render(0.5);
-    EXPECT_NEAR(out.ToneLevel(440.0), 0.5f * CentreGain, 0.01f);
+    EXPECT_NEAR(out.ToneLevel(440.0), 0.5f, 0.01f)
+        << "a voice straight ahead reaches each channel at its gain";
     EXPECT_LT(out.ToneLevel(620.0), 0.01f);
 
     // Pitch 23 plays 23 times as high and 23 times as fast.
@@ -185,12 +183,12 @@ TEST_F(LoopbackMix, PlacesSoundsOnTheRightSide) {
 
 TEST_F(LoopbackMix, PanningStaysWithinTheBoundThatHeadroomCountsOn) {
     // A full-scale voice from directions all round and above and below: each channel's peak
-    // stays within AudioMixer::PanBound of the direction's sideways component.
+    // stays within AudioDevice::ChannelGainBound of the direction's sideways component.
     auto clip = Sine(200.0f, 1.0f, 1.0f);
     auto source = Source(clip, {0, 0, 1}, 1.0f);
     source->SetMinDistance(5.0f);
     source->SetLoop(true);
-    source->SetVolume(0.5f); // a single voice under the limit: no headroom scaling
+    source->SetVolume(0.5f); // a single voice under the limit (0.5 / 0.596 < 0.89): no headroom scaling
     source->Play();
     for (int elevation = -80; elevation <= 80; elevation += 40) {
         for (int azimuth = 0; azimuth < 360; azimuth += 30) {
@@ -205,9 +203,11 @@ TEST_F(LoopbackMix, PanningStaysWithinTheBoundThatHeadroomCountsOn) {
                 left = std::max(left, std::fabs(out.left[i]));
                 right = std::max(right, std::fabs(out.right[i]));
             }
-            EXPECT_LE(left, 0.5f * AudioMixer::PanBound(-d.x) + 1e-3f) << elevation << ", " << azimuth;
-            EXPECT_LE(right, 0.5f * AudioMixer::PanBound(d.x) + 1e-3f) << elevation << ", " << azimuth;
-            EXPECT_GT(left + right, 0.5f * 0.8f) << "the bound is not vacuous: the voice is heard";
+            EXPECT_LE(left, 0.5f * AudioDevice::ChannelGainBound(-d.x) + 1e-3f)
+                << elevation << ", " << azimuth;
+            EXPECT_LE(right, 0.5f * AudioDevice::ChannelGainBound(d.x) + 1e-3f)
+                << elevation << ", " << azimuth;
+            EXPECT_GT(left + right, 0.5f * 0.8f / AudioDevice::CentrePanning) << "the bound is not vacuous";
         }
     }
 }
@@ -261,7 +261,7 @@ TEST_F(LoopbackMix, HundredBumpersAtOnceDoNotClipAndTheLoudestAreHeard) {
     }
     Stereo burst = Render(0.05);
     EXPECT_EQ(mixer.voicesInUse(), AudioMixer::VoicesPerClip + 1) << "the loudest knocks and the music";
-    EXPECT_GT(burst.ToneLevel(220.0), 0.1f * 0.81f * CentreGain) << "the music ducks but goes on";
+    EXPECT_GT(burst.ToneLevel(220.0), 0.1f * 0.81f) << "the music ducks but goes on";
     Stereo rest = Render(0.25);
     burst.left.insert(burst.left.end(), rest.left.begin(), rest.left.end());
     burst.right.insert(burst.right.end(), rest.right.begin(), rest.right.end());
@@ -271,7 +271,7 @@ TEST_F(LoopbackMix, HundredBumpersAtOnceDoNotClipAndTheLoudestAreHeard) {
 
     // The music comes back up once the burst is over.
     Render(0.5);
-    EXPECT_NEAR(Render(0.3).ToneLevel(220.0), 0.81f * CentreGain, 0.01f);
+    EXPECT_NEAR(Render(0.3).ToneLevel(220.0), 0.81f, 0.01f);
 }
 
 TEST_F(LoopbackMix, VoiceLimitPrefersTheLoudest) {
@@ -286,7 +286,7 @@ TEST_F(LoopbackMix, VoiceLimitPrefersTheLoudest) {
     loud->Play();
     Stereo out = Render(0.3);
     // Heard at its full share of the headroom that the crowd leaves.
-    EXPECT_GT(out.ToneLevel(1000.0), 0.9f * 0.5f * CentreGain * mixer.headroomGain());
+    EXPECT_GT(out.ToneLevel(1000.0), 0.9f * 0.5f * mixer.headroomGain());
     EXPECT_GT(mixer.headroomGain(), 0.2f);
     EXPECT_EQ(mixer.voicesInUse(), AudioMixer::DefaultVoices);
     EXPECT_LE(out.Peak(), AudioMixer::PeakLimit + 0.01f);
