@@ -18,8 +18,9 @@
 // still fading down starts lower, inside what is left.
 //
 // Without an output device (no sound card, windowless tests) sounds keep their time and nothing
-// is heard; clips are not even made unless something asks for their samples. One mixer is current at a time;
-// sources reach it through Current().
+// is heard; clips are not even made unless something asks for their samples.
+//
+// One mixer is current at a time; sources reach it through Current().
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Quat.h"
