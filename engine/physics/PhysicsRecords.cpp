@@ -49,6 +49,13 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         (b->body != nullptr && b->body->sphere != nullptr)) {
         return;
     }
+    // Kinematic bodies push only what is simulated: nothing to solve against statics or each other.
+    auto moves = [](const ProxyOwner* o) {
+        return o->kind == ProxyKind::Body && !o->body->kinematic;
+    };
+    if (!moves(a) && !moves(b)) {
+        return;
+    }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
