@@ -69,6 +69,33 @@ TEST_F(Impact, AWallMovingAStepOf0025PushesTheBall) {
     EXPECT_GT(ball->position().z, wall->position().z);
 }
 
+TEST_F(Impact, EachPartOfABodyMeetsByItsOwnLayer) {
+    physics.SetGravity(Vec3::Zero());
+    // A sliding box: a wide floor on layer 0 and a small stopper sphere on layer 10 at its centre.
+    auto box = SceneObject::Create("Box");
+    auto floor = SceneObject::Create("BoxFloor");
+    floor->SetParent(box.get());
+    floor->AddComponent<BoxCollider>()->SetSize({0.3f, 0.02f, 0.3f});
+    auto stopper = SceneObject::Create("BoxStopper");
+    stopper->SetLayer(10);
+    stopper->SetParent(box.get());
+    stopper->SetLocalScale({0.1f, 0.1f, 0.1f});
+    stopper->AddComponent<SphereCollider>();
+    auto body = box->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY);
+    // The end stop on layer 11 meets the stopper sphere only; the floor passes over it.
+    auto end = SceneObject::Create("EndStop");
+    end->SetLayer(11);
+    end->SetPosition({0.5f, 0, 0});
+    end->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.15f});
+    for (int step = 0; step < 300; ++step) {
+        body->SetVelocity(body->velocity() + Vec3{0.02f, 0, 0});
+        physics.Step(CourseStep);
+    }
+    // Stopped with the sphere (radius 0.05) against the end stop's face at 0.45.
+    EXPECT_NEAR(box->position().x, 0.45f - 0.05f, 0.003f);
+}
+
 TEST_F(Impact, AKinematicBodyMovedByMovePositionSweepsThereAndPushes) {
     Floor(0.0f);
     auto ball = Ball({0, BallRadius, 0});
