@@ -263,7 +263,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& record) {
     if (onlySphere && !record.kinematic) {
         record.sphere = record.solids[0];
     }
-    // Mass properties: a sphere's own, otherwise those of the compound's bounding box.
+    // Mass properties about the object's origin, where the body turns: a sphere's own, otherwise
+    // those of a solid box filling the compound's bounds, moved out to where that box lies.
     const float mass = record.kinematic ? 0.0f : std::max(record.rigidbody->mass(), 1e-6f);
     btVector3 inertia(0, 0, 0);
     if (mass > 0.0f) {
@@ -274,10 +275,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& record) {
         } else if (!record.solids.empty()) {
             btVector3 min, max;
             record.compound->getAabb(btTransform::getIdentity(), min, max);
-            const btVector3 size = max - min;
-            inertia.setValue(mass / 12.0f * (size.y() * size.y() + size.z() * size.z()),
-                             mass / 12.0f * (size.x() * size.x() + size.z() * size.z()),
-                             mass / 12.0f * (size.x() * size.x() + size.y() * size.y()));
+            const btVector3 s = max - min;
+            const btVector3 c = (max + min) * 0.5f;
+            inertia.setValue(mass * ((s.y() * s.y() + s.z() * s.z()) / 12.0f + c.y() * c.y() + c.z() * c.z()),
+                             mass * ((s.x() * s.x() + s.z() * s.z()) / 12.0f + c.x() * c.x() + c.z() * c.z()),
+                             mass *
+                                 ((s.x() * s.x() + s.y() * s.y()) / 12.0f + c.x() * c.x() + c.y() * c.y()));
         } else {
             inertia.setValue(mass / 6.0f, mass / 6.0f, mass / 6.0f);
         }
