@@ -18,6 +18,21 @@ using detail::ToBt;
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(world)) {
     world.SetPhysics(this);
+    // Components enabled before the physics world existed join now, in creation order.
+    for (SceneObject* object : world.AllObjects()) {
+        for (const auto& component : object->components()) {
+            if (component->destroyPending() || !component->isActiveAndEnabled()) {
+                continue;
+            }
+            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+                AddCollider(*collider);
+            } else if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
+                AddBody(*body);
+            } else if (auto* joint = dynamic_cast<HingeJoint*>(component.get())) {
+                AddJoint(*joint);
+            }
+        }
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() {

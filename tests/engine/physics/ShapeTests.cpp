@@ -121,3 +121,24 @@ TEST_F(Shapes, AChildColliderMovedWithinItsBodyCarriesTheBall) {
 
 } // namespace
 } // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST(PhysicsWorldSetUp, APhysicsWorldMadeAfterTheSceneTakesItsBodies) {
+    World world;
+    auto floor = SceneObject::Create("Floor");
+    floor->AddComponent<BoxCollider>()->SetSize({2, 0.1f, 2});
+    auto ball = SceneObject::Create("Ball");
+    ball->SetPosition({0, 0.5f, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(BallRadius);
+    ball->AddComponent<Rigidbody>();
+    PhysicsWorld physics(world);
+    for (int step = 0; step < 500; ++step) {
+        physics.Step(CourseStep);
+    }
+    EXPECT_NEAR(ball->position().y, 0.05f + BallRadius, 0.002f);
+}
+
+} // namespace
+} // namespace tw::test
