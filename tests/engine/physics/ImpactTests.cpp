@@ -152,8 +152,11 @@ TEST_F(Impact, AForceOf2000ForOneStepLiftsTheRestingBallBy046AtAnyTimeScale) {
             course.RunFrame(1.0 / 60.0);
             apex = std::max(apex, ball->position().y);
         }
-        // 2000 x 0.003 / 2 = 3 units/s up; 3² / (2 x 9.81) = 0.4587.
-        EXPECT_NEAR(apex - rest, 0.4587f, 0.005f) << "time scale " << timeScale;
+        // 2000 x 0.003 / 2 = 3 units/s up, less the step's own gravity: 2.97. Stepped, that rises
+        // 2.97² / (2 x 9.81) + 2.97 x 0.003 / 2 = 0.454 (3² / (2 x 9.81) = 0.459 without steps).
+        const float up = 3.0f - 9.81f * CourseStep;
+        EXPECT_NEAR(apex - rest, up * up / (2.0f * 9.81f) + up * CourseStep / 2.0f, 0.001f)
+            << "time scale " << timeScale;
         // It came down and rests again: the force lasted one step only.
         EXPECT_NEAR(ball->position().y, rest, 0.001f);
         EXPECT_EQ(course.errorCount(), 0);
