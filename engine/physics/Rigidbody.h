@@ -48,8 +48,9 @@ constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
 // Smoothing of the drawn pose between steps; the simulation itself is the same either way.
 enum class RigidbodyInterpolation { None, Interpolate };
 
-// Every body is swept against what it may meet within a step (contacts are made before they
-// touch), so the modes only record what the game asked for.
+// Recorded as the game asks. The ball's contacts are made before it touches, whatever the mode,
+// so it never tunnels; other bodies are swept in the broadphase and meet by Bullet's discrete
+// contacts, enough for the game's speeds.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic };
 
 class Rigidbody final : public ComponentOf<Rigidbody> {
@@ -94,7 +95,11 @@ public:
     void OnTransformChanged() override;
     void OnHierarchyChanged() override;
 
-    // ---- for the physics world ----
+    static constexpr float DefaultMaxAngularVelocity = 7.0f;
+
+private:
+    friend class PhysicsWorld;
+    // What the physics world takes from the body each step and gives back.
     Vec3 pendingForce() const { return *pendingForce_; }
     void ClearPendingForce() { *pendingForce_ = Vec3::Zero(); }
     const std::optional<Vec3>& movePositionTarget() const { return *movePosition_; }
@@ -105,10 +110,6 @@ public:
         *angularVelocity_ = angularVelocity;
     }
 
-    static constexpr float DefaultMaxAngularVelocity = 7.0f;
-
-private:
-    friend class PhysicsWorld;
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
