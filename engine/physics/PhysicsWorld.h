@@ -54,7 +54,6 @@ public:
     void RemoveBody(Rigidbody& body);
     void BodyMoved(Rigidbody& body);
     void BodyChanged(Rigidbody& body); // kinematic flag or mass
-    void BodyVelocitySet(Rigidbody& body);
     void BodyReparented(Rigidbody& body);
 
     void AddJoint(HingeJoint& joint);
