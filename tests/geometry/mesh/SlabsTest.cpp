@@ -53,6 +53,12 @@ TEST(SlabExtrusions, FloorWithAHoleAndColumnUVs) {
     EXPECT_EQ(sides, (std::vector<Vec2>{
                          {0, 0}, {0, 0.5f}, {1, 0}, {1, 0.5f}, {2, 0}, {2, 0.5f}, {3, 0}, {3, 0.5f}}));
     EXPECT_TRUE(testing::IsClosed(column.CrMesh()));
+
+    // A column with a hole: each loop's side strip closes on itself, so the solid is closed.
+    const V3ertTrisUVComb holedColumn = Slabs::ExtrudePathForColumn(
+        holed, pose, 0.3f, {}, {}, std::span<const std::int32_t>(starts), std::nullopt, -1, 0, 0, true, true);
+    EXPECT_TRUE(testing::IsClosed(holedColumn.CrMesh()));
+    EXPECT_NEAR(testing::Volume(holedColumn.CrMesh()), 12 * 0.3, 1e-4);
 }
 
 } // namespace
