@@ -1,0 +1,362 @@
+#include "engine/render/SceneCache.h"
+
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace tw::render {
+
+namespace {
+constexpr std::uint32_t InitialVertices = 1u << 16;
+constexpr int ObjectTextureWidth = 1024; // texels; four per object
+constexpr int ObjectsPerRow = ObjectTextureWidth / 4;
+} // namespace
+
+// ---- VertexArena ----
+
+VertexArena::VertexArena() {
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(InitialVertices * sizeof(GpuVertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    capacity_ = InitialVertices;
+}
+
+VertexArena::~VertexArena() { glDeleteBuffers(1, &buffer_); }
+
+std::uint32_t VertexArena::Allocate(std::uint32_t count) {
+    for (auto it = free_.begin(); it != free_.end(); ++it) {
+        if (it->second >= count) {
+            const std::uint32_t offset = it->first;
+            const std::uint32_t rest = it->second - count;
+            free_.erase(it);
+            if (rest > 0) {
+                free_[offset + count] = rest;
+            }
+            return offset;
+        }
+    }
+    if (top_ + count > capacity_) {
+        Grow(top_ + count);
+    }
+    const std::uint32_t offset = top_;
+    top_ += count;
+    return offset;
+}
+
+void VertexArena::Free(std::uint32_t offset, std::uint32_t count) {
+    if (count == 0) {
+        return;
+    }
+    auto [it, inserted] = free_.emplace(offset, count);
+    (void)inserted;
+    // Merge with the following and the preceding free block.
+    auto next = std::next(it);
+    if (next != free_.end() && it->first + it->second == next->first) {
+        it->second += next->second;
+        free_.erase(next);
+    }
+    if (it != free_.begin()) {
+        auto prev = std::prev(it);
+        if (prev->first + prev->second == it->first) {
+            prev->second += it->second;
+            free_.erase(it);
+            it = prev;
+        }
+    }
+    if (it->first + it->second == top_) {
+        top_ = it->first;
+        free_.erase(it);
+    }
+}
+
+void VertexArena::Grow(std::uint32_t minimum) {
+    std::uint32_t capacity = capacity_;
+    while (capacity < minimum) {
+        capacity *= 2;
+    }
+    GLuint bigger = 0;
+    glGenBuffers(1, &bigger);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, bigger);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(GpuVertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer_);
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0,
+                        static_cast<GLsizeiptr>(top_ * sizeof(GpuVertex)));
+    glDeleteBuffers(1, &buffer_);
+    buffer_ = bigger;
+    capacity_ = capacity;
+    ++generation_;
+}
+
+void VertexArena::Upload(std::uint32_t offset, const std::vector<GpuVertex>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(GpuVertex)),
+                    static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data());
+}
+
+// ---- SceneCache ----
+
+SceneCache::SceneCache() {
+    glGenTextures(1, &objectTexture_);
+    glGenVertexArrays(1, &vertexArray_);
+}
+
+SceneCache::~SceneCache() {
+    for (auto& g : groups_) {
+        glDeleteBuffers(1, &g->indexBuffer);
+    }
+    glDeleteTextures(1, &objectTexture_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void SceneCache::BindVertexArray() {
+    glBindVertexArray(vertexArray_);
+    if (vertexArrayGeneration_ == arena_.generation()) {
+        return;
+    }
+    vertexArrayGeneration_ = arena_.generation();
+    glBindBuffer(GL_ARRAY_BUFFER, arena_.buffer());
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv2)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, stride, at(offsetof(GpuVertex, object)));
+}
+
+Group& SceneCache::GroupFor(const std::shared_ptr<Material>& material) {
+    auto it = byMaterial_.find(material.get());
+    if (it != byMaterial_.end()) {
+        return *it->second;
+    }
+    auto group = std::make_unique<Group>();
+    group->material = material;
+    glGenBuffers(1, &group->indexBuffer);
+    Group* raw = group.get();
+    groups_.push_back(std::move(group));
+    byMaterial_[material.get()] = raw;
+    return *raw;
+}
+
+std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_ptr<Mesh>& mesh,
+                               const std::shared_ptr<Material>& material, const Mat4& world, std::int64_t frame) {
+    if (!mesh || mesh->triangles().empty() || mesh->vertexCount() == 0) {
+        return -1;
+    }
+    std::uint32_t number = 0;
+    auto found = bySequence_.find(renderer.sequence());
+    if (found == bySequence_.end()) {
+        if (!freeSlots_.empty()) {
+            number = freeSlots_.back();
+            freeSlots_.pop_back();
+        } else {
+            number = static_cast<std::uint32_t>(slots_.size());
+            slots_.emplace_back();
+        }
+        bySequence_[renderer.sequence()] = number;
+        Slot& fresh = slots_[number];
+        fresh = Slot{};
+        fresh.sequence = renderer.sequence();
+        fresh.live = true;
+        if (!freeObjectIndices_.empty()) {
+            fresh.objectIndex = freeObjectIndices_.back();
+            freeObjectIndices_.pop_back();
+        } else {
+            fresh.objectIndex = nextObjectIndex_++;
+        }
+    } else {
+        number = found->second;
+    }
+    Slot& slot = slots_[number];
+    if (slot.mesh != mesh || slot.meshVersion != mesh->version() || slot.vertexCount == 0) {
+        const std::uint32_t oldOffset = slot.vertexOffset;
+        const std::uint64_t oldHash = slot.triangleHash;
+        slot.mesh = mesh;
+        Upload(slot);
+        // Rewritten vertices alone need no new indices; moved vertices or new triangles do.
+        if (slot.group != nullptr && (slot.vertexOffset != oldOffset || slot.triangleHash != oldHash)) {
+            slot.group->dirty = true;
+        }
+    }
+    if (slot.group == nullptr || slot.group->material != material) {
+        if (slot.group != nullptr) {
+            slot.group->dirty = true;
+        }
+        Group& group = GroupFor(material);
+        group.members.push_back(number);
+        group.dirty = true;
+        slot.group = &group;
+    }
+    slot.world = world;
+    slot.castShadows = renderer.castShadows();
+    slot.receiveShadows = renderer.receiveShadows();
+    slot.lastSeen = frame;
+    // The world box of the mesh's bounds.
+    const Bounds& b = mesh->bounds();
+    const Vec3 c = world.MultiplyPoint(b.center);
+    Vec3 e;
+    for (int r = 0; r < 3; ++r) {
+        e[r] = std::fabs(world.m[0][r]) * b.extents.x + std::fabs(world.m[1][r]) * b.extents.y +
+               std::fabs(world.m[2][r]) * b.extents.z;
+    }
+    slot.worldMin = c - e;
+    slot.worldMax = c + e;
+    return number;
+}
+
+void SceneCache::Upload(Slot& slot) {
+    const Mesh& mesh = *slot.mesh;
+    const std::size_t n = mesh.vertexCount();
+    if (slot.vertexCount != n) {
+        arena_.Free(slot.vertexOffset, slot.vertexCount);
+        slot.vertexOffset = arena_.Allocate(static_cast<std::uint32_t>(n));
+        slot.vertexCount = static_cast<std::uint32_t>(n);
+    }
+    // A mesh whose normals were never computed gets them here, on a copy.
+    std::vector<Vec3> computedNormals;
+    const std::vector<Vec3>* normals = &mesh.normals();
+    if (normals->size() != n) {
+        Mesh copy = mesh;
+        copy.RecalculateNormals();
+        computedNormals = copy.normals();
+        normals = &computedNormals;
+    }
+    const auto& v = mesh.vertices();
+    const auto& uv = mesh.uv();
+    const auto& uv2 = mesh.uv2();
+    scratchVertices_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        GpuVertex& g = scratchVertices_[i];
+        g.position[0] = v[i].x;
+        g.position[1] = v[i].y;
+        g.position[2] = v[i].z;
+        const Vec3 nn = (*normals)[i];
+        g.normal[0] = std::isfinite(nn.x) ? nn.x : 0.0f;
+        g.normal[1] = std::isfinite(nn.y) ? nn.y : 1.0f;
+        g.normal[2] = std::isfinite(nn.z) ? nn.z : 0.0f;
+        const Vec2 t = i < uv.size() ? uv[i] : Vec2{};
+        const Vec2 t2 = i < uv2.size() ? uv2[i] : Vec2{};
+        g.uv[0] = t.x;
+        g.uv[1] = t.y;
+        g.uv2[0] = t2.x;
+        g.uv2[1] = t2.y;
+        g.object = slot.objectIndex;
+    }
+    arena_.Upload(slot.vertexOffset, scratchVertices_);
+    slot.meshVersion = mesh.version();
+    std::uint64_t hash = 1469598103934665603ull ^ mesh.triangles().size();
+    for (std::uint32_t i : mesh.triangles()) {
+        hash = (hash ^ i) * 1099511628211ull;
+    }
+    slot.triangleHash = hash;
+    ++uploads_;
+}
+
+void SceneCache::Release(std::uint32_t number) {
+    Slot& slot = slots_[number];
+    if (slot.group != nullptr) {
+        slot.group->dirty = true;
+    }
+    arena_.Free(slot.vertexOffset, slot.vertexCount);
+    freeObjectIndices_.push_back(slot.objectIndex);
+    bySequence_.erase(slot.sequence);
+    slot = Slot{};
+    freeSlots_.push_back(number);
+}
+
+void SceneCache::Rebuild(Group& group) {
+    Group* self = &group;
+    std::erase_if(group.members, [&](std::uint32_t s) { return !slots_[s].live || slots_[s].group != self; });
+    // A slot that left and came back to the group appears twice: keep the first.
+    std::vector<std::uint32_t> unique;
+    unique.reserve(group.members.size());
+    for (std::uint32_t s : group.members) {
+        if (slots_[s].indexCount != 0xffffffffu) {
+            unique.push_back(s);
+            slots_[s].indexCount = 0xffffffffu;
+        }
+    }
+    group.members = std::move(unique);
+    scratchIndices_.clear();
+    for (std::uint32_t s : group.members) {
+        Slot& slot = slots_[s];
+        slot.firstIndex = static_cast<std::uint32_t>(scratchIndices_.size());
+        for (std::uint32_t i : slot.mesh->triangles()) {
+            scratchIndices_.push_back(slot.vertexOffset + i);
+        }
+        slot.indexCount = static_cast<std::uint32_t>(scratchIndices_.size()) - slot.firstIndex;
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, group.indexBuffer);
+    const std::size_t bytes = scratchIndices_.size() * sizeof(std::uint32_t);
+    if (bytes > group.indexCapacity || bytes < group.indexCapacity / 4) {
+        group.indexCapacity = std::max<std::size_t>(bytes + bytes / 2, 1024);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(group.indexCapacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), scratchIndices_.data());
+    group.dirty = false;
+}
+
+void SceneCache::UploadTransforms() {
+    const int rows = std::max(1, static_cast<int>((nextObjectIndex_ + ObjectsPerRow - 1) / ObjectsPerRow));
+    transforms_.assign(static_cast<std::size_t>(rows) * ObjectTextureWidth * 4, 0.0f);
+    for (const Slot& slot : slots_) {
+        if (!slot.live) {
+            continue;
+        }
+        float* t = &transforms_[static_cast<std::size_t>(slot.objectIndex) * 16];
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                t[r * 4 + c] = slot.world.m[c][r];
+            }
+        }
+        t[12] = slot.receiveShadows ? 1.0f : 0.0f;
+    }
+    glBindTexture(GL_TEXTURE_2D, objectTexture_);
+    if (rows > objectRows_) {
+        objectRows_ = std::max(rows, objectRows_ * 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, ObjectTextureWidth, objectRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ObjectTextureWidth, rows, GL_RGBA, GL_FLOAT, transforms_.data());
+}
+
+void SceneCache::Finish(std::int64_t frame) {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].live && slots_[i].lastSeen != frame) {
+            Release(i);
+        }
+    }
+    for (auto& group : groups_) {
+        if (group->dirty) {
+            Rebuild(*group);
+        }
+        if (!group->members.empty()) {
+            group->lastUsed = static_cast<std::uint64_t>(frame);
+        }
+    }
+    // Groups unused for a while let go of their material.
+    std::erase_if(groups_, [&](std::unique_ptr<Group>& g) {
+        if (g->members.empty() && static_cast<std::uint64_t>(frame) > g->lastUsed + 120) {
+            byMaterial_.erase(g->material.get());
+            glDeleteBuffers(1, &g->indexBuffer);
+            return true;
+        }
+        return false;
+    });
+    UploadTransforms();
+    lastUploads_ = uploads_;
+    uploads_ = 0;
+}
+
+} // namespace tw::render

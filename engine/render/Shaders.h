@@ -1,0 +1,272 @@
+#pragma once
+
+// GLSL ES 3.00 sources of the renderer's programs. World-space lighting runs in the game's own
+// left-handed space; only the view matrices that the renderer builds convert to OpenGL's clip space.
+
+namespace tw::shaders {
+
+// Every object's transform sits in a float texture, four texels per object: three rows of its
+// affine object-to-world matrix and a row of flags (x: receives shadows).
+inline constexpr const char* ObjectFetch = R"(
+uniform highp sampler2D uObjects;
+mat4 FetchObject(uint index, out vec4 flags) {
+    int i = int(index) * 4;
+    ivec2 c = ivec2(i % 1024, i / 1024);
+    vec4 r0 = texelFetch(uObjects, c, 0);
+    vec4 r1 = texelFetch(uObjects, c + ivec2(1, 0), 0);
+    vec4 r2 = texelFetch(uObjects, c + ivec2(2, 0), 0);
+    flags = texelFetch(uObjects, c + ivec2(3, 0), 0);
+    return transpose(mat4(r0, r1, r2, vec4(0.0, 0.0, 0.0, 1.0)));
+}
+)";
+
+inline constexpr const char* LitVertex = R"(#version 300 es
+precision highp float;
+precision highp int;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec2 aUV2;
+layout(location = 4) in uint aObject;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uCameraPosition;
+uniform float uDepthQuantum;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vShadow;
+flat out float vReceive;
+%OBJECT%
+void main() {
+    vec4 flags;
+    mat4 model = FetchObject(aObject, flags);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // Border strips (second UV 123, 123) lie a hair above their face: pull them towards the eye by
+    // more than the depth buffer resolves there.
+    if (abs(aUV2.x - 123.0) < 0.5 && abs(aUV2.y - 123.0) < 0.5) {
+        vec3 toEye = uCameraPosition - world.xyz;
+        float d = length(toEye);
+        world.xyz += toEye / max(d, 1e-6) * (0.0002 + 4.0 * uDepthQuantum * d * d);
+    }
+    vWorld = world.xyz;
+    vUV = aUV;
+    vReceive = flags.x;
+    vShadow = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* LitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vShadow;
+flat in float vReceive;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec4 uTextureST;
+uniform float uWorldTextureScale;
+uniform float uSmoothness;
+uniform vec3 uEmission;
+uniform float uTransparent;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uHazeColor;
+uniform float uHazeHalfDistance;
+uniform vec3 uCameraPosition;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform int uShadowTaps;
+out vec4 fragColor;
+
+float Shadow() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (vReceive < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
+        return 1.0;
+    }
+    if (uShadowTaps <= 1) {
+        return texture(uShadowMap, p);
+    }
+    float s = 0.0;
+    float o = uShadowTexel * 0.75;
+    s += texture(uShadowMap, p + vec3(-o, -o * 0.3, 0.0));
+    s += texture(uShadowMap, p + vec3(o, o * 0.3, 0.0));
+    s += texture(uShadowMap, p + vec3(-o * 0.3, o, 0.0));
+    s += texture(uShadowMap, p + vec3(o * 0.3, -o, 0.0));
+    return s * 0.25;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) {
+        n = -n;
+    }
+    vec2 uv = vUV;
+    // A mesh without texture coordinates has every UV at the origin: lay the texture on it from
+    // the world position, along the axis the surface faces most.
+    if (uWorldTextureScale > 0.0 && uv == vec2(0.0)) {
+        vec3 a = abs(n);
+        vec3 w = vWorld * uWorldTextureScale;
+        uv = a.y > a.x && a.y > a.z ? w.xz : (a.x > a.z ? w.zy : w.xy);
+    }
+    vec4 base = uColor * texture(uTexture, uv * uTextureST.xy + uTextureST.zw);
+    vec3 albedo = base.rgb * base.rgb;
+    vec3 toEye = uCameraPosition - vWorld;
+    float eyeDistance = length(toEye);
+    vec3 v = toEye / max(eyeDistance, 1e-6);
+    vec3 l = -uSunDirection;
+    float ndl = max(dot(n, l), 0.0);
+    float shadow = ndl > 0.0 ? Shadow() : 1.0;
+    vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 h = normalize(l + v);
+    float gloss = exp2(uSmoothness * 9.0 + 2.0);
+    float spec = pow(max(dot(n, h), 0.0), gloss) * uSmoothness * 0.6 * ndl * shadow;
+    vec3 color = albedo * (sky + uSunColor * (ndl * shadow)) + uSunColor * spec + uEmission * uEmission;
+    float alpha = base.a;
+    if (uTransparent > 0.5) {
+        // Clear plastic catches light at grazing angles, which shows its edges.
+        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+        alpha = clamp(alpha + fresnel * 0.45 + spec, 0.0, 1.0);
+        color += uSkyColor * fresnel * 0.25;
+    }
+    float haze = 1.0 - exp2(-eyeDistance / uHazeHalfDistance);
+    color = mix(color, uHazeColor * uHazeColor, haze);
+    fragColor = vec4(sqrt(max(color, vec3(0.0))), alpha);
+}
+)";
+
+inline constexpr const char* ShadowVertex = R"(#version 300 es
+precision highp float;
+precision highp int;
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in uint aObject;
+uniform mat4 uLightViewProjection;
+%OBJECT%
+void main() {
+    vec4 flags;
+    mat4 model = FetchObject(aObject, flags);
+    gl_Position = uLightViewProjection * (model * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+// The sky: a gradient from the horizon's haze to the zenith, with a glow around the sun. Drawn as
+// one triangle covering the screen, behind everything.
+inline constexpr const char* SkyVertex = R"(#version 300 es
+precision highp float;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* SkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vDirection;
+uniform vec3 uZenithColor;
+uniform vec3 uHazeColor;
+uniform vec3 uGroundColor;
+uniform vec3 uSunDirection;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vDirection);
+    float up = d.y;
+    vec3 color = up > 0.0 ? mix(uHazeColor, uZenithColor, pow(up, 0.6)) : mix(uHazeColor, uGroundColor, min(-up * 3.0, 1.0));
+    float sun = max(dot(d, -uSunDirection), 0.0);
+    color += vec3(1.0, 0.95, 0.8) * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.12);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Unlit coloured geometry: lines, and world text through a texture's alpha.
+inline constexpr const char* FlatVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUV;
+out vec3 vWorld;
+void main() {
+    vColor = aColor;
+    vUV = aUV;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* FlatFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vUV;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+uniform vec3 uHazeColor;
+uniform float uHazeHalfDistance;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUV);
+    float haze = 1.0 - exp2(-length(uCameraPosition - vWorld) / uHazeHalfDistance);
+    fragColor = vec4(mix(c.rgb, uHazeColor, haze), c.a);
+}
+)";
+
+// The interface, in window pixels: rounded rectangles and circles by distance to their edge (sharp
+// at any size), or pictures through a texture.
+inline constexpr const char* InterfaceVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aUV;
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec2 vUV;
+void main() {
+    vLocal = aLocal;
+    vUV = aUV;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* InterfaceFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vUV;
+uniform vec4 uColor;
+uniform vec2 uHalfSize;
+uniform float uRadius;
+uniform int uMode;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    if (uMode == 1) {
+        fragColor = uColor * texture(uTexture, vUV);
+        return;
+    }
+    vec2 q = abs(vLocal) - (uHalfSize - vec2(uRadius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    // A soft lower edge gives flat panels a little depth.
+    float shade = 1.0 - 0.12 * smoothstep(-uHalfSize.y, uHalfSize.y * 0.2, -vLocal.y);
+    fragColor = vec4(uColor.rgb * shade, uColor.a * coverage);
+}
+)";
+
+} // namespace tw::shaders
