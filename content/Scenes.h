@@ -1,0 +1,16 @@
+#pragma once
+
+// The game's scene list: every shipped and development scene, registered with its build index.
+// The game binary and the test driver both start from here.
+
+namespace tw {
+
+class World;
+
+// Registers every scene with the world, and the content that scenes load by path.
+void RegisterScenes(World& world);
+
+// The scene the game opens on.
+inline constexpr const char* FirstSceneName = "CadTrack1";
+
+} // namespace tw
