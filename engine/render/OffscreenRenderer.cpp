@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tw {
@@ -68,7 +69,7 @@ bool OffscreenRenderer::Init(int width, int height, std::string& error) {
     }
     GLint samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &samples);
-    samples = std::min(samples, 4);
+    samples = std::min(samples, getenv("TW_SAMPLES") ? atoi(getenv("TW_SAMPLES")) : 4);
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
