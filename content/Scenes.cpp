@@ -1,9 +1,14 @@
 #include "content/Scenes.h"
 
+#include "content/materials/MaterialLibrary.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
 namespace tw {
 
-void RegisterScenes(World& /*world*/) {}
+void RegisterScenes(World& world) {
+    RegisterMaterials(world.resources());
+    world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
+}
 
 } // namespace tw

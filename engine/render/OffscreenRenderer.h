@@ -1,7 +1,7 @@
 #pragma once
 
 // Draws a World without any display: an EGL context of its own (Mesa's surfaceless platform, so no
-// window system is needed) and a multisampled framebuffer of a fixed size. For the test driver's
+// window system is needed) and a framebuffer of a fixed size. For the test driver's
 // screenshots, picture tests and benchmarks. Create and use it on one thread.
 
 #include "engine/render/Renderer.h"
@@ -44,9 +44,6 @@ private:
     int height_ = 0;
     void* display_ = nullptr;
     void* context_ = nullptr;
-    unsigned int multisampleFramebuffer_ = 0;
-    unsigned int colorBuffer_ = 0;
-    unsigned int depthBuffer_ = 0;
     unsigned int resolveFramebuffer_ = 0;
     unsigned int resolveColor_ = 0;
     std::unique_ptr<Renderer> renderer_;

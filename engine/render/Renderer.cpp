@@ -34,6 +34,8 @@ RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
     if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
         q.shadowMapSize = 1024;
         q.shadowTaps = 1;
+        // Four samples a pixel nearly double a software frame; the edge pass costs a tenth.
+        q.samples = 1;
     }
     return q;
 }
@@ -128,7 +130,14 @@ struct Renderer::Impl {
     render::SceneCache cache;
     render::GpuTextures textures;
     render::InterfaceDrawer interface;
-    Program lit, shadow, sky, flat;
+    Program lit, shadow, sky, flat, edges;
+    // The picture the scene is drawn into: multisampled renderbuffers, or a colour texture for
+    // the edge pass.
+    struct Target {
+        int width = 0, height = 0, samples = 0;
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        bool colorIsTexture = false;
+    } target;
     GLuint shadowFramebuffer = 0;
     GLuint shadowTexture = 0;
     int shadowSize = 0;
@@ -150,6 +159,7 @@ struct Renderer::Impl {
                                      shaders::ShadowFragment);
         sky.id = gl::BuildProgram("sky", shaders::SkyVertex, shaders::SkyFragment);
         flat.id = gl::BuildProgram("flat", shaders::FlatVertex, shaders::FlatFragment);
+        edges.id = gl::BuildProgram("edges", shaders::EdgeVertex, shaders::EdgeFragment);
         glGenVertexArrays(1, &emptyVertexArray);
         glGenVertexArrays(1, &flatVertexArray);
         glGenBuffers(1, &flatBuffer);
@@ -166,9 +176,10 @@ struct Renderer::Impl {
     }
 
     ~Impl() {
-        for (Program* p : {&lit, &shadow, &sky, &flat}) {
+        for (Program* p : {&lit, &shadow, &sky, &flat, &edges}) {
             glDeleteProgram(p->id);
         }
+        ReleaseTarget();
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowTexture);
         glDeleteVertexArrays(1, &emptyVertexArray);
@@ -198,14 +209,83 @@ struct Renderer::Impl {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
     }
 
+    void ReleaseTarget() {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        if (target.colorIsTexture) {
+            glDeleteTextures(1, &target.color);
+        } else {
+            glDeleteRenderbuffers(1, &target.color);
+        }
+        glDeleteRenderbuffers(1, &target.depth);
+        target = Target{};
+    }
+
+    void EnsureTarget(int width, int height) {
+        const int samples = std::max(1, quality.samples);
+        if (target.framebuffer != 0 && target.width == width && target.height == height && target.samples == samples) {
+            return;
+        }
+        ReleaseTarget();
+        target.width = width;
+        target.height = height;
+        target.samples = samples;
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glGenRenderbuffers(1, &target.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        if (samples > 1) {
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+            glGenRenderbuffers(1, &target.color);
+            glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+        } else {
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+            target.colorIsTexture = true;
+            glGenTextures(1, &target.color);
+            glBindTexture(GL_TEXTURE_2D, target.color);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+        }
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
+
+    // Copies the scene's picture into the caller's framebuffer with smoothed edges.
+    void Present(GLuint destination, int width, int height) {
+        if (target.samples > 1) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, destination);
+            return;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(edges.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, target.color);
+        glUniform1i(edges["uPicture"], 0);
+        glUniform2f(edges["uPixel"], 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+        glBindVertexArray(emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
     // ---- the frame ----
 
     void Draw(World& world, int width, int height) {
         Screen::SetSize(width, height);
         ++frame;
         stats = RenderStats{};
-        GLint target = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        GLint destination = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
 
         found = Found{};
         for (const SceneObject* root : world.rootObjects()) {
@@ -224,15 +304,18 @@ struct Renderer::Impl {
         if (view.shadows) {
             DrawShadows();
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        EnsureTarget(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glViewport(0, 0, width, height);
         glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawSky();
+        // The sky goes after the opaque surfaces, so that the depth test skips the covered pixels.
         DrawOpaque();
+        DrawSky();
         DrawFlat();
         DrawTransparent();
+        Present(static_cast<GLuint>(destination), width, height);
         interface.Draw(world, width, height);
         stats.drawCalls += interface.drawCalls();
         textures.Collect();
@@ -361,7 +444,8 @@ struct Renderer::Impl {
     }
 
     void DrawSky() {
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -375,8 +459,6 @@ struct Renderer::Impl {
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
     }
 

@@ -24,6 +24,8 @@ class SceneObject;
 struct RenderQuality {
     int shadowMapSize = 2048;
     int shadowTaps = 4; // 1 or 4 filtered samples per pixel
+    // Samples per pixel for smooth edges; at 1 a cheaper pass smooths the finished picture instead.
+    int samples = 4;
     static RenderQuality ForDriver(const std::string& rendererName);
 };
 
@@ -43,7 +45,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws into the framebuffer bound now, of that size in pixels.
+    // Draws into the framebuffer bound now, of that size in pixels. The scene is drawn into a
+    // picture of the renderer's own first, whose smoothed edges are then copied there, and the
+    // interface is drawn on top.
     void Draw(World& world, int widthPixels, int heightPixels);
 
     // Where objects are drawn: by default their current transform. Physics can supply poses

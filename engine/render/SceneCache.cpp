@@ -11,7 +11,8 @@ namespace tw::render {
 namespace {
 constexpr std::uint32_t InitialVertices = 1u << 16;
 constexpr int ObjectTextureWidth = 1024; // texels; four per object
-constexpr int ObjectsPerRow = ObjectTextureWidth / 4;
+constexpr int TexelsPerObject = 8;
+constexpr int ObjectsPerRow = ObjectTextureWidth / TexelsPerObject;
 } // namespace
 
 // ---- VertexArena ----
@@ -313,13 +314,29 @@ void SceneCache::UploadTransforms() {
         if (!slot.live) {
             continue;
         }
-        float* t = &transforms_[static_cast<std::size_t>(slot.objectIndex) * 16];
+        float* t = &transforms_[static_cast<std::size_t>(slot.objectIndex) * TexelsPerObject * 4];
+        const auto& m = slot.world.m;
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 4; ++c) {
-                t[r * 4 + c] = slot.world.m[c][r];
+                t[r * 4 + c] = m[c][r];
             }
         }
-        t[12] = slot.receiveShadows ? 1.0f : 0.0f;
+        // Normals go through the inverse transpose of the upper 3 by 3 part: its rows are the
+        // cofactors of the columns divided by the determinant (the division only scales, and the
+        // shader normalises, so a singular matrix is harmless).
+        const Vec3 c0{m[0][0], m[0][1], m[0][2]};
+        const Vec3 c1{m[1][0], m[1][1], m[1][2]};
+        const Vec3 c2{m[2][0], m[2][1], m[2][2]};
+        const Vec3 rows[3] = {Vec3::Cross(c1, c2), Vec3::Cross(c2, c0), Vec3::Cross(c0, c1)};
+        const float det = Vec3::Dot(c0, rows[0]);
+        const float sign = det < 0.0f ? -1.0f : 1.0f;
+        // Row r of the inverse is rows[r] / det; the normal matrix is its transpose.
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                t[(3 + r) * 4 + c] = rows[c][r] * sign;
+            }
+        }
+        t[24] = slot.receiveShadows ? 1.0f : 0.0f;
     }
     glBindTexture(GL_TEXTURE_2D, objectTexture_);
     if (rows > objectRows_) {

@@ -5,18 +5,29 @@
 
 namespace tw::shaders {
 
-// Every object's transform sits in a float texture, four texels per object: three rows of its
-// affine object-to-world matrix and a row of flags (x: receives shadows).
+// Every object's transform sits in a float texture, eight texels per object: three rows of its
+// affine object-to-world matrix, three rows of the matrix for its normals (the inverse transpose,
+// computed once per frame on the CPU) and a row of flags (x: receives shadows).
 inline constexpr const char* ObjectFetch = R"(
 uniform highp sampler2D uObjects;
-mat4 FetchObject(uint index, out vec4 flags) {
-    int i = int(index) * 4;
-    ivec2 c = ivec2(i % 1024, i / 1024);
+ivec2 ObjectTexel(uint index) {
+    int i = int(index) * 8;
+    return ivec2(i % 1024, i / 1024);
+}
+mat4 FetchObject(uint index) {
+    ivec2 c = ObjectTexel(index);
     vec4 r0 = texelFetch(uObjects, c, 0);
     vec4 r1 = texelFetch(uObjects, c + ivec2(1, 0), 0);
     vec4 r2 = texelFetch(uObjects, c + ivec2(2, 0), 0);
-    flags = texelFetch(uObjects, c + ivec2(3, 0), 0);
     return transpose(mat4(r0, r1, r2, vec4(0.0, 0.0, 0.0, 1.0)));
+}
+mat3 FetchNormalMatrix(uint index, out vec4 flags) {
+    ivec2 c = ObjectTexel(index);
+    vec3 r0 = texelFetch(uObjects, c + ivec2(3, 0), 0).xyz;
+    vec3 r1 = texelFetch(uObjects, c + ivec2(4, 0), 0).xyz;
+    vec3 r2 = texelFetch(uObjects, c + ivec2(5, 0), 0).xyz;
+    flags = texelFetch(uObjects, c + ivec2(6, 0), 0);
+    return transpose(mat3(r0, r1, r2));
 }
 )";
 
@@ -40,9 +51,9 @@ flat out float vReceive;
 %OBJECT%
 void main() {
     vec4 flags;
-    mat4 model = FetchObject(aObject, flags);
+    mat4 model = FetchObject(aObject);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vNormal = FetchNormalMatrix(aObject, flags) * aNormal;
     // Border strips (second UV 123, 123) lie a hair above their face: pull them towards the eye by
     // more than the depth buffer resolves there.
     if (abs(aUV2.x - 123.0) < 0.5 && abs(aUV2.y - 123.0) < 0.5) {
@@ -149,9 +160,7 @@ layout(location = 4) in uint aObject;
 uniform mat4 uLightViewProjection;
 %OBJECT%
 void main() {
-    vec4 flags;
-    mat4 model = FetchObject(aObject, flags);
-    gl_Position = uLightViewProjection * (model * vec4(aPosition, 1.0));
+    gl_Position = uLightViewProjection * (FetchObject(aObject) * vec4(aPosition, 1.0));
 }
 )";
 
@@ -225,6 +234,49 @@ void main() {
     vec4 c = vColor * texture(uTexture, vUV);
     float haze = 1.0 - exp2(-length(uCameraPosition - vWorld) / uHazeHalfDistance);
     fragColor = vec4(mix(c.rgb, uHazeColor, haze), c.a);
+}
+)";
+
+// Smooths the edges of a picture drawn without multisampling: where the brightness changes sharply,
+// it blends along the edge's direction (fast approximate anti-aliasing).
+inline constexpr const char* EdgeVertex = R"(#version 300 es
+precision highp float;
+out vec2 vUV;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* EdgeFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUV;
+uniform sampler2D uPicture;
+uniform vec2 uPixel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uPicture, vUV).rgb;
+    float nw = Luma(texture(uPicture, vUV + vec2(-1.0, -1.0) * uPixel).rgb);
+    float ne = Luma(texture(uPicture, vUV + vec2(1.0, -1.0) * uPixel).rgb);
+    float sw = Luma(texture(uPicture, vUV + vec2(-1.0, 1.0) * uPixel).rgb);
+    float se = Luma(texture(uPicture, vUV + vec2(1.0, 1.0) * uPixel).rgb);
+    float lm = Luma(m);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.04, hi * 0.12)) {
+        fragColor = vec4(m, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, -8.0, 8.0) * uPixel;
+    vec3 a = 0.5 * (texture(uPicture, vUV - dir / 6.0).rgb + texture(uPicture, vUV + dir / 6.0).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uPicture, vUV - dir * 0.5).rgb + texture(uPicture, vUV + dir * 0.5).rgb);
+    float lb = Luma(b);
+    fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
 }
 )";
 
