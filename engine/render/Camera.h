@@ -1,7 +1,8 @@
 #pragma once
 
 // The eye the world is drawn from: the object's position and rotation (looking along its +z, +y up),
-// a vertical field of view in degrees and clip distances in world units. The renderer uses the
+// a field of view in degrees across the window's shorter side (up and down in landscape), and clip
+// distances in world units. The renderer uses the
 // enabled camera of the lowest `depth` on an active object.
 
 #include "engine/core/Component.h"

@@ -5,6 +5,7 @@
 #include "engine/render/IconArt.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TextRaster.h"
+#include "engine/ui/AdvertCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -80,7 +81,9 @@ void InterfaceDrawer::Draw(World& world, int width, int height) {
     for (const SceneObject* root : world.rootObjects()) {
         FindCanvases(*root, canvases);
     }
-    if (canvases.empty()) {
+    const AdvertCard* card = dynamic_cast<const AdvertCard*>(&world.adverts());
+    const AdvertCard::View* cardView = card != nullptr ? card->view() : nullptr;
+    if (canvases.empty() && cardView == nullptr) {
         return;
     }
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -102,6 +105,9 @@ void InterfaceDrawer::Draw(World& world, int width, int height) {
         for (const SceneObject* child : object->children()) {
             DrawTree(*child, screen, scale);
         }
+    }
+    if (cardView != nullptr) {
+        DrawCard(*cardView, screen);
     }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -173,6 +179,43 @@ void InterfaceDrawer::DrawElement(const SceneObject& object, UIRect rect, float 
         Picture({at + Vec2{o, -o}, at + Vec2{o, -o} + size}, Color(0.1f, 0.12f, 0.2f, 0.35f * text->color().a), texture);
     }
     Picture({at, at + size}, text->color() * shade, texture);
+}
+
+void InterfaceDrawer::Label(const std::string& text, int pixels, Color color, Vec2 centre) {
+    auto picture = TextRaster::Instance().Render(text, pixels, true, TextRaster::Align::Center);
+    if (!picture) {
+        return;
+    }
+    const Vec2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    const Vec2 at{std::round(centre.x - size.x * 0.5f), std::round(centre.y - size.y * 0.5f)};
+    Picture({at, at + size}, color, textures_.Get(picture));
+}
+
+void InterfaceDrawer::DrawCard(const AdvertCard::View& card, const UIRect& screen) {
+    const float s = card.scale;
+    const UIRect& p = card.panel;
+    Shape(screen, Color(0.08f, 0.1f, 0.18f, 0.55f), 0.0f);
+    Shape({p.min + Vec2{0.0f, -6.0f * s}, p.max + Vec2{0.0f, -6.0f * s}}, Color(0.0f, 0.0f, 0.0f, 0.18f), 30.0f * s);
+    Shape(p, Color::Hex(0xfffaf0), 30.0f * s);
+    const float top = p.max.y;
+    const float cx = p.Center().x;
+    Label("Tumbleway", static_cast<int>(46.0f * s), Color::Hex(0x2a2a33), {cx, top - 70.0f * s});
+    std::string line = "A short break. Close the card to play on.";
+    if (card.rewarded) {
+        line = card.progress < 1.0f ? "Stay a moment for your reward..." : "Reward earned! Close the card.";
+    }
+    Label(line, static_cast<int>(24.0f * s), Color::Hex(0x4f5d75), {cx, top - 150.0f * s});
+    // A bar fills as the card stays up.
+    const UIRect bar{{p.min.x + 60.0f * s, p.min.y + 70.0f * s}, {p.max.x - 60.0f * s, p.min.y + 94.0f * s}};
+    Shape(bar, Color::Hex(0xe6e1d6), 12.0f * s);
+    const float filled = bar.Size().x * std::max(card.progress, 0.05f);
+    Shape({bar.min, {bar.min.x + filled, bar.max.y}}, Color::Hex(0xff8a1f), 12.0f * s);
+    const float shade = card.closePressed ? Button::PressedShade : 1.0f;
+    const UIRect close = card.closePressed ? Shrink(card.close, Button::PressedScale) : card.close;
+    Shape(close, Color::Hex(0x2a2a33) * shade, close.Size().x * 0.5f);
+    const Vec2 c = close.Center();
+    const Vec2 half = close.Size() * 0.28f;
+    Picture({c - half, c + half}, Color::White(), textures_.Get(IconPicture(Icon::Close)));
 }
 
 void InterfaceDrawer::Quad(const UIRect& r) {

@@ -5,7 +5,9 @@
 // darker and smaller. Internal to the renderer; needs a current GL context.
 
 #include "engine/render/Gl.h"
+#include "engine/render/Color.h"
 #include "engine/render/GpuTextures.h"
+#include "engine/ui/AdvertCard.h"
 #include "engine/ui/RectTransform.h"
 
 #include <string>
@@ -15,7 +17,6 @@ namespace tw {
 
 class World;
 class SceneObject;
-struct Color;
 
 namespace render {
 
@@ -32,6 +33,8 @@ public:
 private:
     void DrawTree(const SceneObject& object, const UIRect& parent, float scale);
     void DrawElement(const SceneObject& object, UIRect rect, float scale);
+    void DrawCard(const AdvertCard::View& card, const UIRect& screen);
+    void Label(const std::string& text, int pixels, Color color, Vec2 centre);
     void Shape(const UIRect& rect, const Color& color, float radius);
     void Picture(const UIRect& rect, const Color& color, GLuint texture);
     void Quad(const UIRect& rect);

@@ -342,8 +342,13 @@ struct Renderer::Impl {
         view.eye = eye;
         view.nearPlane = std::max(camera->nearClipPlane(), 1e-4f);
         view.farPlane = std::max(camera->farClipPlane(), view.nearPlane * 2.0f);
-        const glm::mat4 projection =
-            glm::perspective(glm::radians(camera->fieldOfView()), aspect, view.nearPlane, view.farPlane);
+        // The field of view spans the window's shorter side, so a portrait window sees as much
+        // across as a landscape one sees up and down.
+        float fov = std::clamp(camera->fieldOfView(), 1.0f, 170.0f);
+        if (aspect < 1.0f) {
+            fov = glm::degrees(2.0f * std::atan(std::tan(glm::radians(fov) * 0.5f) / aspect));
+        }
+        const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, view.nearPlane, view.farPlane);
         view.viewProjection = projection * render::ViewFromPose(eye, rotation);
         view.frustum = render::Frustum::FromViewProjection(view.viewProjection);
         hazeHalfDistance = camera->hazeHalfDistance();
@@ -361,7 +366,7 @@ struct Renderer::Impl {
         view.shadows = light == nullptr || light->shadows();
         if (view.shadows) {
             view.lightViewProjection =
-                render::FitShadow(eye, rotation, camera->fieldOfView(), aspect, view.nearPlane,
+                render::FitShadow(eye, rotation, fov, aspect, view.nearPlane,
                                   std::min(camera->shadowDistance(), view.farPlane), view.sunDirection,
                                   quality.shadowMapSize);
             view.lightFrustum = render::Frustum::FromViewProjection(view.lightViewProjection);

@@ -1,8 +1,8 @@
-// render_shot OUT.png [--size WxH] [--scene materials|test] [--frames N]
+// render_shot OUT.png [--size WxH] [--scene materials|test|card] [--frames N]
 //
 // Draws a scene without a display and saves the picture. "materials" lays out every material that
 // the content library registers on simple shapes; "test" is a small scene of lit, shadowed and
-// see-through things with a line, world text and an interface.
+// see-through things with a line, world text and an interface; "card" shows the advert card over it.
 
 #include "content/materials/MaterialLibrary.h"
 #include "engine/core/Log.h"
@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/AdvertCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -124,7 +125,7 @@ void TestScene() {
 int main(int argc, char** argv) {
     using namespace tw;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: render_shot OUT.png [--size WxH] [--scene materials|test] [--frames N]\n");
+        std::fprintf(stderr, "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card] [--frames N]\n");
         return 2;
     }
     std::string out = argv[1];
@@ -141,13 +142,26 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[i + 1]);
         }
     }
-    World world;
+    WorldServices services;
+    services.adverts = std::make_unique<AdvertCard>();
+    World world(std::move(services));
     world.log().SetEcho(false);
     RegisterMaterials(world.resources());
     if (scene == "materials") {
         BuildMaterialShowcase(world);
     } else {
         TestScene();
+    }
+    std::shared_ptr<RewardedAd> advert;
+    if (scene == "card") {
+        // The local advert card over the test scene, half way through its countdown.
+        advert = world.adverts().CreateRewarded("card");
+        advert->LoadAd({});
+        world.RunFrame(1.0 / 60.0);
+        advert->Show();
+        for (int i = 0; i < 16; ++i) {
+            world.RunFrame(0.1);
+        }
     }
     std::string error;
     auto offscreen = OffscreenRenderer::Create(width, height, error);
