@@ -23,8 +23,8 @@
 namespace tw {
 namespace {
 
-const char* const Materials[] = {"Materials/Beige",        "Materials/PathWallMat", "Materials/Wood1",
-                                 "Materials/PathFloorMat2", "Materials/BumperMat",   "Materials/SpikeMat",
+const char* const Materials[] = {"Materials/Beige",         "Materials/PathWallMat",  "Materials/Wood1",
+                                 "Materials/PathFloorMat2", "Materials/BumperMat",    "Materials/SpikeMat",
                                  "Materials/Clear Plastic", "Materials/PathFloorMat3"};
 
 // A winding track of small pieces ahead of the eye, most of them in view.
@@ -43,8 +43,8 @@ void BuildTrack(World& world, int count, bool allInView) {
             o->SetPosition({(static_cast<float>(i % 60) - 30.0f) * 0.5f, 0.1f * static_cast<float>(i % 3),
                             static_cast<float>(i / 60) * 0.5f + 2.0f});
         } else {
-            o->SetPosition({std::sin(t * 0.01f) * 6.0f + static_cast<float>(i % 5) * 0.2f,
-                            -t * 0.004f, t * 0.02f});
+            o->SetPosition(
+                {std::sin(t * 0.01f) * 6.0f + static_cast<float>(i % 5) * 0.2f, -t * 0.004f, t * 0.02f});
         }
         o->SetLocalScale({0.3f, 0.08f, 0.3f});
         o->SetEulerAngles({0.0f, t * 7.0f, 0.0f});
@@ -77,14 +77,19 @@ void DrawScene(benchmark::State& state, bool allInView) {
         offscreen->Finish();
     }
     const auto& s = offscreen->renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = s.drawCalls;
     state.counters["visible"] = s.visibleObjects;
     state.counters["triangles"] = static_cast<double>(s.triangles);
 }
 
-void BM_DrawTrack(benchmark::State& state) { DrawScene(state, false); }
-void BM_DrawAllInView(benchmark::State& state) { DrawScene(state, true); }
+void BM_DrawTrack(benchmark::State& state) {
+    DrawScene(state, false);
+}
+void BM_DrawAllInView(benchmark::State& state) {
+    DrawScene(state, true);
+}
 
 BENCHMARK(BM_DrawTrack)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawAllInView)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();

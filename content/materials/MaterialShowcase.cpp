@@ -15,7 +15,8 @@
 namespace tw {
 
 namespace {
-void Place(World& world, PrimitiveType type, const std::string& material, Vec3 position, Vec3 scale, float turn) {
+void Place(World& world, PrimitiveType type, const std::string& material, Vec3 position, Vec3 scale,
+           float turn) {
     auto o = SceneObject::Create(material);
     o->AddComponent<MeshFilter>(std::make_shared<Mesh>(MakePrimitiveMesh(type)));
     o->AddComponent<MeshRenderer>()->SetSharedMaterial(world.resources().Load<Material>(material));
@@ -30,8 +31,8 @@ void BuildMaterialShowcase(World& world) {
     constexpr int PerRow = 10;
     constexpr float Spacing = 1.5f;
     const int rows = static_cast<int>((paths.size() + PerRow - 1) / PerRow);
-    Place(world, PrimitiveType::Plane, "Materials/Sand", {0.0f, 0.0f, (rows - 1) * Spacing * 0.5f}, {2.4f, 1.0f, 1.6f},
-          0.0f);
+    Place(world, PrimitiveType::Plane, "Materials/Sand", {0.0f, 0.0f, (rows - 1) * Spacing * 0.5f},
+          {2.4f, 1.0f, 1.6f}, 0.0f);
     const PrimitiveType shapes[3] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder};
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int row = static_cast<int>(i) / PerRow;

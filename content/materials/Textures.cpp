@@ -12,7 +12,8 @@ constexpr int Size = 128;
 
 // A repeatable hash of integer coordinates to [0, 1).
 float Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -47,11 +48,16 @@ float Fractal(float u, float v, int cells, int seed) {
     return sum / 0.9375f;
 }
 
-Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
-Color Scale(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
+Color Mix(Color a, Color b, float t) {
+    return Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+Color Scale(Color c, float s) {
+    return {c.r * s, c.g * s, c.b * s, c.a};
+}
 
 template <class Paint>
-std::shared_ptr<Texture> Draw(const char* name, Paint paint, Texture::Filter filter = Texture::Filter::Mipmapped) {
+std::shared_ptr<Texture> Draw(const char* name, Paint paint,
+                              Texture::Filter filter = Texture::Filter::Mipmapped) {
     auto t = std::make_shared<Texture>(Size, Size);
     t->name = name;
     t->filter = filter;
@@ -78,7 +84,8 @@ std::shared_ptr<Texture> Wood(Color light, Color dark, int planks) {
     return Draw("wood", [=](float u, float v) {
         const float plank = std::floor(v * static_cast<float>(planks));
         const float grain = Fractal(u * 0.25f, v, 4, 11 + static_cast<int>(plank));
-        const float rings = 0.5f + 0.5f * std::sin((v * static_cast<float>(planks) * 6.0f + grain * 5.0f) * 3.14159f);
+        const float rings =
+            0.5f + 0.5f * std::sin((v * static_cast<float>(planks) * 6.0f + grain * 5.0f) * 3.14159f);
         Color c = Mix(light, dark, rings * 0.45f + Hash(static_cast<int>(plank), 0, 5) * 0.25f);
         const float seam = GridDistance(v, static_cast<float>(planks));
         if (seam < 0.006f) {
@@ -111,9 +118,11 @@ std::shared_ptr<Texture> Brick(Color brick, Color mortar, int rows) {
         const int column = static_cast<int>(std::floor(c));
         const float fr = r - static_cast<float>(row);
         const float fc = c - static_cast<float>(column);
-        const float joint = std::min({fr, 1.0f - fr, (fc < 0.5f ? fc : 1.0f - fc) * 2.0f / columns * static_cast<float>(rows)});
+        const float joint = std::min(
+            {fr, 1.0f - fr, (fc < 0.5f ? fc : 1.0f - fc) * 2.0f / columns * static_cast<float>(rows)});
         if (joint < 0.09f) {
-            return Scale(mortar, 0.95f + 0.1f * Hash(static_cast<int>(u * Size), static_cast<int>(v * Size), 3));
+            return Scale(mortar,
+                         0.95f + 0.1f * Hash(static_cast<int>(u * Size), static_cast<int>(v * Size), 3));
         }
         const float tint = Hash(column % static_cast<int>(columns), row, 31);
         return Scale(Mix(brick, Scale(brick, 0.8f), tint), 0.94f + 0.12f * Fractal(u, v, 8, 32));

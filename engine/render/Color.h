@@ -18,8 +18,9 @@ struct Color {
 
     // From 0xRRGGBB, with the given alpha.
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
-        return {static_cast<float>((rgb >> 16) & 0xffu) / 255.0f, static_cast<float>((rgb >> 8) & 0xffu) / 255.0f,
-                static_cast<float>(rgb & 0xffu) / 255.0f, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xffu) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xffu) / 255.0f, static_cast<float>(rgb & 0xffu) / 255.0f,
+                alpha};
     }
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }

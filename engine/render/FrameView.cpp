@@ -10,9 +10,12 @@
 namespace tw::render {
 
 Frustum Frustum::FromViewProjection(const glm::mat4& vp) {
-    auto row = [&](int i) { return glm::vec4(vp[0][i], vp[1][i], vp[2][i], vp[3][i]); };
+    auto row = [&](int i) {
+        return glm::vec4(vp[0][i], vp[1][i], vp[2][i], vp[3][i]);
+    };
     Frustum f;
-    f.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    f.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                row(3) - row(1), row(3) + row(2), row(3) - row(2)};
     return f;
 }
 
@@ -54,11 +57,12 @@ glm::mat4 ViewFromFrame(Vec3 position, Vec3 right, Vec3 up, Vec3 forward) {
 } // namespace
 
 glm::mat4 ViewFromPose(Vec3 position, Quat rotation) {
-    return ViewFromFrame(position, rotation * Vec3::Right(), rotation * Vec3::Up(), rotation * Vec3::Forward());
+    return ViewFromFrame(position, rotation * Vec3::Right(), rotation * Vec3::Up(),
+                         rotation * Vec3::Forward());
 }
 
-glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane, float shadowDistance,
-                    Vec3 sunDirection, int mapSize) {
+glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
+                    float shadowDistance, Vec3 sunDirection, int mapSize) {
     // The bounding sphere of the view frustum's slice: its radius does not change as the eye
     // turns, so the texel size stays fixed.
     const float t = std::tan(glm::radians(fovDegrees) * 0.5f);

@@ -40,7 +40,7 @@ struct FrameView {
 
 // Fits the sun's shadow box around the part of the eye's view frustum out to shadowDistance,
 // snapped to whole shadow-map texels so that shadows do not shimmer as the eye moves.
-glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane, float shadowDistance,
-                    Vec3 sunDirection, int mapSize);
+glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
+                    float shadowDistance, Vec3 sunDirection, int mapSize);
 
 } // namespace tw::render

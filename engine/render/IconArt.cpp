@@ -16,7 +16,9 @@ constexpr int Size = 128;
 // Signed distances in icon units: the picture spans -1..1 on both axes, y up; negative inside.
 using Shape = std::function<float(float, float)>;
 
-float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Circle(float x, float y, float cx, float cy, float r) {
+    return std::hypot(x - cx, y - cy) - r;
+}
 float Box(float x, float y, float cx, float cy, float hx, float hy, float round = 0.0f) {
     const float qx = std::fabs(x - cx) - hx + round;
     const float qy = std::fabs(y - cy) - hy + round;
@@ -47,8 +49,12 @@ float Polygon(float x, float y, std::initializer_list<std::array<float, 2>> pts)
     }
     return in ? inside : outside;
 }
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float a, float b) { return std::max(a, -b); }
+float Union(float a, float b) {
+    return std::min(a, b);
+}
+float Cut(float a, float b) {
+    return std::max(a, -b);
+}
 
 float Star(float x, float y, float outer, float inner) {
     std::vector<std::array<float, 2>> p;
@@ -135,7 +141,8 @@ float Distance(Icon icon, float x, float y) {
         return Union(Box(x, y, 0.0f, -0.3f, 0.6f, 0.45f, 0.1f),
                      std::max(std::fabs(Circle(x, y, 0.0f, 0.2f, 0.38f)) - 0.1f, -(y - 0.15f)));
     case Icon::Check:
-        return Union(Segment(x, y, -0.6f, 0.0f, -0.15f, -0.5f, 0.13f), Segment(x, y, -0.15f, -0.5f, 0.65f, 0.55f, 0.13f));
+        return Union(Segment(x, y, -0.6f, 0.0f, -0.15f, -0.5f, 0.13f),
+                     Segment(x, y, -0.15f, -0.5f, 0.65f, 0.55f, 0.13f));
     case Icon::Gamepad:
         return Cut(Union(Box(x, y, 0.0f, 0.0f, 0.8f, 0.4f, 0.35f), Circle(x, y, 0.0f, 0.0f, 0.0f)),
                    Union(Union(Box(x, y, -0.45f, 0.0f, 0.2f, 0.06f), Box(x, y, -0.45f, 0.0f, 0.06f, 0.2f)),

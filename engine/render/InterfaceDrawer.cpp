@@ -40,7 +40,8 @@ UIRect Shrink(const UIRect& r, float factor) {
 
 TextRaster::Align AlignOf(TextAnchor a) {
     const int column = static_cast<int>(a) % 3;
-    return column == 0 ? TextRaster::Align::Left : (column == 1 ? TextRaster::Align::Center : TextRaster::Align::Right);
+    return column == 0 ? TextRaster::Align::Left
+                       : (column == 1 ? TextRaster::Align::Center : TextRaster::Align::Right);
 }
 
 } // namespace
@@ -54,7 +55,8 @@ InterfaceDrawer::InterfaceDrawer(GpuTextures& textures) : textures_(textures) {
     const GLsizei stride = 6 * sizeof(float);
     for (GLuint i = 0; i < 3; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(i * 2 * sizeof(float)));
+        glVertexAttribPointer(i, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(i * 2 * sizeof(float)));
     }
     glBindVertexArray(0);
 }
@@ -86,8 +88,9 @@ void InterfaceDrawer::Draw(World& world, int width, int height) {
     if (canvases.empty() && cardView == nullptr) {
         return;
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first->sortingOrder() < b.first->sortingOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+        return a.first->sortingOrder() < b.first->sortingOrder();
+    });
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -151,9 +154,10 @@ void InterfaceDrawer::DrawElement(const SceneObject& object, UIRect rect, float 
             }
             Picture(r, c, texture);
         } else {
-            const float radius = image->shape() == ImageShape::Circle
-                                     ? std::min(rect.Size().x, rect.Size().y) * 0.5f
-                                     : (image->shape() == ImageShape::Rounded ? image->cornerRadius() * scale : 0.0f);
+            const float radius =
+                image->shape() == ImageShape::Circle
+                    ? std::min(rect.Size().x, rect.Size().y) * 0.5f
+                    : (image->shape() == ImageShape::Rounded ? image->cornerRadius() * scale : 0.0f);
             Shape(rect, c, std::min(radius, std::min(rect.Size().x, rect.Size().y) * 0.5f));
         }
     }
@@ -161,8 +165,10 @@ void InterfaceDrawer::DrawElement(const SceneObject& object, UIRect rect, float 
     if (!text || !text->enabled() || text->text().empty()) {
         return;
     }
-    const int pixels = std::max(4, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale)));
-    auto picture = TextRaster::Instance().Render(text->text(), pixels, text->bold(), AlignOf(text->alignment()));
+    const int pixels =
+        std::max(4, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale)));
+    auto picture =
+        TextRaster::Instance().Render(text->text(), pixels, text->bold(), AlignOf(text->alignment()));
     if (!picture) {
         return;
     }
@@ -176,7 +182,8 @@ void InterfaceDrawer::DrawElement(const SceneObject& object, UIRect rect, float 
     const GLuint texture = textures_.Get(picture);
     if (text->shadow()) {
         const float o = std::max(1.0f, std::round(2.0f * scale));
-        Picture({at + Vec2{o, -o}, at + Vec2{o, -o} + size}, Color(0.1f, 0.12f, 0.2f, 0.35f * text->color().a), texture);
+        Picture({at + Vec2{o, -o}, at + Vec2{o, -o} + size},
+                Color(0.1f, 0.12f, 0.2f, 0.35f * text->color().a), texture);
     }
     Picture({at, at + size}, text->color() * shade, texture);
 }
@@ -195,7 +202,8 @@ void InterfaceDrawer::DrawCard(const AdvertCard::View& card, const UIRect& scree
     const float s = card.scale;
     const UIRect& p = card.panel;
     Shape(screen, Color(0.08f, 0.1f, 0.18f, 0.55f), 0.0f);
-    Shape({p.min + Vec2{0.0f, -6.0f * s}, p.max + Vec2{0.0f, -6.0f * s}}, Color(0.0f, 0.0f, 0.0f, 0.18f), 30.0f * s);
+    Shape({p.min + Vec2{0.0f, -6.0f * s}, p.max + Vec2{0.0f, -6.0f * s}}, Color(0.0f, 0.0f, 0.0f, 0.18f),
+          30.0f * s);
     Shape(p, Color::Hex(0xfffaf0), 30.0f * s);
     const float top = p.max.y;
     const float cx = p.Center().x;

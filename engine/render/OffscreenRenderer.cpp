@@ -56,7 +56,8 @@ bool OffscreenRenderer::Init(int width, int height, std::string& error) {
     EGLint count = 0;
     eglChooseConfig(display, configAttributes, &config, 1, &count);
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    EGLContext context = eglCreateContext(display, count > 0 ? config : nullptr, EGL_NO_CONTEXT, contextAttributes);
+    EGLContext context =
+        eglCreateContext(display, count > 0 ? config : nullptr, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
         error = "no OpenGL ES 3.0 context for offscreen drawing";
         return false;
@@ -116,7 +117,8 @@ void OffscreenRenderer::Finish() {
 
 std::vector<std::uint8_t> OffscreenRenderer::ReadPixels() {
     MakeCurrent();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     4u);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -126,7 +128,8 @@ std::vector<std::uint8_t> OffscreenRenderer::ReadPixels() {
     for (int y = 0; y < height_ / 2; ++y) {
         std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row),
                          pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y + 1) * row),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - y) * row));
+                         pixels.begin() +
+                             static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - y) * row));
     }
     return pixels;
 }

@@ -31,7 +31,8 @@ namespace tw {
 
 RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
     RenderQuality q;
-    if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
+    if (rendererName.find("llvmpipe") != std::string::npos ||
+        rendererName.find("softpipe") != std::string::npos) {
         q.shadowMapSize = 1024;
         q.shadowTaps = 1;
         // Four samples a pixel nearly double a software frame; the edge pass costs a tenth.
@@ -65,8 +66,12 @@ struct Program {
     }
 };
 
-void SetVec3(GLint l, Vec3 v) { glUniform3f(l, v.x, v.y, v.z); }
-void SetColor3(GLint l, Color c) { glUniform3f(l, c.r, c.g, c.b); }
+void SetVec3(GLint l, Vec3 v) {
+    glUniform3f(l, v.x, v.y, v.z);
+}
+void SetColor3(GLint l, Color c) {
+    glUniform3f(l, c.r, c.g, c.b);
+}
 
 struct FlatVertex {
     float position[3];
@@ -118,7 +123,9 @@ void Gather(const SceneObject& o, Found& found) {
     }
 }
 
-Mat4 CurrentPose(const SceneObject& o) { return o.LocalToWorld(); }
+Mat4 CurrentPose(const SceneObject& o) {
+    return o.LocalToWorld();
+}
 
 } // namespace
 
@@ -155,8 +162,9 @@ struct Renderer::Impl {
         quality = RenderQuality::ForDriver(driver);
         lit.id = gl::BuildProgram("lit", Replace(shaders::LitVertex, "%OBJECT%", shaders::ObjectFetch),
                                   shaders::LitFragment);
-        shadow.id = gl::BuildProgram("shadow", Replace(shaders::ShadowVertex, "%OBJECT%", shaders::ObjectFetch),
-                                     shaders::ShadowFragment);
+        shadow.id =
+            gl::BuildProgram("shadow", Replace(shaders::ShadowVertex, "%OBJECT%", shaders::ObjectFetch),
+                             shaders::ShadowFragment);
         sky.id = gl::BuildProgram("sky", shaders::SkyVertex, shaders::SkyFragment);
         flat.id = gl::BuildProgram("flat", shaders::FlatVertex, shaders::FlatFragment);
         edges.id = gl::BuildProgram("edges", shaders::EdgeVertex, shaders::EdgeFragment);
@@ -222,7 +230,8 @@ struct Renderer::Impl {
 
     void EnsureTarget(int width, int height) {
         const int samples = std::max(1, quality.samples);
-        if (target.framebuffer != 0 && target.width == width && target.height == height && target.samples == samples) {
+        if (target.framebuffer != 0 && target.width == width && target.height == height &&
+            target.samples == samples) {
             return;
         }
         ReleaseTarget();
@@ -348,7 +357,8 @@ struct Renderer::Impl {
         if (aspect < 1.0f) {
             fov = glm::degrees(2.0f * std::atan(std::tan(glm::radians(fov) * 0.5f) / aspect));
         }
-        const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, view.nearPlane, view.farPlane);
+        const glm::mat4 projection =
+            glm::perspective(glm::radians(fov), aspect, view.nearPlane, view.farPlane);
         view.viewProjection = projection * render::ViewFromPose(eye, rotation);
         view.frustum = render::Frustum::FromViewProjection(view.viewProjection);
         hazeHalfDistance = camera->hazeHalfDistance();
@@ -365,10 +375,9 @@ struct Renderer::Impl {
         }
         view.shadows = light == nullptr || light->shadows();
         if (view.shadows) {
-            view.lightViewProjection =
-                render::FitShadow(eye, rotation, fov, aspect, view.nearPlane,
-                                  std::min(camera->shadowDistance(), view.farPlane), view.sunDirection,
-                                  quality.shadowMapSize);
+            view.lightViewProjection = render::FitShadow(eye, rotation, fov, aspect, view.nearPlane,
+                                                         std::min(camera->shadowDistance(), view.farPlane),
+                                                         view.sunDirection, quality.shadowMapSize);
             view.lightFrustum = render::Frustum::FromViewProjection(view.lightViewProjection);
         }
     }
@@ -379,7 +388,8 @@ struct Renderer::Impl {
                 continue;
             }
             s.visible = view.frustum.Intersects(s.worldMin, s.worldMax);
-            s.shadowVisible = view.shadows && s.castShadows && view.lightFrustum.Intersects(s.worldMin, s.worldMax);
+            s.shadowVisible =
+                view.shadows && s.castShadows && view.lightFrustum.Intersects(s.worldMin, s.worldMax);
             if (s.visible) {
                 ++stats.visibleObjects;
                 stats.triangles += s.indexCount / 3;
@@ -388,8 +398,7 @@ struct Renderer::Impl {
     }
 
     // Draws the members of a group that pass `take`, merging neighbours in the index buffer.
-    template <class Take>
-    void DrawRuns(render::Group& group, Take take) {
+    template <class Take> void DrawRuns(render::Group& group, Take take) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, group.indexBuffer);
         std::uint32_t start = 0;
         std::uint32_t end = 0;
@@ -430,7 +439,8 @@ struct Renderer::Impl {
         glPolygonOffset(1.5f, 3.0f);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glUseProgram(shadow.id);
-        glUniformMatrix4fv(shadow["uLightViewProjection"], 1, GL_FALSE, glm::value_ptr(view.lightViewProjection));
+        glUniformMatrix4fv(shadow["uLightViewProjection"], 1, GL_FALSE,
+                           glm::value_ptr(view.lightViewProjection));
         BindObjects(shadow);
         cache.BindVertexArray();
         for (auto& group : cache.groups()) {
@@ -470,7 +480,8 @@ struct Renderer::Impl {
     void UseLit() {
         glUseProgram(lit.id);
         glUniformMatrix4fv(lit["uViewProjection"], 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-        glUniformMatrix4fv(lit["uLightViewProjection"], 1, GL_FALSE, glm::value_ptr(view.lightViewProjection));
+        glUniformMatrix4fv(lit["uLightViewProjection"], 1, GL_FALSE,
+                           glm::value_ptr(view.lightViewProjection));
         SetVec3(lit["uCameraPosition"], view.eye);
         // The depth buffer's step at distance d is about d * d * quantum (24 bits).
         glUniform1f(lit["uDepthQuantum"], 1.0f / (view.nearPlane * 16777216.0f));
@@ -590,7 +601,8 @@ struct Renderer::Impl {
         for (std::size_t i = 0; i < p.size(); ++i) {
             const Vec3 tangent = Vec3::Normalize(p[std::min(i + 1, p.size() - 1)] - p[i == 0 ? 0 : i - 1]);
             const Vec3 side = Vec3::Normalize(Vec3::Cross(tangent, view.eye - p[i]));
-            const float t = total > 0.0f ? along[i] / total : static_cast<float>(i) / static_cast<float>(p.size() - 1);
+            const float t =
+                total > 0.0f ? along[i] / total : static_cast<float>(i) / static_cast<float>(p.size() - 1);
             const Vec3 half = side * (line.WidthAt(t) * 0.5f);
             const Color c = line.ColorAt(t);
             const Color k{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
@@ -625,8 +637,8 @@ struct Renderer::Impl {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         if (!lines.empty()) {
             glBindTexture(GL_TEXTURE_2D, textures.white());
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(FlatVertex)), lines.data(),
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(FlatVertex)),
+                         lines.data(), GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lines.size()));
             ++stats.drawCalls;
         }
@@ -683,9 +695,17 @@ void Renderer::Draw(World& world, int widthPixels, int heightPixels) {
 void Renderer::SetPoseProvider(PoseProvider provider) {
     impl_->pose = provider ? std::move(provider) : PoseProvider(CurrentPose);
 }
-void Renderer::SetQuality(RenderQuality quality) { impl_->quality = quality; }
-const RenderQuality& Renderer::quality() const { return impl_->quality; }
-const RenderStats& Renderer::stats() const { return impl_->stats; }
-const std::string& Renderer::driverName() const { return impl_->driver; }
+void Renderer::SetQuality(RenderQuality quality) {
+    impl_->quality = quality;
+}
+const RenderQuality& Renderer::quality() const {
+    return impl_->quality;
+}
+const RenderStats& Renderer::stats() const {
+    return impl_->stats;
+}
+const std::string& Renderer::driverName() const {
+    return impl_->driver;
+}
 
 } // namespace tw

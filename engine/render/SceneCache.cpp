@@ -25,7 +25,9 @@ VertexArena::VertexArena() {
     capacity_ = InitialVertices;
 }
 
-VertexArena::~VertexArena() { glDeleteBuffers(1, &buffer_); }
+VertexArena::~VertexArena() {
+    glDeleteBuffers(1, &buffer_);
+}
 
 std::uint32_t VertexArena::Allocate(std::uint32_t count) {
     for (auto it = free_.begin(); it != free_.end(); ++it) {
@@ -121,7 +123,9 @@ void SceneCache::BindVertexArray() {
     vertexArrayGeneration_ = arena_.generation();
     glBindBuffer(GL_ARRAY_BUFFER, arena_.buffer());
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    auto at = [](std::size_t offset) {
+        return reinterpret_cast<const void*>(offset);
+    };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
     glEnableVertexAttribArray(1);
@@ -149,7 +153,8 @@ Group& SceneCache::GroupFor(const std::shared_ptr<Material>& material) {
 }
 
 std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_ptr<Mesh>& mesh,
-                               const std::shared_ptr<Material>& material, const Mat4& world, std::int64_t frame) {
+                               const std::shared_ptr<Material>& material, const Mat4& world,
+                               std::int64_t frame) {
     if (!mesh || mesh->triangles().empty() || mesh->vertexCount() == 0) {
         return -1;
     }
@@ -301,7 +306,8 @@ void SceneCache::Rebuild(Group& group) {
     const std::size_t bytes = scratchIndices_.size() * sizeof(std::uint32_t);
     if (bytes > group.indexCapacity || bytes < group.indexCapacity / 4) {
         group.indexCapacity = std::max<std::size_t>(bytes + bytes / 2, 1024);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(group.indexCapacity), nullptr, GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(group.indexCapacity), nullptr,
+                     GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), scratchIndices_.data());
     group.dirty = false;
@@ -341,7 +347,8 @@ void SceneCache::UploadTransforms() {
     glBindTexture(GL_TEXTURE_2D, objectTexture_);
     if (rows > objectRows_) {
         objectRows_ = std::max(rows, objectRows_ * 2);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, ObjectTextureWidth, objectRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, ObjectTextureWidth, objectRows_, 0, GL_RGBA, GL_FLOAT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }

@@ -31,7 +31,9 @@ TextRaster::~TextRaster() {
     }
 }
 
-bool TextRaster::available() { return FontFor(16, true) != nullptr; }
+bool TextRaster::available() {
+    return FontFor(16, true) != nullptr;
+}
 
 void* TextRaster::FontFor(int pixelSize, bool bold) {
     if (failed_) {
@@ -60,8 +62,8 @@ void* TextRaster::FontFor(int pixelSize, bool bold) {
 
 std::shared_ptr<Texture> TextRaster::Render(const std::string& text, int pixelSize, bool bold, Align align) {
     pixelSize = std::clamp(pixelSize, 4, LargestSize);
-    const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) +
-                            ":" + text;
+    const std::string key =
+        std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + ":" + text;
     ++clock_;
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUse = clock_;
@@ -85,8 +87,11 @@ std::shared_ptr<Texture> TextRaster::Render(const std::string& text, int pixelSi
     std::vector<SDL_Surface*> surfaces;
     int width = 1;
     for (const auto& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Surface* converted = s != nullptr ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* s = line.empty()
+                             ? nullptr
+                             : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* converted =
+            s != nullptr ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         if (s != nullptr) {
             SDL_FreeSurface(s);
         }
@@ -96,7 +101,8 @@ std::shared_ptr<Texture> TextRaster::Render(const std::string& text, int pixelSi
         surfaces.push_back(converted);
     }
     const int height = std::max(1, skip * static_cast<int>(lines.size()));
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u,
+                                   0);
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
     }
@@ -105,17 +111,20 @@ std::shared_ptr<Texture> TextRaster::Render(const std::string& text, int pixelSi
         if (s == nullptr) {
             continue;
         }
-        const int x0 = align == Align::Left ? 0 : (align == Align::Center ? (width - s->w) / 2 : width - s->w);
+        const int x0 =
+            align == Align::Left ? 0 : (align == Align::Center ? (width - s->w) / 2 : width - s->w);
         const int top = static_cast<int>(l) * skip;
         SDL_LockSurface(s);
         for (int y = 0; y < s->h && top + y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                     static_cast<std::ptrdiff_t>(y) * s->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
             // Texture rows run from the bottom.
             const int ty = height - 1 - (top + y);
             for (int x = 0; x < s->w; ++x) {
                 rgba[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x0 + x)) * 4u + 3u] = static_cast<std::uint8_t>(row[x] >> 24);
+                      static_cast<std::size_t>(x0 + x)) *
+                         4u +
+                     3u] = static_cast<std::uint8_t>(row[x] >> 24);
             }
         }
         SDL_UnlockSurface(s);
@@ -132,7 +141,8 @@ std::shared_ptr<Texture> TextRaster::Render(const std::string& text, int pixelSi
         for (auto& [k, e] : cache_) {
             uses.push_back(e.lastUse);
         }
-        std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2), uses.end());
+        std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2),
+                         uses.end());
         const std::uint64_t cut = uses[uses.size() / 2];
         std::erase_if(cache_, [cut](const auto& kv) { return kv.second.lastUse <= cut; });
     }

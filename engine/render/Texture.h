@@ -55,7 +55,8 @@ public:
     }
     Color GetPixel(int x, int y) const {
         const std::size_t o = Offset(x, y);
-        return {pixels_[o] / 255.0f, pixels_[o + 1] / 255.0f, pixels_[o + 2] / 255.0f, pixels_[o + 3] / 255.0f};
+        return {pixels_[o] / 255.0f, pixels_[o + 1] / 255.0f, pixels_[o + 2] / 255.0f,
+                pixels_[o + 3] / 255.0f};
     }
     // Replaces all pixels at once (width * height * 4 bytes, bottom row first).
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
@@ -80,7 +81,9 @@ private:
         if (x < 0 || y < 0 || x >= width_ || y >= height_) {
             throw std::out_of_range("texture pixel outside the picture");
         }
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)) *
+               4u;
     }
 
     int width_ = 0;

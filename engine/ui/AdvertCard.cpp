@@ -14,10 +14,13 @@ constexpr float PanelHeight = 340.0f;
 constexpr float CloseSize = 72.0f;
 } // namespace
 
-void AdvertCard::BeginLoad(Advert& advert) { PostLoaded(advert); }
+void AdvertCard::BeginLoad(Advert& advert) {
+    PostLoaded(advert);
+}
 
 const AdvertCard::View* AdvertCard::view() const {
-    if (!showing_ || !World::HasCurrent() || showing_->sceneGeneration() != World::Current().sceneGeneration()) {
+    if (!showing_ || !World::HasCurrent() ||
+        showing_->sceneGeneration() != World::Current().sceneGeneration()) {
         return nullptr;
     }
     return &view_;
@@ -51,7 +54,8 @@ void AdvertCard::Layout() {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     // The card keeps its reference size on the shorter side and never leaves the window.
-    const float scale = std::min({std::min(w, h) / ReferenceShortSide, w * 0.92f / PanelWidth, h * 0.92f / PanelHeight});
+    const float scale =
+        std::min({std::min(w, h) / ReferenceShortSide, w * 0.92f / PanelWidth, h * 0.92f / PanelHeight});
     const Vec2 half{PanelWidth * scale * 0.5f, PanelHeight * scale * 0.5f};
     const Vec2 centre{w * 0.5f, h * 0.5f};
     view_.scale = scale;

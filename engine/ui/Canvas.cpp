@@ -41,7 +41,8 @@ bool PlaceElement(const SceneObject& object, PlacedElement& out) {
         if (!canvas->enabled()) {
             return false;
         }
-        out.rect = {{0.0f, 0.0f}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+        out.rect = {{0.0f, 0.0f},
+                    {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
         out.scale = canvas->ScaleFor(Screen::width(), Screen::height());
         return true;
     }

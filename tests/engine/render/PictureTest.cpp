@@ -90,9 +90,15 @@ protected:
 };
 
 // A colour that clearly dominates the other two.
-bool IsRed(Pixel p) { return p.r > 0.5f && p.r > p.g + 0.3f && p.r > p.b + 0.3f; }
-bool IsBlue(Pixel p) { return p.b > 0.5f && p.b > p.r + 0.3f && p.b > p.g + 0.3f; }
-bool IsGreen(Pixel p) { return p.g > 0.5f && p.g > p.r + 0.3f && p.g > p.b + 0.3f; }
+bool IsRed(Pixel p) {
+    return p.r > 0.5f && p.r > p.g + 0.3f && p.r > p.b + 0.3f;
+}
+bool IsBlue(Pixel p) {
+    return p.b > 0.5f && p.b > p.r + 0.3f && p.b > p.g + 0.3f;
+}
+bool IsGreen(Pixel p) {
+    return p.g > 0.5f && p.g > p.r + 0.3f && p.g > p.b + 0.3f;
+}
 
 TEST_F(PictureTest, RightIsRightAndUpIsUp) {
     // Looking along +z, +x lies on the screen's right and +y at its top.
@@ -157,7 +163,8 @@ TEST_F(PictureTest, ClearPlasticShowsWhatLiesBehind) {
     const Pixel through = At(Width / 2, Height / 2);
     EXPECT_TRUE(IsRed(through)) << through.r << " " << through.g << " " << through.b;
     // The same pane in an opaque material hides the red.
-    pane->GetComponent<MeshRenderer>()->SetSharedMaterial(world.resources().Load<Material>("Materials/PathWallMat"));
+    pane->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        world.resources().Load<Material>("Materials/PathWallMat"));
     Draw();
     EXPECT_FALSE(IsRed(At(Width / 2, Height / 2)));
 }

@@ -1,9 +1,9 @@
 // The local advert card: it loads at once, holds the game while it shows, closes on its button and
 // raises the advert events in order, with the reward only for a card that stayed up long enough.
 
+#include "engine/ui/AdvertCard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/AdvertCard.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +30,18 @@ protected:
 
     std::shared_ptr<RewardedAd> LoadedRewarded() {
         auto ad = world.adverts().CreateRewarded("unit");
-        ad->OnAdLoaded += [this](RewardedAd&, const AdEventArgs&) { events.push_back("loaded"); };
-        ad->OnAdOpening += [this](RewardedAd&, const AdEventArgs&) { events.push_back("opening"); };
-        ad->OnUserEarnedReward += [this](RewardedAd&, const Reward& r) { events.push_back("reward " + r.type); };
-        ad->OnAdClosed += [this](RewardedAd&, const AdEventArgs&) { events.push_back("closed"); };
+        ad->OnAdLoaded += [this](RewardedAd&, const AdEventArgs&) {
+            events.push_back("loaded");
+        };
+        ad->OnAdOpening += [this](RewardedAd&, const AdEventArgs&) {
+            events.push_back("opening");
+        };
+        ad->OnUserEarnedReward += [this](RewardedAd&, const Reward& r) {
+            events.push_back("reward " + r.type);
+        };
+        ad->OnAdClosed += [this](RewardedAd&, const AdEventArgs&) {
+            events.push_back("closed");
+        };
         ad->LoadAd({});
         world.RunFrame(1.0 / 60.0);
         return ad;

@@ -56,7 +56,8 @@ void Eye(Vec3 position, Vec3 target, float fov) {
     sun->SetEulerAngles({52.0f, -35.0f, 0.0f});
 }
 
-Ref<SceneObject> UiElement(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+Ref<SceneObject> UiElement(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                           Vec2 size) {
     auto o = SceneObject::Create(name);
     o->SetParent(&parent, false);
     auto rect = o->AddComponent<RectTransform>();
@@ -125,7 +126,8 @@ void TestScene() {
 int main(int argc, char** argv) {
     using namespace tw;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card] [--frames N]\n");
+        std::fprintf(stderr,
+                     "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card] [--frames N]\n");
         return 2;
     }
     std::string out = argv[1];
