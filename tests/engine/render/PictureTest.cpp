@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,12 @@ protected:
     void Draw() {
         offscreen->Draw(world);
         pixels = offscreen->ReadPixels();
+        if (const char* dir = std::getenv("TW_PICTURE_DIR")) {
+            std::string error;
+            offscreen->SavePng(std::string(dir) + "/" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png",
+                               error);
+        }
     }
     // x from the left, y from the top.
     Pixel At(int x, int y) const {
@@ -188,6 +195,36 @@ TEST_F(PictureTest, RewrittenVerticesAndSwappedMaterialsShowInTheNextFrame) {
     quad->GetComponent<MeshRenderer>()->SetSharedMaterial(Flat(Color(0, 0, 1)));
     Draw();
     EXPECT_TRUE(IsBlue(At(Width / 2 + 40, Height / 2)));
+}
+
+TEST_F(PictureTest, BorderStripsShowAboveTheirFace) {
+    // A strip 0.0001 above its face, marked by the second texture coordinate (123, 123), at a
+    // grazing view far enough away that the depth buffer cannot tell the two apart.
+    Eye({0.0f, 4.0f, -30.0f}, Vec3::Zero());
+    auto face = std::make_shared<Mesh>(MakePrimitiveMesh(PrimitiveType::Plane));
+    auto strip = std::make_shared<Mesh>(*face);
+    auto lifted = strip->vertices();
+    for (Vec3& v : lifted) {
+        v.y += 0.0001f;
+    }
+    strip->SetVertices(lifted);
+    strip->SetUV2(std::vector<Vec2>(lifted.size(), Vec2{123.0f, 123.0f}));
+    strip->RecalculateNormals();
+    strip->RecalculateBounds();
+    // The strip is drawn first, so that the face would win wherever depths tie.
+    Add(strip, Flat(Color(0, 0, 1)), Vec3::Zero(), {2.0f, 1.0f, 2.0f});
+    Add(face, Flat(Color(1, 0, 0)), Vec3::Zero(), {2.0f, 1.0f, 2.0f});
+    Draw();
+    int blue = 0;
+    int red = 0;
+    for (int y = Height / 2 - 4; y < Height / 2 + 4; ++y) {
+        for (int x = Width / 2 - 30; x < Width / 2 + 30; ++x) {
+            blue += IsBlue(At(x, y)) ? 1 : 0;
+            red += IsRed(At(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 300);
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(PictureTest, RenderersWithoutMaterialOrMeshAreHarmless) {
