@@ -61,7 +61,7 @@ glm::mat4 ViewFromPose(Vec3 position, Quat rotation) {
                          rotation * Vec3::Forward());
 }
 
-glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
+ShadowFit FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
                     float shadowDistance, Vec3 sunDirection, int mapSize) {
     // The bounding sphere of the view frustum's slice: its radius does not change as the eye
     // turns, so the texel size stays fixed.
@@ -86,7 +86,7 @@ glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, 
     constexpr float CasterReach = 60.0f;
     const glm::mat4 view = ViewFromFrame(snapped, r, u, f);
     const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius);
-    return projection * view;
+    return {projection * view, texel};
 }
 
 } // namespace tw::render

@@ -36,11 +36,17 @@ struct FrameView {
     bool shadows = false;
     glm::mat4 lightViewProjection{1.0f};
     Frustum lightFrustum;
+    float shadowTexelWorld = 0.01f; // the size of one shadow-map texel in world units
+};
+
+struct ShadowFit {
+    glm::mat4 lightViewProjection{1.0f};
+    float texelWorld = 0.01f;
 };
 
 // Fits the sun's shadow box around the part of the eye's view frustum out to shadowDistance,
 // snapped to whole shadow-map texels so that shadows do not shimmer as the eye moves.
-glm::mat4 FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
+ShadowFit FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
                     float shadowDistance, Vec3 sunDirection, int mapSize);
 
 } // namespace tw::render

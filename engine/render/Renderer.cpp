@@ -375,9 +375,11 @@ struct Renderer::Impl {
         }
         view.shadows = light == nullptr || light->shadows();
         if (view.shadows) {
-            view.lightViewProjection = render::FitShadow(eye, rotation, fov, aspect, view.nearPlane,
-                                                         std::min(camera->shadowDistance(), view.farPlane),
-                                                         view.sunDirection, quality.shadowMapSize);
+            const render::ShadowFit fit = render::FitShadow(eye, rotation, fov, aspect, view.nearPlane,
+                                                            std::min(camera->shadowDistance(), view.farPlane),
+                                                            view.sunDirection, quality.shadowMapSize);
+            view.lightViewProjection = fit.lightViewProjection;
+            view.shadowTexelWorld = fit.texelWorld;
             view.lightFrustum = render::Frustum::FromViewProjection(view.lightViewProjection);
         }
     }
@@ -492,6 +494,9 @@ struct Renderer::Impl {
         SetColor3(lit["uHazeColor"], SkyPalette::Horizon);
         glUniform1f(lit["uHazeHalfDistance"], std::max(hazeHalfDistance, 1e-3f));
         glUniform1f(lit["uShadowTexel"], 1.0f / static_cast<float>(std::max(shadowSize, 1)));
+        // Looking the shadow up a texel and a half off the surface, along its normal, keeps curved
+        // surfaces from shadowing themselves in bands.
+        glUniform1f(lit["uShadowNormalOffset"], view.shadowTexelWorld * 1.5f);
         glUniform1i(lit["uShadowTaps"], quality.shadowTaps);
         BindObjects(lit);
         glActiveTexture(GL_TEXTURE2);

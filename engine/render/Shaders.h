@@ -43,6 +43,7 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uCameraPosition;
 uniform float uDepthQuantum;
+uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -64,7 +65,7 @@ void main() {
     vWorld = world.xyz;
     vUV = aUV;
     vReceive = flags.x;
-    vShadow = uLightViewProjection * world;
+    vShadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";

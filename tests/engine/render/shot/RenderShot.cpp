@@ -1,4 +1,4 @@
-// render_shot OUT.png [--size WxH] [--scene materials|test|card] [--frames N]
+// render_shot OUT.png [--size WxH] [--scene materials|test|card|track] [--frames N]
 //
 // Draws a scene without a display and saves the picture. "materials" lays out every material that
 // the content library registers on simple shapes; "test" is a small scene of lit, shadowed and
@@ -44,11 +44,11 @@ Ref<SceneObject> Shape(PrimitiveType type, const std::string& material, Vec3 pos
     return o;
 }
 
-void Eye(Vec3 position, Vec3 target, float fov) {
+void Eye(Vec3 position, Vec3 target, float fov, float shadowDistance = 14.0f) {
     auto cam = SceneObject::Create("Main Camera");
     auto c = cam->AddComponent<Camera>();
     c->SetFieldOfView(fov);
-    c->SetShadowDistance(14.0f);
+    c->SetShadowDistance(shadowDistance);
     cam->SetPosition(position);
     cam->LookAt(target);
     auto sun = SceneObject::Create("Sun");
@@ -120,6 +120,39 @@ void TestScene() {
     Interface();
 }
 
+// A short stretch of ball-course track at the game's own scale: floor slabs with low walls, a clear
+// cover, a bumper, a flapper and spikes, the ball just above the floor and the follow camera.
+void TrackScene() {
+    const Vec3 ballAt{0.0f, 0.11f, 0.6f};
+    Eye({0.25f, 0.45f, 0.05f}, ballAt + Vec3{0.0f, -0.05f, 0.35f}, 65.0f, 3.0f);
+    for (int i = 0; i < 12; ++i) {
+        const float z = static_cast<float>(i) * 0.3f;
+        const float y = -static_cast<float>(i) * 0.03f;
+        const char* floor = i % 4 == 3 ? "Materials/PathFloorMat2" : "Materials/Beige";
+        Shape(PrimitiveType::Cube, floor, {0.0f, y, z}, {0.15f, 0.02f, 0.3f}, {5.7f, 0.0f, 0.0f});
+        Shape(PrimitiveType::Cube, "Materials/PathWallMat", {0.095f, y + 0.03f, z}, {0.04f, 0.08f, 0.3f},
+              {5.7f, 0.0f, 0.0f});
+        if (i % 3 == 1) {
+            Shape(PrimitiveType::Cube, "Materials/Clear Plastic", {-0.08f, y + 0.1f, z}, {0.01f, 0.2f, 0.3f},
+                  {5.7f, 0.0f, 0.0f});
+        } else {
+            Shape(PrimitiveType::Cube, "Materials/PathWallMat", {-0.095f, y + 0.03f, z}, {0.04f, 0.08f, 0.3f},
+                  {5.7f, 0.0f, 0.0f});
+        }
+    }
+    Shape(PrimitiveType::Cube, "Materials/BumperMat", {0.0f, -0.07f, 1.2f}, {0.12f, 0.02f, 0.1f}, {5.7f, 0, 0});
+    Shape(PrimitiveType::Cube, "Materials/Wood1", {0.03f, -0.12f, 1.8f}, {0.12f, 0.03f, 0.02f}, {0, 30, 0});
+    for (int k = 0; k < 5; ++k) {
+        Shape(PrimitiveType::Cylinder, "Materials/SpikeMat", {-0.05f + 0.025f * static_cast<float>(k), -0.2f, 2.5f},
+              {0.015f, 0.02f, 0.015f});
+    }
+    Shape(PrimitiveType::Sphere, "Materials/Ball", ballAt, {0.1f, 0.1f, 0.1f}, {20.0f, 40.0f, 0.0f});
+    Shape(PrimitiveType::Cube, "Materials/Floor materials pack/Material/Floor_3", {1.2f, -0.6f, 2.5f},
+          {1.4f, 0.8f, 1.6f});
+    Shape(PrimitiveType::Cube, "Materials/WindowMat4", {0.49f, -0.6f, 2.5f}, {0.02f, 0.5f, 1.2f});
+    Interface();
+}
+
 } // namespace
 } // namespace tw
 
@@ -127,7 +160,7 @@ int main(int argc, char** argv) {
     using namespace tw;
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card] [--frames N]\n");
+                     "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card|track] [--frames N]\n");
         return 2;
     }
     std::string out = argv[1];
@@ -151,6 +184,8 @@ int main(int argc, char** argv) {
     RegisterMaterials(world.resources());
     if (scene == "materials") {
         BuildMaterialShowcase(world);
+    } else if (scene == "track") {
+        TrackScene();
     } else {
         TestScene();
     }
