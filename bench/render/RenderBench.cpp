@@ -70,12 +70,19 @@ void DrawScene(benchmark::State& state, bool allInView) {
         state.SkipWithError(error.c_str());
         return;
     }
-    offscreen->Draw(world);
+    // Warm up: the driver compiles its shader variants, and the pieces, which stand still, settle
+    // into the kept shadow map of still casters, as a built track does.
+    for (int i = 0; i < 40; ++i) {
+        offscreen->Draw(world);
+    }
     offscreen->Finish();
+    int redrawn = 0;
     for (auto _ : state) {
         offscreen->Draw(world);
         offscreen->Finish();
+        redrawn += offscreen->renderer().stats().stillShadowsRedrawn ? 1 : 0;
     }
+    state.counters["still_redrawn"] = redrawn;
     const auto& s = offscreen->renderer().stats();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

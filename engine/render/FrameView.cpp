@@ -77,15 +77,20 @@ ShadowFit FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, 
     const Vec3 hint = std::fabs(f.y) < 0.99f ? Vec3::Up() : Vec3::Right();
     const Vec3 r = Vec3::Normalize(Vec3::Cross(hint, f));
     const Vec3 u = Vec3::Cross(f, r);
-    const float texel = 2.0f * radius / static_cast<float>(mapSize);
-    const float sx = std::floor(Vec3::Dot(center, r) / texel) * texel;
-    const float sy = std::floor(Vec3::Dot(center, u) / texel) * texel;
-    const float sz = Vec3::Dot(center, f);
+    // The box moves in steps of a quarter of its radius, and is that much larger than the slice's
+    // sphere, so that the slice stays inside it between steps. Between steps the box, and with it
+    // the kept map of the still casters, does not change.
+    const float step = radius * 0.25f;
+    const float half = radius + step * 1.5f;
+    const float texel = 2.0f * half / static_cast<float>(mapSize);
+    const float sx = std::round(Vec3::Dot(center, r) / step) * step;
+    const float sy = std::round(Vec3::Dot(center, u) / step) * step;
+    const float sz = std::round(Vec3::Dot(center, f) / step) * step;
     const Vec3 snapped = r * sx + u * sy + f * sz;
     // Casters up to 60 units towards the sun still throw their shadow into the box.
     constexpr float CasterReach = 60.0f;
     const glm::mat4 view = ViewFromFrame(snapped, r, u, f);
-    const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius);
+    const glm::mat4 projection = glm::ortho(-half, half, -half, half, -half - CasterReach, half);
     return {projection * view, texel};
 }
 

@@ -44,8 +44,9 @@ struct ShadowFit {
     float texelWorld = 0.01f;
 };
 
-// Fits the sun's shadow box around the part of the eye's view frustum out to shadowDistance,
-// snapped to whole shadow-map texels so that shadows do not shimmer as the eye moves.
+// Fits the sun's shadow box around the part of the eye's view frustum out to shadowDistance. The box
+// moves in coarse steps (whole texels, so shadows do not shimmer), which lets the renderer keep the
+// still casters' map while the eye moves within a step.
 ShadowFit FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,
                     float shadowDistance, Vec3 sunDirection, int mapSize);
 

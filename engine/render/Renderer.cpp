@@ -43,14 +43,6 @@ RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
 
 namespace {
 
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at != std::string::npos) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
 // A program with its uniform locations looked up once each.
 struct Program {
     GLuint id = 0;
@@ -145,9 +137,14 @@ struct Renderer::Impl {
         GLuint framebuffer = 0, color = 0, depth = 0;
         bool colorIsTexture = false;
     } target;
+    // The still casters' map, kept while the shadow box and the still casters stay the same, and
+    // the map that is sampled: a copy of it with the moving casters added.
+    GLuint stillShadowFramebuffer = 0;
+    GLuint stillShadowTexture = 0;
     GLuint shadowFramebuffer = 0;
     GLuint shadowTexture = 0;
     int shadowSize = 0;
+    glm::mat4 stillShadowMatrix{0.0f};
     GLuint emptyVertexArray = 0;
     GLuint flatVertexArray = 0;
     GLuint flatBuffer = 0;
@@ -160,11 +157,8 @@ struct Renderer::Impl {
         const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         driver = name != nullptr ? name : "";
         quality = RenderQuality::ForDriver(driver);
-        lit.id = gl::BuildProgram("lit", Replace(shaders::LitVertex, "%OBJECT%", shaders::ObjectFetch),
-                                  shaders::LitFragment);
-        shadow.id =
-            gl::BuildProgram("shadow", Replace(shaders::ShadowVertex, "%OBJECT%", shaders::ObjectFetch),
-                             shaders::ShadowFragment);
+        lit.id = gl::BuildProgram("lit", shaders::LitVertex, shaders::LitFragment);
+        shadow.id = gl::BuildProgram("shadow", shaders::ShadowVertex, shaders::ShadowFragment);
         sky.id = gl::BuildProgram("sky", shaders::SkyVertex, shaders::SkyFragment);
         flat.id = gl::BuildProgram("flat", shaders::FlatVertex, shaders::FlatFragment);
         edges.id = gl::BuildProgram("edges", shaders::EdgeVertex, shaders::EdgeFragment);
@@ -190,22 +184,20 @@ struct Renderer::Impl {
         ReleaseTarget();
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &stillShadowFramebuffer);
+        glDeleteTextures(1, &stillShadowTexture);
         glDeleteVertexArrays(1, &emptyVertexArray);
         glDeleteVertexArrays(1, &flatVertexArray);
         glDeleteBuffers(1, &flatBuffer);
     }
 
-    void EnsureShadowMap() {
-        if (shadowSize == quality.shadowMapSize && shadowTexture != 0) {
-            return;
+    static void MakeShadowMap(GLuint& texture, GLuint& framebuffer, int size) {
+        if (texture == 0) {
+            glGenTextures(1, &texture);
+            glGenFramebuffers(1, &framebuffer);
         }
-        if (shadowTexture == 0) {
-            glGenTextures(1, &shadowTexture);
-            glGenFramebuffers(1, &shadowFramebuffer);
-        }
-        shadowSize = quality.shadowMapSize;
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -213,8 +205,18 @@ struct Renderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    }
+
+    void EnsureShadowMaps() {
+        if (shadowSize == quality.shadowMapSize && shadowTexture != 0) {
+            return;
+        }
+        shadowSize = quality.shadowMapSize;
+        MakeShadowMap(shadowTexture, shadowFramebuffer, shadowSize);
+        MakeShadowMap(stillShadowTexture, stillShadowFramebuffer, shadowSize);
+        stillShadowMatrix = glm::mat4(0.0f);
     }
 
     void ReleaseTarget() {
@@ -427,12 +429,19 @@ struct Renderer::Impl {
         flush();
     }
 
+    void DrawCasters(bool still) {
+        for (auto& group : cache.groups()) {
+            if (group->material->castsShadows()) {
+                DrawRuns(*group,
+                         [still](const render::Slot& s) { return s.shadowVisible && s.still == still; });
+            }
+        }
+    }
+
     void DrawShadows() {
-        EnsureShadowMap();
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        EnsureShadowMaps();
         glViewport(0, 0, shadowSize, shadowSize);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
@@ -443,21 +452,25 @@ struct Renderer::Impl {
         glUseProgram(shadow.id);
         glUniformMatrix4fv(shadow["uLightViewProjection"], 1, GL_FALSE,
                            glm::value_ptr(view.lightViewProjection));
-        BindObjects(shadow);
         cache.BindVertexArray();
-        for (auto& group : cache.groups()) {
-            if (group->material->castsShadows()) {
-                DrawRuns(*group, [](const render::Slot& s) { return s.shadowVisible; });
-            }
+        // Most of a scene stands still: its casters are drawn again only when the box moves a step
+        // or the still set changes.
+        if (cache.stillCastersChanged() || stillShadowMatrix != view.lightViewProjection) {
+            glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFramebuffer);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawCasters(true);
+            stillShadowMatrix = view.lightViewProjection;
+            cache.ClearStillCastersChanged();
+            stats.stillShadowsRedrawn = true;
         }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadowFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer);
+        glBlitFramebuffer(0, 0, shadowSize, shadowSize, 0, 0, shadowSize, shadowSize, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        DrawCasters(false);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_POLYGON_OFFSET_FILL);
-    }
-
-    void BindObjects(Program& p) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, cache.objectTexture());
-        glUniform1i(p["uObjects"], 0);
     }
 
     void DrawSky() {
@@ -498,7 +511,6 @@ struct Renderer::Impl {
         // surfaces from shadowing themselves in bands.
         glUniform1f(lit["uShadowNormalOffset"], view.shadowTexelWorld * 1.5f);
         glUniform1i(lit["uShadowTaps"], quality.shadowTaps);
-        BindObjects(lit);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowTexture : 0);
         glUniform1i(lit["uShadowMap"], 2);

@@ -35,7 +35,8 @@ struct RenderStats {
     int objects = 0;        // renderers in the scene
     int visibleObjects = 0; // after culling
     std::int64_t triangles = 0;
-    int uploads = 0; // meshes uploaded this frame
+    int uploads = 0;                  // meshes uploaded this frame
+    bool stillShadowsRedrawn = false; // the kept shadow map of still casters was drawn again
 };
 
 class Renderer {

@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace tw::render {
 
 namespace {
 constexpr std::uint32_t InitialVertices = 1u << 16;
-constexpr int ObjectTextureWidth = 1024; // texels; four per object
-constexpr int TexelsPerObject = 8;
-constexpr int ObjectsPerRow = ObjectTextureWidth / TexelsPerObject;
 } // namespace
 
 // ---- VertexArena ----
@@ -103,7 +101,6 @@ void VertexArena::Upload(std::uint32_t offset, const std::vector<GpuVertex>& ver
 // ---- SceneCache ----
 
 SceneCache::SceneCache() {
-    glGenTextures(1, &objectTexture_);
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -111,7 +108,6 @@ SceneCache::~SceneCache() {
     for (auto& g : groups_) {
         glDeleteBuffers(1, &g->indexBuffer);
     }
-    glDeleteTextures(1, &objectTexture_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -135,7 +131,7 @@ void SceneCache::BindVertexArray() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv2)));
     glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, stride, at(offsetof(GpuVertex, object)));
+    glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, stride, at(offsetof(GpuVertex, flags)));
 }
 
 Group& SceneCache::GroupFor(const std::shared_ptr<Material>& material) {
@@ -173,21 +169,27 @@ std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_p
         fresh = Slot{};
         fresh.sequence = renderer.sequence();
         fresh.live = true;
-        if (!freeObjectIndices_.empty()) {
-            fresh.objectIndex = freeObjectIndices_.back();
-            freeObjectIndices_.pop_back();
-        } else {
-            fresh.objectIndex = nextObjectIndex_++;
-        }
     } else {
         number = found->second;
     }
     Slot& slot = slots_[number];
-    if (slot.mesh != mesh || slot.meshVersion != mesh->version() || slot.vertexCount == 0) {
+    const bool moved = std::memcmp(&slot.world.m, &world.m, sizeof(world.m)) != 0;
+    if (moved) {
+        slot.stillFrames = 0;
+    } else if (slot.stillFrames < StillAfterFrames) {
+        ++slot.stillFrames;
+    }
+    const bool still = slot.stillFrames >= StillAfterFrames;
+    if (still != slot.still || (still && slot.castShadows != renderer.castShadows())) {
+        stillCastersChanged_ = true;
+    }
+    slot.still = still;
+    if (slot.mesh != mesh || slot.meshVersion != mesh->version() || slot.vertexCount == 0 || moved ||
+        slot.receiveShadows != renderer.receiveShadows()) {
         const std::uint32_t oldOffset = slot.vertexOffset;
         const std::uint64_t oldHash = slot.triangleHash;
         slot.mesh = mesh;
-        Upload(slot);
+        Upload(slot, world, renderer.receiveShadows());
         // Rewritten vertices alone need no new indices; moved vertices or new triangles do.
         if (slot.group != nullptr && (slot.vertexOffset != oldOffset || slot.triangleHash != oldHash)) {
             slot.group->dirty = true;
@@ -219,7 +221,7 @@ std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_p
     return number;
 }
 
-void SceneCache::Upload(Slot& slot) {
+void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
     const Mesh& mesh = *slot.mesh;
     const std::size_t n = mesh.vertexCount();
     if (slot.vertexCount != n) {
@@ -239,23 +241,40 @@ void SceneCache::Upload(Slot& slot) {
     const auto& v = mesh.vertices();
     const auto& uv = mesh.uv();
     const auto& uv2 = mesh.uv2();
+    // Normals go through the inverse transpose of the upper 3 by 3 part: its columns are the
+    // cross products of the matrix's columns (over the determinant, which only scales; its sign
+    // keeps the direction for mirrored objects).
+    const auto& m = world.m;
+    const Vec3 c0{m[0][0], m[0][1], m[0][2]};
+    const Vec3 c1{m[1][0], m[1][1], m[1][2]};
+    const Vec3 c2{m[2][0], m[2][1], m[2][2]};
+    const float sign = Vec3::Dot(c0, Vec3::Cross(c1, c2)) < 0.0f ? -1.0f : 1.0f;
+    const Vec3 n0 = Vec3::Cross(c1, c2) * sign;
+    const Vec3 n1 = Vec3::Cross(c2, c0) * sign;
+    const Vec3 n2 = Vec3::Cross(c0, c1) * sign;
+    const std::uint32_t flags = receiveShadows ? ReceivesShadows : 0u;
     scratchVertices_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         GpuVertex& g = scratchVertices_[i];
-        g.position[0] = v[i].x;
-        g.position[1] = v[i].y;
-        g.position[2] = v[i].z;
-        const Vec3 nn = (*normals)[i];
-        g.normal[0] = std::isfinite(nn.x) ? nn.x : 0.0f;
-        g.normal[1] = std::isfinite(nn.y) ? nn.y : 1.0f;
-        g.normal[2] = std::isfinite(nn.z) ? nn.z : 0.0f;
+        const Vec3 p = world.MultiplyPoint(v[i]);
+        g.position[0] = p.x;
+        g.position[1] = p.y;
+        g.position[2] = p.z;
+        Vec3 nn = (*normals)[i];
+        if (!std::isfinite(nn.x) || !std::isfinite(nn.y) || !std::isfinite(nn.z)) {
+            nn = Vec3::Up();
+        }
+        const Vec3 w = n0 * nn.x + n1 * nn.y + n2 * nn.z;
+        g.normal[0] = w.x;
+        g.normal[1] = w.y;
+        g.normal[2] = w.z;
         const Vec2 t = i < uv.size() ? uv[i] : Vec2{};
         const Vec2 t2 = i < uv2.size() ? uv2[i] : Vec2{};
         g.uv[0] = t.x;
         g.uv[1] = t.y;
         g.uv2[0] = t2.x;
         g.uv2[1] = t2.y;
-        g.object = slot.objectIndex;
+        g.flags = flags;
     }
     arena_.Upload(slot.vertexOffset, scratchVertices_);
     slot.meshVersion = mesh.version();
@@ -272,8 +291,10 @@ void SceneCache::Release(std::uint32_t number) {
     if (slot.group != nullptr) {
         slot.group->dirty = true;
     }
+    if (slot.still) {
+        stillCastersChanged_ = true;
+    }
     arena_.Free(slot.vertexOffset, slot.vertexCount);
-    freeObjectIndices_.push_back(slot.objectIndex);
     bySequence_.erase(slot.sequence);
     slot = Slot{};
     freeSlots_.push_back(number);
@@ -313,48 +334,6 @@ void SceneCache::Rebuild(Group& group) {
     group.dirty = false;
 }
 
-void SceneCache::UploadTransforms() {
-    const int rows = std::max(1, static_cast<int>((nextObjectIndex_ + ObjectsPerRow - 1) / ObjectsPerRow));
-    transforms_.assign(static_cast<std::size_t>(rows) * ObjectTextureWidth * 4, 0.0f);
-    for (const Slot& slot : slots_) {
-        if (!slot.live) {
-            continue;
-        }
-        float* t = &transforms_[static_cast<std::size_t>(slot.objectIndex) * TexelsPerObject * 4];
-        const auto& m = slot.world.m;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 4; ++c) {
-                t[r * 4 + c] = m[c][r];
-            }
-        }
-        // Normals go through the inverse transpose of the upper 3 by 3 part: its rows are the
-        // cofactors of the columns divided by the determinant (the division only scales, and the
-        // shader normalises, so a singular matrix is harmless).
-        const Vec3 c0{m[0][0], m[0][1], m[0][2]};
-        const Vec3 c1{m[1][0], m[1][1], m[1][2]};
-        const Vec3 c2{m[2][0], m[2][1], m[2][2]};
-        const Vec3 rows[3] = {Vec3::Cross(c1, c2), Vec3::Cross(c2, c0), Vec3::Cross(c0, c1)};
-        const float det = Vec3::Dot(c0, rows[0]);
-        const float sign = det < 0.0f ? -1.0f : 1.0f;
-        // Row r of the inverse is rows[r] / det; the normal matrix is its transpose.
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                t[(3 + r) * 4 + c] = rows[c][r] * sign;
-            }
-        }
-        t[24] = slot.receiveShadows ? 1.0f : 0.0f;
-    }
-    glBindTexture(GL_TEXTURE_2D, objectTexture_);
-    if (rows > objectRows_) {
-        objectRows_ = std::max(rows, objectRows_ * 2);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, ObjectTextureWidth, objectRows_, 0, GL_RGBA, GL_FLOAT,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ObjectTextureWidth, rows, GL_RGBA, GL_FLOAT, transforms_.data());
-}
-
 void SceneCache::Finish(std::int64_t frame) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].live && slots_[i].lastSeen != frame) {
@@ -364,6 +343,9 @@ void SceneCache::Finish(std::int64_t frame) {
     for (auto& group : groups_) {
         if (group->dirty) {
             Rebuild(*group);
+            // Index offsets moved: a kept shadow map no longer matches its draws' sources, and
+            // members may have joined or left.
+            stillCastersChanged_ = true;
         }
         if (!group->members.empty()) {
             group->lastUsed = static_cast<std::uint64_t>(frame);
@@ -378,7 +360,6 @@ void SceneCache::Finish(std::int64_t frame) {
         }
         return false;
     });
-    UploadTransforms();
     lastUploads_ = uploads_;
     uploads_ = 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The renderer's copy of the scene on the GPU. Every MeshRenderer has a slot: its vertices in one
-// shared vertex buffer (tagged with the slot's object index, whose transform the shaders fetch
-// from a float texture), and its triangles in the index buffer of its material's group. A group
+// shared vertex buffer, already in world space (transformed on the CPU whenever the object moves or
+// its mesh changes, which keeps the vertex shaders cheap on a software rasteriser), and its
+// triangles in the index buffer of its material's group. A group
 // keeps its members in the order they first appeared, which is mostly their order along the
 // track, so neighbouring visible members merge into one draw call.
 //
@@ -26,11 +27,15 @@ class MeshRenderer;
 namespace render {
 
 struct GpuVertex {
-    float position[3];
-    float normal[3];
+    float position[3]; // world space
+    float normal[3];   // world space, not normalised
     float uv[2];
     float uv2[2];
-    std::uint32_t object;
+    std::uint32_t flags; // VertexFlags
+};
+
+enum VertexFlags : std::uint32_t {
+    ReceivesShadows = 1u,
 };
 
 // A growable GPU buffer of vertices with first-fit allocation of blocks.
@@ -68,7 +73,6 @@ struct Slot {
     std::uint64_t triangleHash = 0;
     std::uint32_t vertexOffset = 0;
     std::uint32_t vertexCount = 0;
-    std::uint32_t objectIndex = 0;
     Group* group = nullptr;
     std::uint32_t firstIndex = 0; // within its group's index buffer
     std::uint32_t indexCount = 0;
@@ -76,6 +80,10 @@ struct Slot {
     Vec3 worldMin, worldMax;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Frames since the transform last changed; a slot that stays put long enough counts as
+    // static, and static casters are drawn into a shadow map that is kept between frames.
+    int stillFrames = 0;
+    bool still = false;
     std::int64_t lastSeen = -1;
     bool visible = false;
     bool shadowVisible = false;
@@ -101,22 +109,26 @@ public:
     // shows nothing (no mesh or no triangles).
     std::int64_t Touch(const MeshRenderer& renderer, const std::shared_ptr<Mesh>& mesh,
                        const std::shared_ptr<Material>& material, const Mat4& world, std::int64_t frame);
-    // Frees the slots not touched in this frame and rebuilds changed groups; uploads transforms.
+    // Frees the slots not touched in this frame and rebuilds changed groups.
     void Finish(std::int64_t frame);
 
     std::vector<Slot>& slots() { return slots_; }
     std::vector<std::unique_ptr<Group>>& groups() { return groups_; }
-    GLuint objectTexture() const { return objectTexture_; }
+    // Frames a slot must keep its transform to count as still.
+    static constexpr int StillAfterFrames = 30;
+    // True when the set of still shadow casters (or their triangles) changed since the last
+    // ClearStillCastersChanged.
+    bool stillCastersChanged() const { return stillCastersChanged_; }
+    void ClearStillCastersChanged() { stillCastersChanged_ = false; }
     // Binds the vertex array of the scene's vertices.
     void BindVertexArray();
     int uploadsLastFrame() const { return lastUploads_; }
 
 private:
-    void Upload(Slot& slot);
+    void Upload(Slot& slot, const Mat4& world, bool receiveShadows);
     void Release(std::uint32_t slotNumber);
     Group& GroupFor(const std::shared_ptr<Material>& material);
     void Rebuild(Group& group);
-    void UploadTransforms();
 
     VertexArena arena_;
     std::vector<Slot> slots_;
@@ -124,15 +136,11 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> bySequence_;
     std::vector<std::unique_ptr<Group>> groups_;
     std::unordered_map<const Material*, Group*> byMaterial_;
-    std::vector<std::uint32_t> freeObjectIndices_;
-    std::uint32_t nextObjectIndex_ = 0;
-    GLuint objectTexture_ = 0;
-    int objectRows_ = 0;
-    std::vector<float> transforms_;
     GLuint vertexArray_ = 0;
     std::uint64_t vertexArrayGeneration_ = ~0ull;
     int uploads_ = 0;
     int lastUploads_ = 0;
+    bool stillCastersChanged_ = true;
     std::vector<GpuVertex> scratchVertices_;
     std::vector<std::uint32_t> scratchIndices_;
 };

@@ -1,35 +1,10 @@
 #pragma once
 
-// GLSL ES 3.00 sources of the renderer's programs. World-space lighting runs in the game's own
-// left-handed space; only the view matrices that the renderer builds convert to OpenGL's clip space.
+// GLSL ES 3.00 sources of the renderer's programs. Scene vertices arrive in world space, and lighting
+// runs in the game's own left-handed space; only the view matrices that the renderer builds convert
+// to OpenGL's clip space.
 
 namespace tw::shaders {
-
-// Every object's transform sits in a float texture, eight texels per object: three rows of its
-// affine object-to-world matrix, three rows of the matrix for its normals (the inverse transpose,
-// computed once per frame on the CPU) and a row of flags (x: receives shadows).
-inline constexpr const char* ObjectFetch = R"(
-uniform highp sampler2D uObjects;
-ivec2 ObjectTexel(uint index) {
-    int i = int(index) * 8;
-    return ivec2(i % 1024, i / 1024);
-}
-mat4 FetchObject(uint index) {
-    ivec2 c = ObjectTexel(index);
-    vec4 r0 = texelFetch(uObjects, c, 0);
-    vec4 r1 = texelFetch(uObjects, c + ivec2(1, 0), 0);
-    vec4 r2 = texelFetch(uObjects, c + ivec2(2, 0), 0);
-    return transpose(mat4(r0, r1, r2, vec4(0.0, 0.0, 0.0, 1.0)));
-}
-mat3 FetchNormalMatrix(uint index, out vec4 flags) {
-    ivec2 c = ObjectTexel(index);
-    vec3 r0 = texelFetch(uObjects, c + ivec2(3, 0), 0).xyz;
-    vec3 r1 = texelFetch(uObjects, c + ivec2(4, 0), 0).xyz;
-    vec3 r2 = texelFetch(uObjects, c + ivec2(5, 0), 0).xyz;
-    flags = texelFetch(uObjects, c + ivec2(6, 0), 0);
-    return transpose(mat3(r0, r1, r2));
-}
-)";
 
 inline constexpr const char* LitVertex = R"(#version 300 es
 precision highp float;
@@ -38,7 +13,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec2 aUV2;
-layout(location = 4) in uint aObject;
+layout(location = 4) in uint aFlags;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uCameraPosition;
@@ -49,12 +24,10 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vShadow;
 flat out float vReceive;
-%OBJECT%
 void main() {
-    vec4 flags;
-    mat4 model = FetchObject(aObject);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = FetchNormalMatrix(aObject, flags) * aNormal;
+    // Vertices arrive in world space.
+    vec4 world = vec4(aPosition, 1.0);
+    vNormal = aNormal;
     // Border strips (second UV 123, 123) lie a hair above their face: pull them towards the eye by
     // more than the depth buffer resolves there.
     if (abs(aUV2.x - 123.0) < 0.5 && abs(aUV2.y - 123.0) < 0.5) {
@@ -64,7 +37,7 @@ void main() {
     }
     vWorld = world.xyz;
     vUV = aUV;
-    vReceive = flags.x;
+    vReceive = (aFlags & 1u) != 0u ? 1.0 : 0.0;
     vShadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
@@ -157,11 +130,9 @@ inline constexpr const char* ShadowVertex = R"(#version 300 es
 precision highp float;
 precision highp int;
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in uint aObject;
 uniform mat4 uLightViewProjection;
-%OBJECT%
 void main() {
-    gl_Position = uLightViewProjection * (FetchObject(aObject) * vec4(aPosition, 1.0));
+    gl_Position = uLightViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -196,9 +167,13 @@ out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDirection);
     float up = d.y;
-    vec3 color = up > 0.0 ? mix(uHazeColor, uZenithColor, pow(up, 0.6)) : mix(uHazeColor, uGroundColor, min(-up * 3.0, 1.0));
-    float sun = max(dot(d, -uSunDirection), 0.0);
-    color += vec3(1.0, 0.95, 0.8) * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.12);
+    vec3 color = up > 0.0 ? mix(uHazeColor, uZenithColor, sqrt(up)) : mix(uHazeColor, uGroundColor, min(-up * 3.0, 1.0));
+    // The sun's glow: powers by repeated squaring, which a software rasteriser does cheaply.
+    float s = max(dot(d, -uSunDirection), 0.0);
+    float s4 = s * s * s * s;
+    float s16 = s4 * s4 * s4 * s4;
+    float s256 = s16 * s16 * s16 * s16;
+    color += vec3(1.0, 0.95, 0.8) * (s256 * s16 * 0.8 + s16 * 0.12);
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -257,12 +232,16 @@ uniform sampler2D uPicture;
 uniform vec2 uPixel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 Texel(ivec2 c, ivec2 last) { return texelFetch(uPicture, clamp(c, ivec2(0), last), 0).rgb; }
 void main() {
-    vec3 m = texture(uPicture, vUV).rgb;
-    float nw = Luma(texture(uPicture, vUV + vec2(-1.0, -1.0) * uPixel).rgb);
-    float ne = Luma(texture(uPicture, vUV + vec2(1.0, -1.0) * uPixel).rgb);
-    float sw = Luma(texture(uPicture, vUV + vec2(-1.0, 1.0) * uPixel).rgb);
-    float se = Luma(texture(uPicture, vUV + vec2(1.0, 1.0) * uPixel).rgb);
+    // Most pixels lie on no edge and leave after five plain texel reads.
+    ivec2 c = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    vec3 m = Texel(c, last);
+    float nw = Luma(Texel(c + ivec2(-1, -1), last));
+    float ne = Luma(Texel(c + ivec2(1, -1), last));
+    float sw = Luma(Texel(c + ivec2(-1, 1), last));
+    float se = Luma(Texel(c + ivec2(1, 1), last));
     float lm = Luma(m);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
