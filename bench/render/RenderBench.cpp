@@ -83,6 +83,7 @@ void DrawScene(benchmark::State& state, bool allInView) {
         redrawn += offscreen->renderer().stats().stillShadowsRedrawn ? 1 : 0;
     }
     state.counters["still_redrawn"] = redrawn;
+    state.counters["uploads"] = offscreen->renderer().stats().uploads;
     const auto& s = offscreen->renderer().stats();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
