@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/materials/MaterialLibrary.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
@@ -8,6 +9,7 @@ namespace tw {
 
 void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
+    RegisterSounds(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
 }
 
