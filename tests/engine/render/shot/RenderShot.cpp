@@ -140,11 +140,12 @@ void TrackScene() {
                   {5.7f, 0.0f, 0.0f});
         }
     }
-    Shape(PrimitiveType::Cube, "Materials/BumperMat", {0.0f, -0.07f, 1.2f}, {0.12f, 0.02f, 0.1f}, {5.7f, 0, 0});
+    Shape(PrimitiveType::Cube, "Materials/BumperMat", {0.0f, -0.07f, 1.2f}, {0.12f, 0.02f, 0.1f},
+          {5.7f, 0, 0});
     Shape(PrimitiveType::Cube, "Materials/Wood1", {0.03f, -0.12f, 1.8f}, {0.12f, 0.03f, 0.02f}, {0, 30, 0});
     for (int k = 0; k < 5; ++k) {
-        Shape(PrimitiveType::Cylinder, "Materials/SpikeMat", {-0.05f + 0.025f * static_cast<float>(k), -0.2f, 2.5f},
-              {0.015f, 0.02f, 0.015f});
+        Shape(PrimitiveType::Cylinder, "Materials/SpikeMat",
+              {-0.05f + 0.025f * static_cast<float>(k), -0.2f, 2.5f}, {0.015f, 0.02f, 0.015f});
     }
     Shape(PrimitiveType::Sphere, "Materials/Ball", ballAt, {0.1f, 0.1f, 0.1f}, {20.0f, 40.0f, 0.0f});
     Shape(PrimitiveType::Cube, "Materials/Floor materials pack/Material/Floor_3", {1.2f, -0.6f, 2.5f},
@@ -159,8 +160,9 @@ void TrackScene() {
 int main(int argc, char** argv) {
     using namespace tw;
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card|track] [--frames N]\n");
+        std::fprintf(
+            stderr,
+            "usage: render_shot OUT.png [--size WxH] [--scene materials|test|card|track] [--frames N]\n");
         return 2;
     }
     std::string out = argv[1];
