@@ -133,7 +133,7 @@ std::vector<Recipe> Recipes() {
         {.path = "Materials/Test_material", .texture = ConcreteOf(0xd8d4cc, 0.5f), .worldTextureScale = 2},
         {.path = "Materials/Violet", .color = Hex(0x9b7fe0), .smoothness = 0.4f},
         {.path = "Materials/Sand",
-         .texture = [] { return textures::Grain(Hex(0xecd39a), 1.0f); },
+         .texture = [] { return textures::Grain(Hex(0xecd39a), 0.6f); },
          .worldTextureScale = 2},
         {.path = "Materials/Black", .color = Hex(palette::Ink), .smoothness = 0.5f},
         {.path = "Materials/Red", .color = Hex(palette::Danger), .smoothness = 0.4f},

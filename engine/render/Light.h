@@ -22,8 +22,8 @@ public:
 
 private:
     Color color_ = Color::Hex(0xfff4e0);
-    float intensity_ = 0.85f;
-    float skyIntensity_ = 0.5f;
+    float intensity_ = 0.95f;
+    float skyIntensity_ = 0.42f;
     bool shadows_ = true;
 };
 

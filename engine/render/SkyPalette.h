@@ -9,7 +9,7 @@ namespace tw::SkyPalette {
 
 inline constexpr Color Zenith = Color::Hex(0x4f9fe3);
 inline constexpr Color Horizon = Color::Hex(0xd5ebf6);
-inline constexpr Color Ground = Color::Hex(0xbcc9b4);
+inline constexpr Color Ground = Color::Hex(0xc9dcc0);
 // Soft light from the sky above and bounced from the ground below.
 inline constexpr Color SkyLight = Color::Hex(0xb4cde6);
 inline constexpr Color GroundLight = Color::Hex(0x9a8f80);
