@@ -72,17 +72,23 @@ std::shared_ptr<Texture> Draw(const char* name, Paint paint,
     return t;
 }
 
+// Grids are shifted by half a cell, so that the picture's corner (what a mesh without texture
+// coordinates shows) lies in the middle of a cell, never on a joint.
 // Distance (in picture units) to the nearest line of a grid with n cells per side.
 float GridDistance(float u, float n) {
-    const float f = u * n - std::floor(u * n);
+    const float f = u * n + 0.5f - std::floor(u * n + 0.5f);
     return std::min(f, 1.0f - f) / n;
+}
+// The cell of that grid holding u, 0 to n - 1 (the last half cell wraps to cell 0).
+int Cell(float u, int n) {
+    return static_cast<int>(std::floor(u * static_cast<float>(n) + 0.5f)) % n;
 }
 
 } // namespace
 
 std::shared_ptr<Texture> Wood(Color light, Color dark, int planks) {
     return Draw("wood", [=](float u, float v) {
-        const float plank = std::floor(v * static_cast<float>(planks));
+        const float plank = static_cast<float>(Cell(v, planks));
         const float grain = Fractal(u * 0.25f, v, 4, 11 + static_cast<int>(plank));
         const float rings =
             0.5f + 0.5f * std::sin((v * static_cast<float>(planks) * 6.0f + grain * 5.0f) * 3.14159f);
@@ -111,13 +117,13 @@ std::shared_ptr<Texture> Concrete(Color base, float roughness) {
 
 std::shared_ptr<Texture> Brick(Color brick, Color mortar, int rows) {
     return Draw("brick", [=](float u, float v) {
-        const float r = v * static_cast<float>(rows);
-        const int row = static_cast<int>(std::floor(r));
+        const float r = v * static_cast<float>(rows) + 0.5f;
+        const int row = static_cast<int>(std::floor(r)) % rows;
         const float columns = static_cast<float>(rows) / 2.0f;
-        const float c = u * columns + (row % 2 == 0 ? 0.0f : 0.5f);
+        const float c = u * columns + (row % 2 == 0 ? 0.5f : 0.0f);
         const int column = static_cast<int>(std::floor(c));
-        const float fr = r - static_cast<float>(row);
-        const float fc = c - static_cast<float>(column);
+        const float fr = r - std::floor(r);
+        const float fc = c - std::floor(c);
         const float joint = std::min(
             {fr, 1.0f - fr, (fc < 0.5f ? fc : 1.0f - fc) * 2.0f / columns * static_cast<float>(rows)});
         if (joint < 0.09f) {
@@ -131,8 +137,8 @@ std::shared_ptr<Texture> Brick(Color brick, Color mortar, int rows) {
 
 std::shared_ptr<Texture> Tile(Color a, Color b, Color grout, int tiles, bool checker) {
     return Draw("tile", [=](float u, float v) {
-        const int tx = static_cast<int>(u * static_cast<float>(tiles));
-        const int ty = static_cast<int>(v * static_cast<float>(tiles));
+        const int tx = Cell(u, tiles);
+        const int ty = Cell(v, tiles);
         const float n = static_cast<float>(tiles);
         if (std::min(GridDistance(u, n), GridDistance(v, n)) < 0.008f) {
             return grout;
@@ -159,8 +165,9 @@ std::shared_ptr<Texture> WindowGlass(Color glass, Color frame, int across, int u
 
 std::shared_ptr<Texture> Grille(Color bars, Color holes, int openings) {
     return Draw("grille", [=](float u, float v) {
+        // The bars, the grille's main colour, cross at the corner.
         const float n = static_cast<float>(openings);
-        const float d = std::min(GridDistance(u, n), GridDistance(v, n)) * n;
+        const float d = std::min(GridDistance(u + 0.5f / n, n), GridDistance(v + 0.5f / n, n)) * n;
         if (d < 0.16f) {
             return Scale(bars, 1.0f - 0.25f * (d / 0.16f));
         }
@@ -184,8 +191,8 @@ std::shared_ptr<Texture> Dots(Color ground, Color dot, int across) {
 std::shared_ptr<Texture> Patchwork(std::array<Color, 4> colours, int tiles) {
     return Draw("patchwork", [=](float u, float v) {
         const float n = static_cast<float>(tiles);
-        const int tx = static_cast<int>(u * n);
-        const int ty = static_cast<int>(v * n);
+        const int tx = Cell(u, tiles);
+        const int ty = Cell(v, tiles);
         if (std::min(GridDistance(u, n), GridDistance(v, n)) < 0.007f) {
             return Color::Hex(0xf2efe8);
         }
