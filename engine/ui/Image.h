@@ -29,9 +29,6 @@ public:
     void SetIcon(Icon i) { icon_ = i; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
-    // Takes touches (a button's face does); a purely decorative image lets them pass.
-    bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool r) { raycastTarget_ = r; }
 
 private:
     Color color_ = Color::White();
@@ -39,7 +36,6 @@ private:
     float cornerRadius_ = 14.0f;
     Icon icon_ = Icon::None;
     std::shared_ptr<Texture> texture_;
-    bool raycastTarget_ = true;
 };
 
 } // namespace tw
