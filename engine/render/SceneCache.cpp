@@ -208,16 +208,6 @@ std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_p
     slot.castShadows = renderer.castShadows();
     slot.receiveShadows = renderer.receiveShadows();
     slot.lastSeen = frame;
-    // The world box of the mesh's bounds.
-    const Bounds& b = mesh->bounds();
-    const Vec3 c = world.MultiplyPoint(b.center);
-    Vec3 e;
-    for (int r = 0; r < 3; ++r) {
-        e[r] = std::fabs(world.m[0][r]) * b.extents.x + std::fabs(world.m[1][r]) * b.extents.y +
-               std::fabs(world.m[2][r]) * b.extents.z;
-    }
-    slot.worldMin = c - e;
-    slot.worldMax = c + e;
     return number;
 }
 
@@ -254,9 +244,15 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
     const Vec3 n2 = Vec3::Cross(c0, c1) * sign;
     const std::uint32_t flags = receiveShadows ? ReceivesShadows : 0u;
     scratchVertices_.resize(n);
+    // The box for culling comes from the vertices themselves, so a mesh whose bounds were not
+    // recalculated after a rewrite is still culled right.
+    Vec3 lo{INFINITY, INFINITY, INFINITY};
+    Vec3 hi{-INFINITY, -INFINITY, -INFINITY};
     for (std::size_t i = 0; i < n; ++i) {
         GpuVertex& g = scratchVertices_[i];
         const Vec3 p = world.MultiplyPoint(v[i]);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
         g.position[0] = p.x;
         g.position[1] = p.y;
         g.position[2] = p.z;
@@ -276,6 +272,8 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
         g.uv2[1] = t2.y;
         g.flags = flags;
     }
+    slot.worldMin = lo;
+    slot.worldMax = hi;
     arena_.Upload(slot.vertexOffset, scratchVertices_);
     slot.meshVersion = mesh.version();
     std::uint64_t hash = 1469598103934665603ull ^ mesh.triangles().size();

@@ -182,13 +182,13 @@ TEST_F(PictureTest, RewrittenVerticesAndSwappedMaterialsShowInTheNextFrame) {
     auto quad = Add(mesh, Flat(Color(1, 0, 0)), Vec3::Zero());
     Draw();
     EXPECT_TRUE(IsRed(At(Width / 2, Height / 2)));
-    // Slide the quad's vertices off to the right: the centre shows the sky again.
+    // Slide the quad's vertices off to the right: the centre shows the sky again. The bounds are
+    // left as they were, as a mesh rewritten every frame may leave them.
     auto moved = mesh->vertices();
     for (Vec3& v : moved) {
         v.x += 1.5f;
     }
     mesh->SetVertices(moved);
-    mesh->RecalculateBounds();
     Draw();
     EXPECT_FALSE(IsRed(At(Width / 2, Height / 2)));
     EXPECT_TRUE(IsRed(At(Width / 2 + 40, Height / 2)));
