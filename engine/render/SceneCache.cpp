@@ -188,10 +188,13 @@ std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_p
         slot.receiveShadows != renderer.receiveShadows()) {
         const std::uint32_t oldOffset = slot.vertexOffset;
         const std::uint64_t oldHash = slot.triangleHash;
+        const bool oldMirrored = slot.mirrored;
         slot.mesh = mesh;
         Upload(slot, world, renderer.receiveShadows());
-        // Rewritten vertices alone need no new indices; moved vertices or new triangles do.
-        if (slot.group != nullptr && (slot.vertexOffset != oldOffset || slot.triangleHash != oldHash)) {
+        // Rewritten vertices alone need no new indices; moved vertices, new triangles or a turn
+        // into a mirror image do.
+        if (slot.group != nullptr && (slot.vertexOffset != oldOffset || slot.triangleHash != oldHash ||
+                                      slot.mirrored != oldMirrored)) {
             slot.group->dirty = true;
         }
     }
@@ -238,7 +241,8 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
     const Vec3 c0{m[0][0], m[0][1], m[0][2]};
     const Vec3 c1{m[1][0], m[1][1], m[1][2]};
     const Vec3 c2{m[2][0], m[2][1], m[2][2]};
-    const float sign = Vec3::Dot(c0, Vec3::Cross(c1, c2)) < 0.0f ? -1.0f : 1.0f;
+    slot.mirrored = Vec3::Dot(c0, Vec3::Cross(c1, c2)) < 0.0f;
+    const float sign = slot.mirrored ? -1.0f : 1.0f;
     const Vec3 n0 = Vec3::Cross(c1, c2) * sign;
     const Vec3 n1 = Vec3::Cross(c2, c0) * sign;
     const Vec3 n2 = Vec3::Cross(c0, c1) * sign;
@@ -315,8 +319,14 @@ void SceneCache::Rebuild(Group& group) {
     for (std::uint32_t s : group.members) {
         Slot& slot = slots_[s];
         slot.firstIndex = static_cast<std::uint32_t>(scratchIndices_.size());
-        for (std::uint32_t i : slot.mesh->triangles()) {
-            scratchIndices_.push_back(slot.vertexOffset + i);
+        const auto& t = slot.mesh->triangles();
+        // A mirrored transform turns the winding over; reversing each triangle keeps its front.
+        const std::size_t second = slot.mirrored ? 2 : 1;
+        const std::size_t third = slot.mirrored ? 1 : 2;
+        for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+            scratchIndices_.push_back(slot.vertexOffset + t[k]);
+            scratchIndices_.push_back(slot.vertexOffset + t[k + second]);
+            scratchIndices_.push_back(slot.vertexOffset + t[k + third]);
         }
         slot.indexCount = static_cast<std::uint32_t>(scratchIndices_.size()) - slot.firstIndex;
     }

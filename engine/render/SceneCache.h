@@ -71,6 +71,7 @@ struct Slot {
     std::shared_ptr<Mesh> mesh;
     std::uint64_t meshVersion = 0;
     std::uint64_t triangleHash = 0;
+    bool mirrored = false; // a transform of negative determinant: triangles are stored reversed
     std::uint32_t vertexOffset = 0;
     std::uint32_t vertexCount = 0;
     Group* group = nullptr;

@@ -138,6 +138,16 @@ TEST_F(PictureTest, TrianglesShowTheSideTheyFace) {
     auto shown = Add(facing, Flat(Color(1, 0, 0)), Vec3::Zero());
     Draw();
     EXPECT_TRUE(IsRed(At(Width / 2, Height / 2 + 5)));
+    // A negative scale mirrors the object, and its faces keep their outer side: mirrored across
+    // x the triangle still faces -z (its corners now wind the other way), mirrored across z it
+    // faces +z.
+    shown->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    Draw();
+    EXPECT_TRUE(IsRed(At(Width / 2, Height / 2 + 5)));
+    shown->SetLocalScale({1.0f, 1.0f, -1.0f});
+    Draw();
+    EXPECT_FALSE(IsRed(At(Width / 2, Height / 2 + 5)));
+    shown->SetLocalScale(Vec3::One());
     shown->SetActive(false);
     Add(away, Flat(Color(1, 0, 0)), Vec3::Zero());
     Draw();
@@ -193,6 +203,19 @@ TEST_F(PictureTest, RewrittenVerticesAndSwappedMaterialsShowInTheNextFrame) {
     EXPECT_FALSE(IsRed(At(Width / 2, Height / 2)));
     EXPECT_TRUE(IsRed(At(Width / 2 + 40, Height / 2)));
     quad->GetComponent<MeshRenderer>()->SetSharedMaterial(Flat(Color(0, 0, 1)));
+    Draw();
+    EXPECT_TRUE(IsBlue(At(Width / 2 + 40, Height / 2)));
+    // Moved far out of view and back, still without new bounds: culling follows the vertices.
+    for (Vec3& v : moved) {
+        v.x -= 20.0f;
+    }
+    mesh->SetVertices(moved);
+    Draw();
+    EXPECT_EQ(offscreen->renderer().stats().visibleObjects, 0);
+    for (Vec3& v : moved) {
+        v.x += 20.0f;
+    }
+    mesh->SetVertices(moved);
     Draw();
     EXPECT_TRUE(IsBlue(At(Width / 2 + 40, Height / 2)));
 }
