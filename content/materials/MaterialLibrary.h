@@ -20,6 +20,7 @@ namespace tw {
 class Resources;
 class World;
 
+// Also makes physics materials, registered under "PhysicsMaterials/", load from "Materials/" too.
 void RegisterMaterials(Resources& resources);
 
 // The paths RegisterMaterials registers, in a fixed order.
