@@ -111,13 +111,13 @@ void main() {
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 h = normalize(l + v);
     float gloss = exp2(uSmoothness * 9.0 + 2.0);
-    float spec = pow(max(dot(n, h), 0.0), gloss) * uSmoothness * 0.6 * ndl * shadow;
-    vec3 color = albedo * (sky + uSunColor * (ndl * shadow)) + uSunColor * spec + uEmission * uEmission;
+    float highlight = pow(max(dot(n, h), 0.0), gloss) * uSmoothness * 0.6 * ndl * shadow;
+    vec3 color = albedo * (sky + uSunColor * (ndl * shadow)) + uSunColor * highlight + uEmission * uEmission;
     float alpha = base.a;
     if (uTransparent > 0.5) {
         // Clear plastic catches light at grazing angles, which shows its edges.
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-        alpha = clamp(alpha + fresnel * 0.45 + spec, 0.0, 1.0);
+        alpha = clamp(alpha + fresnel * 0.45 + highlight, 0.0, 1.0);
         color += uSkyColor * fresnel * 0.25;
     }
     float haze = 1.0 - exp2(-eyeDistance / uHazeHalfDistance);
