@@ -297,6 +297,11 @@ struct Renderer::Impl {
         stats = RenderStats{};
         GLint destination = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
+        // A multisampled framebuffer of the caller's smooths the edges itself: draw straight into
+        // it (a multisampled picture cannot be copied into one of another sample count).
+        GLint callerSamples = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &callerSamples);
+        const bool direct = callerSamples > 0;
 
         found = Found{};
         for (const SceneObject* root : world.rootObjects()) {
@@ -315,8 +320,12 @@ struct Renderer::Impl {
         if (view.shadows) {
             DrawShadows();
         }
-        EnsureTarget(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        if (direct) {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(destination));
+        } else {
+            EnsureTarget(width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        }
         glViewport(0, 0, width, height);
         glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -326,7 +335,9 @@ struct Renderer::Impl {
         DrawSky();
         DrawFlat();
         DrawTransparent();
-        Present(static_cast<GLuint>(destination), width, height);
+        if (!direct) {
+            Present(static_cast<GLuint>(destination), width, height);
+        }
         interface.Draw(world, width, height);
         stats.drawCalls += interface.drawCalls();
         textures.Collect();
