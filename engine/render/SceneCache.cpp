@@ -174,18 +174,21 @@ std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_p
     }
     Slot& slot = slots_[number];
     const bool moved = std::memcmp(&slot.world.m, &world.m, sizeof(world.m)) != 0;
-    if (moved) {
+    const bool reshaped = slot.mesh != mesh || slot.meshVersion != mesh->version() || slot.vertexCount == 0;
+    // Moving or rewritten geometry is not still; the kept shadow map must not hold it.
+    if (moved || reshaped) {
         slot.stillFrames = 0;
     } else if (slot.stillFrames < StillAfterFrames) {
         ++slot.stillFrames;
     }
     const bool still = slot.stillFrames >= StillAfterFrames;
-    if (still != slot.still || (still && slot.castShadows != renderer.castShadows())) {
+    const bool castsNow = renderer.castShadows() && material->castsShadows();
+    if (still != slot.still || (still && castsNow != slot.castsInStillMap)) {
         stillCastersChanged_ = true;
     }
     slot.still = still;
-    if (slot.mesh != mesh || slot.meshVersion != mesh->version() || slot.vertexCount == 0 || moved ||
-        slot.receiveShadows != renderer.receiveShadows()) {
+    slot.castsInStillMap = still && castsNow;
+    if (reshaped || moved || slot.receiveShadows != renderer.receiveShadows()) {
         const std::uint32_t oldOffset = slot.vertexOffset;
         const std::uint64_t oldHash = slot.triangleHash;
         const bool oldMirrored = slot.mirrored;
@@ -293,7 +296,7 @@ void SceneCache::Release(std::uint32_t number) {
     if (slot.group != nullptr) {
         slot.group->dirty = true;
     }
-    if (slot.still) {
+    if (slot.castsInStillMap) {
         stillCastersChanged_ = true;
     }
     arena_.Free(slot.vertexOffset, slot.vertexCount);
@@ -351,9 +354,6 @@ void SceneCache::Finish(std::int64_t frame) {
     for (auto& group : groups_) {
         if (group->dirty) {
             Rebuild(*group);
-            // Index offsets moved: a kept shadow map no longer matches its draws' sources, and
-            // members may have joined or left.
-            stillCastersChanged_ = true;
         }
         if (!group->members.empty()) {
             group->lastUsed = static_cast<std::uint64_t>(frame);

@@ -85,6 +85,7 @@ struct Slot {
     // static, and static casters are drawn into a shadow map that is kept between frames.
     int stillFrames = 0;
     bool still = false;
+    bool castsInStillMap = false; // still, and casting with its renderer and material
     std::int64_t lastSeen = -1;
     bool visible = false;
     bool shadowVisible = false;
@@ -117,8 +118,8 @@ public:
     std::vector<std::unique_ptr<Group>>& groups() { return groups_; }
     // Frames a slot must keep its transform to count as still.
     static constexpr int StillAfterFrames = 30;
-    // True when the set of still shadow casters (or their triangles) changed since the last
-    // ClearStillCastersChanged.
+    // True when the set of still shadow casters changed since the last ClearStillCastersChanged.
+    // (The kept map is a picture of their geometry, so moves of their indices do not count.)
     bool stillCastersChanged() const { return stillCastersChanged_; }
     void ClearStillCastersChanged() { stillCastersChanged_ = false; }
     // Binds the vertex array of the scene's vertices.

@@ -171,6 +171,41 @@ TEST_F(PictureTest, AFloatingBallCastsItsShadowStraightDown) {
     EXPECT_NEAR(At(Width / 2, Height / 2).Luma(), aside.Luma(), 0.05f);
 }
 
+TEST_F(PictureTest, ShadowsOfThingsThatStoodStillFollowThemWhenTheyChange) {
+    Sun(Vec3::Down());
+    Eye({0.0f, 3.0f, -6.0f}, Vec3::Zero());
+    AddShape(PrimitiveType::Plane, std::make_shared<Material>("white", Color(0.9f, 0.9f, 0.9f)),
+             Vec3::Zero());
+    auto mesh = std::make_shared<Mesh>(MakePrimitiveMesh(PrimitiveType::Sphere));
+    auto ball = Add(mesh, Flat(Color(0, 0, 1)), {0.0f, 1.2f, 0.0f});
+    // Long enough to count as standing still, so its shadow sits in the kept map.
+    for (int i = 0; i < 40; ++i) {
+        Draw();
+    }
+    const float lit = At(Width / 2 + 30, Height / 2).Luma();
+    EXPECT_LT(At(Width / 2, Height / 2).Luma(), lit * 0.75f);
+    // Its vertices rewritten far away, the transform unchanged: the shadow goes with them.
+    auto away = mesh->vertices();
+    for (Vec3& v : away) {
+        v.z += 30.0f;
+    }
+    mesh->SetVertices(away);
+    Draw();
+    EXPECT_NEAR(At(Width / 2, Height / 2).Luma(), lit, 0.05f);
+    // Back, still again, and then moved: the shadow goes as well.
+    for (Vec3& v : away) {
+        v.z -= 30.0f;
+    }
+    mesh->SetVertices(away);
+    for (int i = 0; i < 40; ++i) {
+        Draw();
+    }
+    EXPECT_LT(At(Width / 2, Height / 2).Luma(), lit * 0.75f);
+    ball->SetPosition({0.0f, 1.2f, 30.0f});
+    Draw();
+    EXPECT_NEAR(At(Width / 2, Height / 2).Luma(), lit, 0.05f);
+}
+
 TEST_F(PictureTest, ClearPlasticShowsWhatLiesBehind) {
     Eye({0.0f, 0.0f, -5.0f}, Vec3::Zero());
     AddShape(PrimitiveType::Cube, Flat(Color(1, 0, 0)), {0.0f, 0.0f, 2.0f}, {3.0f, 3.0f, 0.1f});
