@@ -304,9 +304,6 @@ void RegisterMaterials(Resources& resources) {
     for (Recipe& r : Recipes()) {
         resources.Register<Material>(r.path, [recipe = r] { return Make(recipe); });
     }
-    // Physics materials are registered under "PhysicsMaterials/"; some pieces load theirs from
-    // "Materials/" (the bumpers do), which finds them there too.
-    resources.RegisterAlias("Materials/", "PhysicsMaterials/");
 }
 
 } // namespace tw

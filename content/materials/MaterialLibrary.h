@@ -20,7 +20,6 @@ namespace tw {
 class Resources;
 class World;
 
-// Also makes physics materials, registered under "PhysicsMaterials/", load from "Materials/" too.
 void RegisterMaterials(Resources& resources);
 
 // The paths RegisterMaterials registers, in a fixed order.

@@ -72,18 +72,6 @@ TEST(MaterialLibraryTest, EveryPathTheGameLoadsResolvesOnceAndIsShared) {
     EXPECT_EQ(resources.Load<Material>("Materials/No such thing"), nullptr);
 }
 
-TEST(MaterialLibraryTest, PhysicsMaterialsAlsoLoadFromTheMaterialsFolder) {
-    struct Friction {
-        float value = 0.6f;
-    };
-    Resources resources;
-    RegisterMaterials(resources);
-    auto smooth = std::make_shared<Friction>(Friction{0.02f});
-    resources.Register<Friction>("PhysicsMaterials/Low Bounce Very Smooth", [smooth] { return smooth; });
-    EXPECT_EQ(resources.Load<Friction>("Materials/Low Bounce Very Smooth"), smooth);
-    EXPECT_EQ(resources.Load<Friction>("PhysicsMaterials/Low Bounce Very Smooth"), smooth);
-}
-
 TEST(MaterialLibraryTest, SeeThroughThingsAreTransparentAndPressMovedThingsShareTheAccent) {
     Resources resources;
     RegisterMaterials(resources);
