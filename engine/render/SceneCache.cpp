@@ -130,8 +130,6 @@ void SceneCache::BindVertexArray() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv2)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, stride, at(offsetof(GpuVertex, flags)));
 }
 
 Group& SceneCache::GroupFor(const std::shared_ptr<Material>& material) {
@@ -249,7 +247,7 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
     const Vec3 n0 = Vec3::Cross(c1, c2) * sign;
     const Vec3 n1 = Vec3::Cross(c2, c0) * sign;
     const Vec3 n2 = Vec3::Cross(c0, c1) * sign;
-    const std::uint32_t flags = receiveShadows ? ReceivesShadows : 0u;
+    const float normalLength = receiveShadows ? 1.0f : 2.0f;
     scratchVertices_.resize(n);
     // The box for culling comes from the vertices themselves, so a mesh whose bounds were not
     // recalculated after a rewrite is still culled right.
@@ -267,7 +265,11 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
         if (!std::isfinite(nn.x) || !std::isfinite(nn.y) || !std::isfinite(nn.z)) {
             nn = Vec3::Up();
         }
-        const Vec3 w = n0 * nn.x + n1 * nn.y + n2 * nn.z;
+        Vec3 w = Vec3::Normalize(n0 * nn.x + n1 * nn.y + n2 * nn.z);
+        if (w == Vec3::Zero()) {
+            w = Vec3::Up(); // a degenerate normal or transform still shades
+        }
+        w *= normalLength;
         g.normal[0] = w.x;
         g.normal[1] = w.y;
         g.normal[2] = w.z;
@@ -277,7 +279,6 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
         g.uv[1] = t.y;
         g.uv2[0] = t2.x;
         g.uv2[1] = t2.y;
-        g.flags = flags;
     }
     slot.worldMin = lo;
     slot.worldMax = hi;

@@ -28,14 +28,11 @@ namespace render {
 
 struct GpuVertex {
     float position[3]; // world space
-    float normal[3];   // world space, not normalised
+    // World space, unit length; twice that on surfaces that take no shadows (the lit shader tells
+    // them apart by the length, which interpolation only shortens).
+    float normal[3];
     float uv[2];
     float uv2[2];
-    std::uint32_t flags; // VertexFlags
-};
-
-enum VertexFlags : std::uint32_t {
-    ReceivesShadows = 1u,
 };
 
 // A growable GPU buffer of vertices with first-fit allocation of blocks.

@@ -13,17 +13,13 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec2 aUV2;
-layout(location = 4) in uint aFlags;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 uniform vec3 uCameraPosition;
 uniform float uDepthQuantum;
-uniform float uShadowNormalOffset;
+// Few outputs: a software rasteriser sets up every one for every triangle on one thread.
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
-out vec4 vShadow;
-flat out float vReceive;
 void main() {
     // Vertices arrive in world space.
     vec4 world = vec4(aPosition, 1.0);
@@ -37,8 +33,6 @@ void main() {
     }
     vWorld = world.xyz;
     vUV = aUV;
-    vReceive = (aFlags & 1u) != 0u ? 1.0 : 0.0;
-    vShadow = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -49,8 +43,8 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
-in vec4 vShadow;
-flat in float vReceive;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec4 uTextureST;
@@ -70,9 +64,16 @@ uniform float uShadowTexel;
 uniform int uShadowTaps;
 out vec4 fragColor;
 
-float Shadow() {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (vReceive < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
+// The shadow map is looked up a little off the surface along its normal n, which keeps curved
+// surfaces from shadowing themselves in bands.
+float Shadow(vec3 n) {
+    // Normals arrive at unit length, or twice that for surfaces that take no shadows.
+    if (dot(vNormal, vNormal) > 1.44) {
+        return 1.0;
+    }
+    vec4 q = uLightViewProjection * vec4(vWorld + n * uShadowNormalOffset, 1.0);
+    vec3 p = q.xyz / q.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
     if (uShadowTaps <= 1) {
@@ -107,7 +108,7 @@ void main() {
     vec3 v = toEye / max(eyeDistance, 1e-6);
     vec3 l = -uSunDirection;
     float ndl = max(dot(n, l), 0.0);
-    float shadow = ndl > 0.0 ? Shadow() : 1.0;
+    float shadow = ndl > 0.0 ? Shadow(n) : 1.0;
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 h = normalize(l + v);
     float gloss = exp2(uSmoothness * 9.0 + 2.0);
