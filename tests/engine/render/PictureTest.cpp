@@ -158,13 +158,18 @@ TEST_F(PictureTest, AFloatingBallCastsItsShadowStraightDown) {
     Sun(Vec3::Down());
     Eye({0.0f, 3.0f, -6.0f}, Vec3::Zero());
     auto white = std::make_shared<Material>("white", Color(0.9f, 0.9f, 0.9f));
-    AddShape(PrimitiveType::Plane, white, Vec3::Zero());
+    auto ground = AddShape(PrimitiveType::Plane, white, Vec3::Zero());
     auto ball = AddShape(PrimitiveType::Sphere, Flat(Color(0, 0, 1)), {0.0f, 1.2f, 0.0f});
     Draw();
     // The ground's origin sits at the centre of the picture; (2, 0, 0) lies on the same row.
     const Pixel under = At(Width / 2, Height / 2);
     const Pixel aside = At(Width / 2 + 30, Height / 2);
     EXPECT_LT(under.Luma(), aside.Luma() * 0.75f);
+    // A ground that takes no shadows stays lit.
+    ground->GetComponent<MeshRenderer>()->SetReceiveShadows(false);
+    Draw();
+    EXPECT_NEAR(At(Width / 2, Height / 2).Luma(), aside.Luma(), 0.05f);
+    ground->GetComponent<MeshRenderer>()->SetReceiveShadows(true);
     // Moved away, the ball leaves the ground lit.
     ball->SetPosition({0.0f, 1.2f, 30.0f});
     Draw();
