@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -59,7 +60,8 @@ void BuildTrack(World& world, int count, bool allInView) {
     sun->SetEulerAngles({50.0f, -30.0f, 0.0f});
 }
 
-void DrawScene(benchmark::State& state, bool allInView) {
+// Every frame `movers` of the pieces turn a little, as the press-moved obstacles and the ball do.
+void DrawScene(benchmark::State& state, bool allInView, int movers = 0) {
     World world;
     world.log().SetEcho(false);
     RegisterMaterials(world.resources());
@@ -77,7 +79,16 @@ void DrawScene(benchmark::State& state, bool allInView) {
     }
     offscreen->Finish();
     int redrawn = 0;
+    std::vector<SceneObject*> moving;
+    for (SceneObject* o : world.AllObjects()) {
+        if (static_cast<int>(moving.size()) < movers && o->name() == "piece") {
+            moving.push_back(o);
+        }
+    }
     for (auto _ : state) {
+        for (SceneObject* o : moving) {
+            o->Rotate(Vec3{0.0f, 3.0f, 0.0f});
+        }
         offscreen->Draw(world);
         offscreen->Finish();
         redrawn += offscreen->renderer().stats().stillShadowsRedrawn ? 1 : 0;
@@ -98,9 +109,13 @@ void BM_DrawTrack(benchmark::State& state) {
 void BM_DrawAllInView(benchmark::State& state) {
     DrawScene(state, true);
 }
+void BM_DrawTrackWithMovers(benchmark::State& state) {
+    DrawScene(state, false, 100);
+}
 
 BENCHMARK(BM_DrawTrack)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawAllInView)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTrackWithMovers)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace tw
