@@ -47,4 +47,14 @@ GLuint BuildProgram(const char* name, const std::string& vertex, const std::stri
     return program;
 }
 
+GLint Program::operator[](const std::string& uniform) {
+    auto it = locations_.find(uniform);
+    if (it != locations_.end()) {
+        return it->second;
+    }
+    const GLint location = glGetUniformLocation(id_, uniform.c_str());
+    locations_.emplace(uniform, location);
+    return location;
+}
+
 } // namespace tw::gl

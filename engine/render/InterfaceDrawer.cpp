@@ -46,8 +46,8 @@ TextRaster::Align AlignOf(TextAnchor a) {
 
 } // namespace
 
-InterfaceDrawer::InterfaceDrawer(GpuTextures& textures) : textures_(textures) {
-    program_ = gl::BuildProgram("interface", shaders::InterfaceVertex, shaders::InterfaceFragment);
+InterfaceDrawer::InterfaceDrawer(GpuTextures& textures)
+    : textures_(textures), program_("interface", shaders::InterfaceVertex, shaders::InterfaceFragment) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -62,19 +62,8 @@ InterfaceDrawer::InterfaceDrawer(GpuTextures& textures) : textures_(textures) {
 }
 
 InterfaceDrawer::~InterfaceDrawer() {
-    glDeleteProgram(program_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &buffer_);
-}
-
-GLint InterfaceDrawer::Uniform(const char* name) {
-    auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) {
-        return it->second;
-    }
-    const GLint l = glGetUniformLocation(program_, name);
-    uniforms_[name] = l;
-    return l;
 }
 
 void InterfaceDrawer::Draw(World& world, int width, int height) {
@@ -96,9 +85,9 @@ void InterfaceDrawer::Draw(World& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(Uniform("uTexture"), 0);
+    program_.Use();
+    glUniform2f(program_["uScreen"], static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(program_["uTexture"], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -239,17 +228,17 @@ void InterfaceDrawer::Quad(const UIRect& r) {
 }
 
 void InterfaceDrawer::Shape(const UIRect& rect, const Color& c, float radius) {
-    glUniform1i(Uniform("uMode"), 0);
-    glUniform4f(Uniform("uColor"), c.r, c.g, c.b, c.a);
-    glUniform2f(Uniform("uHalfSize"), rect.Size().x * 0.5f, rect.Size().y * 0.5f);
-    glUniform1f(Uniform("uRadius"), std::max(radius, 0.0f));
+    glUniform1i(program_["uMode"], 0);
+    glUniform4f(program_["uColor"], c.r, c.g, c.b, c.a);
+    glUniform2f(program_["uHalfSize"], rect.Size().x * 0.5f, rect.Size().y * 0.5f);
+    glUniform1f(program_["uRadius"], std::max(radius, 0.0f));
     // One pixel more on each side leaves room for the soft edge.
     Quad(rect);
 }
 
 void InterfaceDrawer::Picture(const UIRect& rect, const Color& c, GLuint texture) {
-    glUniform1i(Uniform("uMode"), 1);
-    glUniform4f(Uniform("uColor"), c.r, c.g, c.b, c.a);
+    glUniform1i(program_["uMode"], 1);
+    glUniform4f(program_["uColor"], c.r, c.g, c.b, c.a);
     glBindTexture(GL_TEXTURE_2D, texture);
     Quad(rect);
 }

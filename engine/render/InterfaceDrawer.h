@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace tw {
 
@@ -38,13 +37,11 @@ private:
     void Shape(const UIRect& rect, const Color& color, float radius);
     void Picture(const UIRect& rect, const Color& color, GLuint texture);
     void Quad(const UIRect& rect);
-    GLint Uniform(const char* name);
 
     GpuTextures& textures_;
-    GLuint program_ = 0;
+    gl::Program program_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
-    std::unordered_map<std::string, GLint> uniforms_;
     int drawCalls_ = 0;
 };
 

@@ -121,6 +121,41 @@ public:
     void ClearStillCastersChanged() { stillCastersChanged_ = false; }
     // Binds the vertex array of the scene's vertices.
     void BindVertexArray();
+    // Draws the members of a group that pass `take`, merging neighbours in its index buffer into
+    // one call; returns the number of draw calls.
+    template <class Take> int DrawRuns(const Group& group, Take take) const {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, group.indexBuffer);
+        int calls = 0;
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        auto flush = [&] {
+            if (end > start) {
+                DrawIndices(start, end - start);
+                ++calls;
+            }
+        };
+        for (std::uint32_t m : group.members) {
+            const Slot& s = slots_[m];
+            if (!take(s)) {
+                continue;
+            }
+            if (end > start && s.firstIndex == end) {
+                end += s.indexCount;
+            } else {
+                flush();
+                start = s.firstIndex;
+                end = s.firstIndex + s.indexCount;
+            }
+        }
+        flush();
+        return calls;
+    }
+    // Draws count indices of the bound index buffer from first on.
+    static void DrawIndices(std::uint32_t first, std::uint32_t count) {
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    }
     int uploadsLastFrame() const { return lastUploads_; }
 
 private:
