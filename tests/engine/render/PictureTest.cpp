@@ -121,6 +121,21 @@ TEST_F(PictureTest, RightIsRightAndUpIsUp) {
     EXPECT_FALSE(IsGreen(At(Width / 2, Height / 2 + 30)));
 }
 
+TEST_F(PictureTest, MultisampledAndEdgeSmoothedPicturesAgree) {
+    // The graphics-card path (four samples a pixel, resolved) and the software path (one sample,
+    // then the edge pass) show the same scene.
+    Eye({0.0f, 0.0f, -6.0f}, Vec3::Zero());
+    AddShape(PrimitiveType::Cube, Flat(Color(1, 0, 0)), {2.0f, 0.0f, 0.0f});
+    for (int samples : {4, 1}) {
+        RenderQuality q = offscreen->renderer().quality();
+        q.samples = samples;
+        offscreen->renderer().SetQuality(q);
+        Draw();
+        EXPECT_TRUE(IsRed(At(Width / 2 + 35, Height / 2))) << samples;
+        EXPECT_FALSE(IsRed(At(Width / 2 - 35, Height / 2))) << samples;
+    }
+}
+
 TEST_F(PictureTest, TrianglesShowTheSideTheyFace) {
     // A triangle (a, b, c) faces Cross(b - a, c - a). The eye looks along +z, so a triangle facing
     // -z shows and its reverse does not.
