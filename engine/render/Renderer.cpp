@@ -35,7 +35,7 @@ RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
     RenderQuality q;
     if (rendererName.find("llvmpipe") != std::string::npos ||
         rendererName.find("softpipe") != std::string::npos) {
-        q.shadowMapSize = 1024;
+        q.shadowMapSize = 2048;
         q.shadowTaps = 1;
         // Four samples a pixel nearly double a software frame; the edge pass costs a tenth.
         q.samples = 1;
