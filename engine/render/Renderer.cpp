@@ -35,9 +35,9 @@ RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
     RenderQuality q;
     if (rendererName.find("llvmpipe") != std::string::npos ||
         rendererName.find("softpipe") != std::string::npos) {
-        q.shadowMapSize = 2048;
+        // One filtered shadow sample and one colour sample a pixel: four samples nearly double a
+        // software frame, and the edge pass costs a tenth of one.
         q.shadowTaps = 1;
-        // Four samples a pixel nearly double a software frame; the edge pass costs a tenth.
         q.samples = 1;
     }
     return q;
