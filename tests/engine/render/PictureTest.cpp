@@ -305,6 +305,34 @@ TEST_F(PictureTest, BorderStripsShowAboveTheirFace) {
     EXPECT_EQ(red, 0);
 }
 
+TEST_F(PictureTest, ManyObjectsGrowTheBuffersAndDestroyedOnesMakeRoom) {
+    // 400 spheres of 425 vertices each overflow the first vertex buffer several times over.
+    Eye({0.0f, 0.0f, -12.0f}, Vec3::Zero());
+    const Mesh sphere = MakePrimitiveMesh(PrimitiveType::Sphere);
+    std::vector<Ref<SceneObject>> balls;
+    for (int i = 0; i < 400; ++i) {
+        const float x = static_cast<float>(i % 20) * 0.6f - 5.7f;
+        const float y = static_cast<float>(i / 20) * 0.45f - 4.3f;
+        balls.push_back(
+            Add(std::make_shared<Mesh>(sphere), Flat(Color(1, 0, 0)), {x, y, 0.0f}, {0.5f, 0.5f, 0.5f}));
+    }
+    Draw();
+    EXPECT_EQ(offscreen->renderer().stats().visibleObjects, 400);
+    // The first ball (bottom left, at (-5.7, -4.3)) and the last (top right, at (5.7, 4.25)) both
+    // show: 49 pixels across and 37 up or down from the centre.
+    EXPECT_TRUE(IsRed(At(Width / 2 - 49, Height / 2 + 37)));
+    EXPECT_TRUE(IsRed(At(Width / 2 + 49, Height / 2 - 37)));
+    for (auto& ball : balls) {
+        SceneObject::Destroy(ball);
+    }
+    world.RunFrame(1.0 / 60.0);
+    AddShape(PrimitiveType::Cube, Flat(Color(0, 0, 1)), Vec3::Zero(), {2.0f, 2.0f, 2.0f});
+    Draw();
+    EXPECT_EQ(offscreen->renderer().stats().objects, 1);
+    EXPECT_TRUE(IsBlue(At(Width / 2, Height / 2)));
+    EXPECT_FALSE(IsRed(At(Width / 2 + 49, Height / 2 - 37)));
+}
+
 TEST_F(PictureTest, RenderersWithoutMaterialOrMeshAreHarmless) {
     Eye({0.0f, 0.0f, -4.0f}, Vec3::Zero());
     auto bare = SceneObject::Create("bare");
