@@ -1,8 +1,8 @@
 #include "geometry/mesh/MeshGrouping.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <stdexcept>

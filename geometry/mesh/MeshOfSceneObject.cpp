@@ -1,6 +1,6 @@
 #include "geometry/mesh/MeshOfSceneObject.h"
 
-#include "engine/render/MeshFilter.h"
+#include "engine/core/MeshFilter.h"
 
 namespace tw {
 

@@ -1,11 +1,11 @@
 #include "geometry/mesh/SceneObjectForms.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "geometry/graph/KernelVariants.h"
 #include "geometry/mesh/Pyramids.h"
@@ -25,7 +25,6 @@ Ref<SceneObject> MakeBuilderObject(std::string_view name, std::shared_ptr<Mesh> 
     Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
     // The collider is added after the mesh is set, and takes the object's mesh.
     Ref<MeshCollider> collider = object->AddComponent<MeshCollider>();
-    collider->SetSharedMesh(mesh);
     Resources& resources = object->world().resources();
     renderer->SetSharedMaterial(resources.Load<Material>("Materials/" + std::string(materialName)));
     if (physicsMaterialName.has_value()) {

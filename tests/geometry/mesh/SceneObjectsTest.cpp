@@ -1,6 +1,6 @@
+#include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "geometry/mesh/MeshCreationScripts.h"
 #include "geometry/mesh/MeshGrouping.h"
