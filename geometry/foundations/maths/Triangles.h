@@ -43,6 +43,10 @@ private:
 template <class V>
 template <class PointAt>
 std::array<Vec3, 3> Triangles<V>::FirstCorner(std::size_t n, PointAt point) {
+    // Fewer than three points make no corner (and one point would read past its end).
+    if (n < 3) {
+        return {};
+    }
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = i + 1;
         std::size_t k = i + 2;
