@@ -21,9 +21,10 @@ using First = MiscFunctions;
 using Third = M3iscFunctions;
 
 // Two rings of two points joined by two triangles facing (MA[1][0] - MA[0][0]) x (MA[0][1] - MA[0][0]).
+// An object, as the first variant's mesh builder is.
 struct QuadBuilder {
-    static Mesh CrMLayeredPolygonOpen(const std::vector<std::vector<Vec3>>& MA, int /*NoOfVInC*/,
-                                      const std::array<std::int32_t, 2>& /*NoOfVInR*/) {
+    Mesh CrMLayeredPolygonOpen(const std::vector<std::vector<Vec3>>& MA, int /*NoOfVInC*/,
+                               const std::array<std::int32_t, 2>& /*NoOfVInR*/) {
         Mesh mesh;
         mesh.SetVertices({MA[0][0], MA[0][1], MA[1][0], MA[1][1]});
         mesh.SetTriangles({0, 2, 1, 1, 2, 3});
