@@ -68,6 +68,7 @@ TEST(Perpendiculars, FeetMatchTheAnalyticFootAtEverySize) {
     EXPECT_NEAR(Vec3::Distance(First::PtLineClosestPt({5.05f, 0.05f, 0}, {5, 0, 0}, {5.1f, 0, 0}, 1e-6),
                                {5.05f, 0, 0}),
                 0.0f, 1e-5f);
+    EXPECT_EQ(First::PtLineClosestPt({5.05f, 0.05f, 0}, {5, 0, 0}, {5, 0, 0}, 1e-6), (Vec3{5, 0, 0}));
     std::mt19937 random(5);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     for (float size : {0.01f, 0.1f, 1.0f, 10.0f}) {
