@@ -34,6 +34,10 @@ float AngleRules::FindAngleForWinding(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float T
     return std::acos(std::clamp(SnappedCosine(PtOrigin, Pt1, Pt2, Tolerance), -1.0f, 1.0f));
 }
 
+bool AngleRules::StraightCorner(Vec3 Corner, Vec3 Next, Vec3 Previous) {
+    return SnappedCosine(Corner, Next, Previous, 0.0001f) == -1.0f;
+}
+
 template <class V> float Angles<V>::GetAngleToCreateArc(float Radius, float ArcLength) {
     if (static_cast<double>(Radius) <= 0.0001) {
         return 0.0f;

@@ -24,6 +24,10 @@ struct AngleRules {
     // where a cosine rounded just past +-1 for a point in line with an edge must not turn the sum
     // into not-a-number. A coincident point still gives not-a-number.
     static float FindAngleForWinding(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+    // Whether the corner at Corner between Next and Previous is straight as the kernel's angle sees
+    // it: its cosine snaps to -1 at tolerance 1e-4 (within about 0.0141 rad of a half turn), at any
+    // size and distance from the origin. Coincident points are not straight by this test.
+    static bool StraightCorner(Vec3 Corner, Vec3 Next, Vec3 Previous);
 };
 
 template <class Variant> class Angles {

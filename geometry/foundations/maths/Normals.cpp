@@ -17,7 +17,7 @@ bool IsZero(Vec3 v) {
 // A corner whose neighbours lie in line with it, as the kernel's angle sees it: its cosine snaps
 // to -1. Its corner normal is zero or a remainder of rounding, whose sign means nothing.
 bool StraightCorner(Vec3 corner, Vec3 next, Vec3 previous, Vec3 cornerNormal) {
-    return IsZero(cornerNormal) || AngleRules::SnappedCosine(corner, next, previous, 0.0001f) == -1.0f;
+    return IsZero(cornerNormal) || AngleRules::StraightCorner(corner, next, previous);
 }
 } // namespace
 

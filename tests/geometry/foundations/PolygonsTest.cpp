@@ -486,6 +486,20 @@ TEST(Transforms, TurnsMovesAndOffsets) {
         const std::vector<Vec3> moved = offset(straight, 0.1f);
         EXPECT_EQ(moved[0], (Vec3{-0.1f, 0, 1}));
         EXPECT_EQ(moved[1], lGrown[0]);
+        // The same for an outline of long edges turned in its plane, where rounding leaves the
+        // straight corner's edges a hair off parallel.
+        for (int k = 0; k < 100; ++k) {
+            const float a = 0.0137f * static_cast<float>(k);
+            const float c = std::cos(a);
+            const float s = std::sin(a);
+            auto at = [&](float x, float y) {
+                return Vec3{20 * (x * c - y * s) + 5.3f, 0, -20 * (x * s + y * c)};
+            };
+            const std::vector<Vec3> big = {
+                at(0, 0), at(2, 0), (at(2, 0) + at(2, 1)) * 0.5f, at(2, 1), at(1, 1), at(1, 2), at(0, 2)};
+            const Vec3 expectedStraight = big[2] + Vec3{c, 0, -s} * 0.1f;
+            EXPECT_LT(Vec3::Distance(offset(big, 0.1f)[2], expectedStraight), 1e-3f) << a;
+        }
     }
     EXPECT_TRUE(First::OffsetV3Arr(std::vector<Vec3>{}, 0.1f).empty());
 }
