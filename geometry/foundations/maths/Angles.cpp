@@ -38,6 +38,12 @@ bool AngleRules::StraightCorner(Vec3 Corner, Vec3 Next, Vec3 Previous) {
     return SnappedCosine(Corner, Next, Previous, 0.0001f) == -1.0f;
 }
 
+bool AngleRules::InLineUpToRounding(Vec3 Previous, Vec3 Corner, Vec3 Next) {
+    const Vec3 in = Corner - Previous;
+    const Vec3 out = Next - Corner;
+    return !(Vec3::Magnitude(Vec3::Cross(in, out)) > 1e-4f * Vec3::Magnitude(in) * Vec3::Magnitude(out));
+}
+
 template <class V> float Angles<V>::GetAngleToCreateArc(float Radius, float ArcLength) {
     if (static_cast<double>(Radius) <= 0.0001) {
         return 0.0f;

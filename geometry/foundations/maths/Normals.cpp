@@ -27,7 +27,7 @@ template <class V> int Normals<V>::FirstCornerIndex(std::span<const Vec3> Poly) 
         const Vec3 a = Poly[i];
         const Vec3 b = Poly[(i + 1) % n];
         const Vec3 c = Poly[(i + 2) % n];
-        if (!GeometryLibrary<V>::IsParallel3d(a, b, b, c)) {
+        if (!GeometryLibrary<V>::IsParallel3d(a, b, b, c) && !AngleRules::InLineUpToRounding(a, b, c)) {
             return static_cast<int>(i);
         }
     }

@@ -7,6 +7,7 @@
 // ClosestPointNo is always -1. The point must lie in the triangle's plane; it is not projected.
 
 #include "engine/core/Vec3.h"
+#include "geometry/foundations/maths/Angles.h"
 #include "geometry/foundations/maths/Variants.h"
 
 #include <array>
@@ -56,7 +57,8 @@ std::array<Vec3, 3> Triangles<V>::FirstCorner(std::size_t n, PointAt point) {
         if (k >= n) {
             k -= n;
         }
-        if (!GeometryLibrary<V>::IsParallel3d(point(i), point(j), point(j), point(k))) {
+        if (!GeometryLibrary<V>::IsParallel3d(point(i), point(j), point(j), point(k)) &&
+            !AngleRules::InLineUpToRounding(point(i), point(j), point(k))) {
             return {point(i), point(j), point(k)};
         }
     }

@@ -135,6 +135,35 @@ TEST(PointInPolygon, ThreeStraightFirstVerticesStillGiveTheLoopsNormal) {
     }
     EXPECT_TRUE(First::PtIsInsidePolygonSamePlaneVer2(straightStart, {0.5f, 0.001f, 0}, closest, closestNo,
                                                       distance, along));
+
+    // An L of long edges turned in its plane, with a straight vertex 1: rounding leaves its first
+    // triple a hair off straight, which must not be taken for its corner.
+    for (int k = 0; k < 100; ++k) {
+        const float a = 0.0137f * static_cast<float>(k);
+        const float c = std::cos(a);
+        const float s = std::sin(a);
+        auto at = [&](float x, float y) {
+            return Vec3{20 * (x * c - y * s) + 5.3f, 0.5f, -20 * (x * s + y * c)};
+        };
+        const std::vector<Vec3> big = {
+            at(0, 0), (at(0, 0) + at(2, 0)) * 0.5f, at(2, 0), at(2, 1), at(1, 1), at(1, 2), at(0, 2)};
+        EXPECT_EQ(First::ExtractAnArbitraryTrisFromEdge(big)[0], big[1]) << a;
+        EXPECT_GT(Vec3::Normalize(First::GetNormalOfPolygon(big)).y, 0.999f) << a;
+        const struct {
+            Vec3 p;
+            bool inside;
+        } probes[] = {{at(0.5f, 0.5f), true},
+                      {at(1.5f, 0.5f), true},
+                      {at(1.5f, 1.5f), false},
+                      {at(0.5f, -0.01f), false},
+                      {at(2.5f, 0.5f), false}};
+        for (const auto& probe : probes) {
+            EXPECT_EQ(
+                First::PtIsInsidePolygonSamePlaneVer2(big, probe.p, closest, closestNo, distance, along),
+                probe.inside)
+                << a;
+        }
+    }
 }
 
 TEST(PointInPolygon, ReportsTheBoundaryEdgeAndTheNearestBoundaryPoint) {
