@@ -1,0 +1,107 @@
+#include "engine/platform/GameLoop.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Window.h"
+
+namespace tw {
+
+GameLoop::GameLoop(World& world, Window& window) : world_(world), window_(window) {
+    UpdateViewport();
+}
+
+void GameLoop::Run(const std::function<bool()>& quitRequested) {
+    FramePacer pacer;
+    pacer.Start(FramePacer::Clock::now());
+    while (running_) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            Handle(event);
+        }
+        if (!running_) {
+            break;
+        }
+        world_.RunFrame(FrameSeconds);
+        window_.Swap();
+        if (quitRequested && quitRequested()) {
+            running_ = false;
+            break;
+        }
+        pacer.WaitForNextFrame();
+    }
+    // Leave the world as it was given: a suspension of ours is lifted.
+    Resume();
+}
+
+void GameLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: // the window's close button, or SIGINT / SIGTERM
+    case SDL_APP_TERMINATING:
+        running_ = false;
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+        Suspend();
+        return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        Resume();
+        return;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        return;
+    default:
+        break;
+    }
+    events_.clear();
+    translator_.Translate(event, events_);
+    for (InputEvent& e : events_) {
+        world_.input().Queue(std::move(e));
+    }
+}
+
+void GameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Suspend();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Resume();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateViewport();
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        window_.ChooseSwapInterval();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameLoop::Suspend() {
+    if (focusSuspended_) {
+        return;
+    }
+    focusSuspended_ = true;
+    world_.PushSuspend();
+    // The releases of what is held now will not reach this window.
+    events_.clear();
+    translator_.ReleaseAll(events_);
+    for (InputEvent& e : events_) {
+        world_.input().Queue(std::move(e));
+    }
+}
+
+void GameLoop::Resume() {
+    if (!focusSuspended_) {
+        return;
+    }
+    focusSuspended_ = false;
+    world_.PopSuspend();
+}
+
+void GameLoop::UpdateViewport() {
+    const PixelSize points = window_.pointSize();
+    const PixelSize pixels = window_.drawableSize();
+    translator_.SetViewport(points.width, points.height, pixels.width, pixels.height);
+}
+
+} // namespace tw
