@@ -2,8 +2,10 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace tw {
 
@@ -67,10 +69,27 @@ protected:
     Component(const Component& other);
     void SetWantsObjectNotices(bool wants) { wantsObjectNotices_ = wants; }
 
+    // Which per-step and per-frame callbacks the concrete class overrides; the world calls only those.
+    enum CallbackBits : std::uint8_t { CallsFixedUpdate = 1, CallsUpdate = 2, CallsLateUpdate = 4 };
+    template <class T> static constexpr std::uint8_t CallbackMaskOf() {
+        std::uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+            mask |= CallsFixedUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+            mask |= CallsUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+            mask |= CallsLateUpdate;
+        }
+        return mask;
+    }
+
 private:
     friend class SceneObject;
     friend class World;
     SceneObject* owner_ = nullptr;
+    std::uint8_t callbacks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -79,8 +98,7 @@ private:
 };
 
 // CRTP helper giving a component its copy hook.
-template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+template <class Derived, class Base = Component> class ComponentOf : public Base {
 public:
     std::shared_ptr<Component> CloneComponent() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
@@ -92,8 +110,7 @@ protected:
 
 // A field that is not copied when its component is cloned; the copy starts from a default value.
 // For run-time state such as physics handles or caches.
-template <class T>
-struct Transient {
+template <class T> struct Transient {
     T value{};
     Transient() = default;
     Transient(const Transient&) : value{} {}

@@ -55,17 +55,13 @@ public:
     void Reset();
 
 private:
-    struct Finger {
-        Touch touch;
-        bool endedPending = false;
-    };
     std::unordered_set<std::string> held_;
     std::unordered_set<std::string> down_;
     std::unordered_set<std::string> up_;
     std::vector<Touch> touches_;
     std::vector<InputEvent> pending_;
     std::vector<InputEvent> deferred_; // events that must wait a frame (a tap within one frame)
-    bool edgesSeenByStep_ = false;
+    bool edgesConsumed_ = false;
 };
 
 } // namespace tw

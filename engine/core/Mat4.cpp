@@ -41,9 +41,12 @@ Mat4 Mat4::InverseAffine() const {
     }
     const double inv = 1.0 / det;
     Mat4 r;
-    r.m[0] = {static_cast<float>(c00 * inv), static_cast<float>(c10 * inv), static_cast<float>(c20 * inv), 0.0f};
-    r.m[1] = {static_cast<float>(c01 * inv), static_cast<float>(c11 * inv), static_cast<float>(c21 * inv), 0.0f};
-    r.m[2] = {static_cast<float>(c02 * inv), static_cast<float>(c12 * inv), static_cast<float>(c22 * inv), 0.0f};
+    r.m[0] = {static_cast<float>(c00 * inv), static_cast<float>(c10 * inv), static_cast<float>(c20 * inv),
+              0.0f};
+    r.m[1] = {static_cast<float>(c01 * inv), static_cast<float>(c11 * inv), static_cast<float>(c21 * inv),
+              0.0f};
+    r.m[2] = {static_cast<float>(c02 * inv), static_cast<float>(c12 * inv), static_cast<float>(c22 * inv),
+              0.0f};
     const Vec3 t = r.MultiplyVector(Translation());
     r.m[3] = {-t.x, -t.y, -t.z, 1.0f};
     return r;

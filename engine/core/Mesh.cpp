@@ -165,8 +165,9 @@ Mesh Mesh::Combine(std::span<const CombinePart> parts) {
             }
             if (anyNormals) {
                 result.normals_.push_back(
-                    i < mesh.normals_.size() ? Vec3::Normalize(part.transform.MultiplyVector(mesh.normals_[i]))
-                                             : Vec3::Zero());
+                    i < mesh.normals_.size()
+                        ? Vec3::Normalize(part.transform.MultiplyVector(mesh.normals_[i]))
+                        : Vec3::Zero());
             }
         }
         for (const std::uint32_t index : mesh.triangles_) {

@@ -60,8 +60,9 @@ Quat FromBasis(Vec3 right, Vec3 up, Vec3 forward) {
 } // namespace
 
 Quat Quat::AngleAxis(float angleInDeg, Vec3 axis) {
-    const double length = std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
-                                    static_cast<double>(axis.z) * axis.z);
+    const double length =
+        std::sqrt(static_cast<double>(axis.x) * axis.x + static_cast<double>(axis.y) * axis.y +
+                  static_cast<double>(axis.z) * axis.z);
     if (!(length > 1e-20)) {
         return Identity();
     }
@@ -72,7 +73,8 @@ Quat Quat::AngleAxis(float angleInDeg, Vec3 axis) {
 }
 
 Quat Quat::Euler(float xInDeg, float yInDeg, float zInDeg) {
-    return AngleAxis(yInDeg, Vec3::Up()) * AngleAxis(xInDeg, Vec3::Right()) * AngleAxis(zInDeg, Vec3::Forward());
+    return AngleAxis(yInDeg, Vec3::Up()) * AngleAxis(xInDeg, Vec3::Right()) *
+           AngleAxis(zInDeg, Vec3::Forward());
 }
 
 Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
@@ -81,7 +83,8 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
     if (Vec3::Identical(f, Vec3::Zero()) || Vec3::Identical(t, Vec3::Zero())) {
         return Identity();
     }
-    const double dot = static_cast<double>(f.x) * t.x + static_cast<double>(f.y) * t.y + static_cast<double>(f.z) * t.z;
+    const double dot =
+        static_cast<double>(f.x) * t.x + static_cast<double>(f.y) * t.y + static_cast<double>(f.z) * t.z;
     if (dot > 1.0 - 1e-7) {
         return Identity();
     }
@@ -117,8 +120,8 @@ Quat Quat::Normalize(Quat q) {
     if (!(length > 1e-20)) {
         return Identity();
     }
-    return {static_cast<float>(q.x / length), static_cast<float>(q.y / length), static_cast<float>(q.z / length),
-            static_cast<float>(q.w / length)};
+    return {static_cast<float>(q.x / length), static_cast<float>(q.y / length),
+            static_cast<float>(q.z / length), static_cast<float>(q.w / length)};
 }
 
 float Quat::Angle(Quat a, Quat b) {
@@ -211,6 +214,8 @@ Vec3 operator*(Quat q, Vec3 v) {
     return v + t * q.w + Vec3::Cross(u, t);
 }
 
-bool operator==(Quat a, Quat b) { return std::fabs(Quat::Dot(a, b)) > 1.0f - 1e-6f; }
+bool operator==(Quat a, Quat b) {
+    return std::fabs(Quat::Dot(a, b)) > 1.0f - 1e-6f;
+}
 
 } // namespace tw

@@ -54,17 +54,13 @@ private:
 // A weak handle to a scene object or component. It tests as empty once its target has been
 // destroyed (at the end of the frame of the Destroy call) and never dangles. Dereferencing an empty
 // handle throws std::logic_error.
-template <class T>
-class Ref final : public detail::RefBase {
+template <class T> class Ref final : public detail::RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(T* target) { Assign(target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Assign(other.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Assign(other.get()); }
     Ref(const Ref& other) {
         Assign(other.get());
         if (auto* fixups = detail::ActiveCloneFixups()) {
@@ -87,8 +83,7 @@ public:
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
 
-    template <class U>
-    friend bool operator==(const Ref& a, const Ref<U>& b) {
+    template <class U> friend bool operator==(const Ref& a, const Ref<U>& b) {
         return static_cast<const void*>(a.get()) == static_cast<const void*>(b.get());
     }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }

@@ -34,8 +34,7 @@ public:
     // Destroys an object (with its children) or a component at the end of the frame. Harmless on
     // an empty handle or a second call.
     static void Destroy(Object* target);
-    template <class T>
-    static void Destroy(const Ref<T>& target) {
+    template <class T> static void Destroy(const Ref<T>& target) {
         Destroy(static_cast<Object*>(target.get()));
     }
 
@@ -114,15 +113,13 @@ public:
 
     // ---- components ----
     // Creates a component on this object; its Awake runs inside this call when the object is active.
-    template <class T, class... Args>
-    Ref<T> AddComponent(Args&&... args) {
+    template <class T, class... Args> Ref<T> AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), Component::CallbackMaskOf<T>());
         return Ref<T>(raw);
     }
-    template <class T>
-    Ref<T> GetComponent() const {
+    template <class T> Ref<T> GetComponent() const {
         for (const auto& c : components_) {
             if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyPending()) {
                 return Ref<T>(typed);
@@ -130,8 +127,7 @@ public:
         }
         return {};
     }
-    template <class T>
-    std::vector<Ref<T>> GetComponents() const {
+    template <class T> std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
         for (const auto& c : components_) {
             if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyPending()) {
@@ -141,8 +137,7 @@ public:
         return found;
     }
     // Depth first, this object included; only active objects unless includeInactive.
-    template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) {
             return {};
         }
@@ -156,8 +151,7 @@ public:
         }
         return {};
     }
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
         CollectInChildren<T>(found, includeInactive);
         return found;
@@ -169,8 +163,7 @@ private:
     friend class Component;
     explicit SceneObject(World& world, std::string name);
 
-    template <class T>
-    void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) {
             return;
         }
@@ -182,11 +175,16 @@ private:
         }
     }
 
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(std::shared_ptr<Component> component, std::uint8_t callbacks);
+    // Adds without running Awake or OnEnable (clones attach everything first, then wake).
+    void AttachQuietly(std::shared_ptr<Component> component, std::uint8_t callbacks);
+    // Runs Awake (once) and OnEnable for every component of this subtree that is now active.
+    void WakeSubtree();
+    void SleepSubtree();
     void TransformChanged();
     void MarkWorldDirty();
-    void NotifyComponents(void (Component::*notice)());
-    void NotifyActivation(bool wasActive);
+    void NotifySubtree(void (Component::*notice)());
+    bool activeParentChain() const;
 
     World* world_;
     std::string name_;

@@ -21,7 +21,9 @@ float Vec3::SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return unsignedAngle * sign;
 }
 
-Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) {
+    return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 Vec3 Vec3::Project(Vec3 v, Vec3 onNormal) {
     const float sqrLength = SqrMagnitude(onNormal);
@@ -31,8 +33,12 @@ Vec3 Vec3::Project(Vec3 v, Vec3 onNormal) {
     return onNormal * (Dot(v, onNormal) / sqrLength);
 }
 
-Vec3 Vec3::Min(Vec3 a, Vec3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-Vec3 Vec3::Max(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Vec3 Vec3::Min(Vec3 a, Vec3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vec3 Vec3::Max(Vec3 a, Vec3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 
 Vec3 Vec3::MoveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
     const Vec3 toTarget = target - current;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/core/Adverts.h"
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
@@ -14,13 +20,6 @@
 #include <vector>
 
 namespace tw {
-
-class Log;
-class Random;
-class SettingsStore;
-class Resources;
-class AdvertService;
-class Application;
 
 // The physics engine as the world drives it. One Step simulates fixedDeltaTime and then delivers
 // trigger and collision callbacks through World::Call.
@@ -108,8 +107,7 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
     // The first active root-level or nested object of that name, depth first; or empty.
     Ref<SceneObject> Find(std::string_view name) const;
-    template <class T>
-    Ref<T> FindObjectOfType() const {
+    template <class T> Ref<T> FindObjectOfType() const {
         for (SceneObject* root : roots_) {
             if (auto found = root->GetComponentInChildren<T>()) {
                 return found;
@@ -117,8 +115,7 @@ public:
         }
         return {};
     }
-    template <class T>
-    std::vector<Ref<T>> FindObjectsOfType() const {
+    template <class T> std::vector<Ref<T>> FindObjectsOfType() const {
         std::vector<Ref<T>> found;
         for (SceneObject* root : roots_) {
             for (auto& r : root->GetComponentsInChildren<T>()) {
@@ -139,7 +136,12 @@ public:
 
     // ---- delayed routines ----
     enum class Clock { Game, Real };
+    // Runs fn once the clock has advanced by seconds, after the frame's Update calls; dropped
+    // when the owner is destroyed or the scene changes.
     void Schedule(Component* owner, std::function<void()> fn, float seconds, Clock clock);
+    // Runs fn at the start of the next frame, also while suspended; dropped when the scene
+    // changes first. For events of outside services (adverts) that must reach the game's loop.
+    void Post(std::function<void()> fn);
 
 private:
     friend class SceneObject;
@@ -160,12 +162,12 @@ private:
     void RegisterBehaviour(Component* component);
     void MarkDestroyed(Object* target);
     void RunStarts();
+    void CallEach(const std::vector<Component*>& list, void (Component::*callback)(), const char* what);
     void RunFixedStep();
     void RunUpdates();
     void RunDestruction();
     void RunRoutines();
     void UnloadScene();
-    std::vector<Component*> LiveBehaviours() const;
 
     WorldServices services_;
     Time time_;
@@ -181,11 +183,19 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> behaviours_; // every component, in creation order
+    // Components by callback, each sorted by execution order and then creation.
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> callSnapshot_;
     std::vector<Object*> destroyQueue_;
     std::vector<Routine> routines_;
+    std::vector<std::function<void()>> posted_;
     std::uint64_t routineOrder_ = 0;
-    double gameAccumulator_ = 0.0;
+    double gameTime_ = 0.0;   // game seconds since the scene started, unrounded
+    double fixedTimeD_ = 0.0; // game time at which the next physics step starts
     int suspendCount_ = 0;
     int errorCount_ = 0;
     bool inFrame_ = false;

@@ -1,0 +1,92 @@
+#include "engine/core/Mat4.h"
+#include "engine/core/Quat.h"
+#include "engine/core/Vec3.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tw {
+namespace {
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-6f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(Vec3Test, SumsInTheFixedOrderAndNormalisesTinyVectorsToZero) {
+    // y is summed first: with these magnitudes a different order rounds differently.
+    const Vec3 v{1.0f, 1e8f, -1e8f};
+    EXPECT_EQ(Vec3::Dot(v, Vec3::One()), (1e8f * 1.0f + 1.0f * 1.0f) + -1e8f * 1.0f);
+    EXPECT_EQ(Vec3::Normalize({1e-6f, 0, 0}), Vec3::Zero());
+    EXPECT_TRUE(Vec3::Identical(Vec3::Normalize({std::nanf(""), 0, 0}), Vec3::Zero()));
+    ExpectNear(Vec3::Normalize({3, 0, 4}), {0.6f, 0, 0.8f});
+    ExpectNear(Vec3::Cross(Vec3::Forward(), Vec3::Up()), Vec3::Left());
+}
+
+TEST(Vec3Test, AngleIsZeroForZeroVectorsAndNotANumberPropagates) {
+    EXPECT_FLOAT_EQ(Vec3::Angle(Vec3::Right(), Vec3::Up()), 90.0f);
+    EXPECT_FLOAT_EQ(Vec3::Angle(Vec3::Right(), Vec3::Left()), 180.0f);
+    EXPECT_EQ(Vec3::Angle(Vec3::Zero(), Vec3::Up()), 0.0f);
+    EXPECT_TRUE(std::isnan(Vec3::Angle({std::numeric_limits<float>::infinity(), 0, 0}, Vec3::Right())));
+}
+
+TEST(QuatTest, TurnsFollowTheLeftHandedConvention) {
+    // +90 degrees about +y takes +x to -z and +z to +x.
+    const Quat turn = Quat::AngleAxis(90.0f, Vec3::Up());
+    ExpectNear(turn * Vec3::Right(), Vec3::Back());
+    ExpectNear(turn * Vec3::Forward(), Vec3::Right());
+    // An axis of any length; a zero axis turns nothing.
+    ExpectNear(Quat::AngleAxis(90.0f, {0, 5, 0}) * Vec3::Right(), Vec3::Back());
+    EXPECT_TRUE(Quat::Identical(Quat::AngleAxis(45.0f, Vec3::Zero()), Quat::Identity()));
+}
+
+TEST(QuatTest, EulerAppliesZThenXThenYAndReadsBackInRange) {
+    const Quat q = Quat::Euler(30.0f, 40.0f, 50.0f);
+    const Quat composed = Quat::AngleAxis(40.0f, Vec3::Up()) * Quat::AngleAxis(30.0f, Vec3::Right()) *
+                          Quat::AngleAxis(50.0f, Vec3::Forward());
+    EXPECT_TRUE(q == composed);
+    ExpectNear(q.EulerAngles(), {30.0f, 40.0f, 50.0f}, 1e-3f);
+    ExpectNear(Quat::Euler(-10.0f, -90.0f, 0.0f).EulerAngles(), {350.0f, 270.0f, 0.0f}, 1e-3f);
+}
+
+TEST(QuatTest, OppositeHorizontalDirectionsTurnAboutWorldUp) {
+    const struct {
+        Vec3 from;
+        Vec3 to;
+    } cases[] = {
+        {Vec3::Right(), Vec3::Left()},
+        {Vec3::Forward(), Vec3::Back()},
+        {Vec3::Normalize({1, 0, 1}), Vec3::Normalize({-1, 0, -1})},
+        {{1, 1e-16f, 0}, {-1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const Quat q = Quat::FromToRotation(c.from, c.to);
+        float angle = 0;
+        Vec3 axis;
+        q.ToAngleAxis(angle, axis);
+        EXPECT_NEAR(angle, 180.0f, 1e-3f);
+        ExpectNear(axis, Vec3::Up(), 1e-5f);
+        ExpectNear(q * c.from, c.to, 1e-5f);
+    }
+    ExpectNear(Quat::FromToRotation(Vec3::Up(), Vec3::Down()) * Vec3::Up(), Vec3::Down(), 1e-5f);
+    ExpectNear(Quat::FromToRotation(Vec3::Right(), Vec3::Up()) * Vec3::Right(), Vec3::Up(), 1e-6f);
+}
+
+TEST(QuatTest, LookRotationPointsForwardWithUpAbove) {
+    const Quat q = Quat::LookRotation({1, 0, 1});
+    ExpectNear(q * Vec3::Forward(), Vec3::Normalize({1, 0, 1}));
+    ExpectNear(q * Vec3::Up(), Vec3::Up());
+    ExpectNear(Quat::LookRotation(Vec3::Up()) * Vec3::Forward(), Vec3::Up());
+}
+
+TEST(Mat4Test, InverseUndoesATransform) {
+    const Mat4 m = Mat4::TRS({1, 2, 3}, Quat::Euler(10, 20, 30), {2, 3, 4});
+    const Vec3 p{0.5f, -1.0f, 7.0f};
+    ExpectNear(m.InverseAffine().MultiplyPoint(m.MultiplyPoint(p)), p, 1e-5f);
+}
+
+} // namespace
+} // namespace tw
