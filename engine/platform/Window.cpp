@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <memory>
+#include <string_view>
 
 namespace tw {
 
@@ -36,6 +36,12 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+// Video drivers that draw nowhere visible; they serve only when asked for by SDL_VIDEODRIVER.
+bool ShowsOnAScreen(const char* driver) {
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 std::string NoOpenGl() {
     return "Tumbleway needs OpenGL ES 3.0, which this system does not offer: " + SdlError();
 }
@@ -44,8 +50,21 @@ std::string NoOpenGl() {
 
 Window::Window(const WindowOptions& options) {
     SetHints();
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!driverChosen && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        // No desktop: only the console's own display remains. (Probing for a desktop here would
+        // print the desktop libraries' own complaints beside ours.)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformError("Tumbleway needs a display to open its window: " + SdlError());
+    }
+    if (!driverChosen && !ShowsOnAScreen(SDL_GetCurrentVideoDriver())) {
+        // Without a display SDL falls back to drawing off screen, where nobody could play.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw PlatformError("Tumbleway needs a display to open its window, and none was found");
     }
     try {
         Open(options);
@@ -113,6 +132,25 @@ unsigned Window::id() const {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::Clear(float red, float green, float blue) {
+    // Looked up through SDL, so that the platform needs no link to a GL library of its own.
+    using Viewport = void (*)(int, int, int, int);
+    using ClearColor = void (*)(float, float, float, float);
+    using ClearBuffers = void (*)(unsigned);
+    constexpr unsigned ColorBufferBit = 0x4000;
+    constexpr unsigned DepthBufferBit = 0x0100;
+    const auto viewport = reinterpret_cast<Viewport>(SDL_GL_GetProcAddress("glViewport"));
+    const auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
+    const auto clear = reinterpret_cast<ClearBuffers>(SDL_GL_GetProcAddress("glClear"));
+    if (viewport == nullptr || clearColor == nullptr || clear == nullptr) {
+        return;
+    }
+    const PixelSize size = drawableSize();
+    viewport(0, 0, size.width, size.height);
+    clearColor(red, green, blue, 1.0f);
+    clear(ColorBufferBit | DepthBufferBit);
 }
 
 void Window::ChooseSwapInterval() {
