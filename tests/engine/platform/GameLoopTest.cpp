@@ -12,14 +12,24 @@
 namespace tw {
 namespace {
 
-// A real window and context, drawn off screen so that the test needs no display.
+// A real window and context, drawn off screen so that the test needs no display. One window
+// serves every test and stays open until the process ends, as in the game: closing a context
+// lets the GL driver drop memory that it never frees, which the leak checker would report.
+Window& SharedWindow() {
+    static Window* window = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return new Window(WindowOptions{.visible = false});
+    }();
+    return *window;
+}
+
 class GameLoopTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-
     void SetUp() override {
-        window = std::make_unique<Window>(WindowOptions{.visible = false});
-        loop = std::make_unique<GameLoop>(world, *window);
+        Window& window = SharedWindow();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // what an earlier test left behind
+        loop = std::make_unique<GameLoop>(world, window);
     }
 
     void RunFrames(int n) {
@@ -51,7 +61,6 @@ protected:
     }
 
     World world;
-    std::unique_ptr<Window> window;
     std::unique_ptr<GameLoop> loop;
 };
 
