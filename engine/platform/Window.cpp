@@ -50,7 +50,7 @@ std::string NoOpenGl() {
 
 Window::Window(const WindowOptions& options) {
     SetHints();
-    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr; // the hint or the variable
 #if defined(__linux__) && !defined(__ANDROID__)
     if (!driverChosen && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         // No desktop: only the console's own display remains. (Probing for a desktop here would
