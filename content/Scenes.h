@@ -1,18 +1,16 @@
 #pragma once
 
-// The game's scenes as the start-up hands them to the world: each scene is a function of
-// content/ registered under its name and build index.
-
-#include <string_view>
+// The game's scene list: every shipped and development scene, registered with its build index.
+// The game binary and the test driver both start from here.
 
 namespace tw {
 
 class World;
 
-// The scene the game opens on.
-inline constexpr std::string_view FirstScene = "CadTrack1";
-
-// Registers every scene of the game with the world.
+// Registers every scene with the world, and the content that scenes load by path.
 void RegisterScenes(World& world);
+
+// The scene the game opens on.
+inline constexpr const char* FirstSceneName = "CadTrack1";
 
 } // namespace tw

@@ -8,6 +8,7 @@
 #include "engine/core/SettingsStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace tw {
@@ -110,6 +111,7 @@ bool World::ApplyPendingLoad() {
     ++sceneGeneration_;
     activeSceneName_ = scene.name;
     activeSceneIndex_ = scene.buildIndex;
+    stats_ = {};
     time_.time = 0.0f;
     time_.fixedTime = 0.0f;
     gameTime_ = 0.0;
@@ -236,6 +238,9 @@ void World::MarkDestroyed(Object* target) {
 }
 
 void World::RunDestruction() {
+    if (destroyQueue_.empty()) {
+        return;
+    }
     while (!destroyQueue_.empty()) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
@@ -410,6 +415,7 @@ void World::CallEach(const std::vector<Component*>& list, void (Component::*call
 }
 
 void World::RunFixedStep() {
+    const auto started = std::chrono::steady_clock::now();
     time_.inFixedStep = true;
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
@@ -423,6 +429,8 @@ void World::RunFixedStep() {
     ++time_.stepCount;
     time_.deltaTime = frameDelta;
     time_.inFixedStep = false;
+    stepSecondsTotal_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++stepsMeasured_;
 }
 
 void World::RunFrame(double realSeconds) {

@@ -29,6 +29,14 @@ public:
     virtual void Step(float seconds) = 0;
     // Forgets every body (the scene is being unloaded).
     virtual void Clear() = 0;
+    // Folds the velocities of every body into a hash of the world's state, in a fixed order.
+    virtual void HashState(std::uint64_t& /*hash*/) const {}
+};
+
+// What a game reports about a run, for the test driver and the benchmarks.
+struct PlayStats {
+    bool finished = false; // the finish was entered, or the last gem taken
+    int deaths = 0;
 };
 
 // A scene is a function that creates the scene's objects.
@@ -68,6 +76,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    PlayStats& stats() { return stats_; }
     Log& log() { return *services_.log; }
     Random& random() { return *services_.random; }
     SettingsStore& settings() { return *services_.settings; }
@@ -134,6 +143,11 @@ public:
     void ReportError(const std::string& message);
     int errorCount() const { return errorCount_; }
 
+    // ---- measurements ----
+    // Wall-clock seconds spent in physics steps (behaviours and simulation), and their number.
+    double stepSecondsTotal() const { return stepSecondsTotal_; }
+    std::int64_t stepsMeasured() const { return stepsMeasured_; }
+
     // ---- delayed routines ----
     enum class Clock { Game, Real };
     // Runs fn once the clock has advanced by seconds, after the frame's Update calls; dropped
@@ -172,6 +186,7 @@ private:
     WorldServices services_;
     Time time_;
     Input input_;
+    PlayStats stats_;
     PhysicsSystem* physics_ = nullptr;
     std::function<void()> draw_;
 
@@ -198,6 +213,8 @@ private:
     double fixedTimeD_ = 0.0; // game time at which the next physics step starts
     int suspendCount_ = 0;
     int errorCount_ = 0;
+    double stepSecondsTotal_ = 0.0;
+    std::int64_t stepsMeasured_ = 0;
     bool inFrame_ = false;
 };
 

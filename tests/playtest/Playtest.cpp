@@ -1,0 +1,265 @@
+// The test driver: runs a real scene without a window, reaching it only through input, and
+// reports the run as one JSON object on its last line. See DESIGN.md, "Commands".
+
+#include "content/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/World.h"
+#include "tests/playtest/InputScript.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw::playtest {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+struct Options {
+    std::string scene;
+    bool list = false;
+    std::uint64_t seed = 1;
+    std::string settingsFile;
+    std::vector<std::string> sets;
+    std::int64_t frames = 600;
+    std::string inputFile;
+    bool autoplay = false;
+    std::string recordFile;
+    std::string screenshot;
+    std::string size = "1280x720";
+    bool draw = false;
+};
+
+// FNV-1a over the bytes of the values folded in.
+class StateHash {
+public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    void Add(float f) {
+        const auto bits = std::bit_cast<std::uint32_t>(f);
+        Add(&bits, sizeof bits);
+    }
+    void Add(Vec3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    std::uint64_t& value() { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+std::uint64_t HashWorld(World& world) {
+    StateHash hash;
+    // Objects in creation order, never by address.
+    for (SceneObject* object : world.AllObjects()) {
+        hash.Add(object->position());
+        const Quat q = object->rotation();
+        hash.Add(q.x);
+        hash.Add(q.y);
+        hash.Add(q.z);
+        hash.Add(q.w);
+        const bool active = object->activeSelf();
+        hash.Add(&active, sizeof active);
+    }
+    if (world.physics() != nullptr) {
+        world.physics()->HashState(hash.value());
+    }
+    return hash.value();
+}
+
+std::optional<std::pair<std::string, int>> ParseSetting(const std::string& text) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        return std::nullopt;
+    }
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text.substr(equals + 1), &used);
+        if (used != text.size() - equals - 1) {
+            return std::nullopt;
+        }
+        return std::make_pair(text.substr(0, equals), value);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "playtest: " << message << '\n';
+    return 2;
+}
+
+int Run(const Options& options) {
+    WorldServices services;
+    services.log = std::make_unique<Log>();
+    Log& log = *services.log;
+    services.random = std::make_unique<Random>(options.seed);
+    if (!options.settingsFile.empty()) {
+        services.settings = SettingsStore::Open(options.settingsFile, log);
+    }
+    World world(std::move(services));
+    RegisterScenes(world);
+
+    if (options.list) {
+        for (const SceneDefinition& scene : world.scenes()) {
+            std::cout << scene.name << '\n';
+        }
+        return 0;
+    }
+
+    bool known = false;
+    for (const SceneDefinition& scene : world.scenes()) {
+        known = known || scene.name == options.scene;
+    }
+    if (!known) {
+        return Fail("no scene named \"" + options.scene + "\" (see --list)");
+    }
+    for (const std::string& text : options.sets) {
+        const auto setting = ParseSetting(text);
+        if (!setting) {
+            return Fail("--set takes KEY=INTEGER, not \"" + text + "\"");
+        }
+        world.settings().SetInt(setting->first, setting->second);
+    }
+
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        std::ifstream in(options.inputFile);
+        if (!in) {
+            return Fail("cannot read " + options.inputFile);
+        }
+        try {
+            script = InputScript::Read(in);
+        } catch (const std::exception& e) {
+            return Fail(options.inputFile + ": " + e.what());
+        }
+    }
+    if (options.autoplay) {
+        return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
+    }
+    if (!options.screenshot.empty() || options.draw) {
+        return Fail("--screenshot and --draw need the renderer, which this build does not have");
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto buildStart = Clock::now();
+    std::optional<double> buildMs;
+    world.LoadScene(options.scene);
+
+    InputScript played;
+    double worstFrameMs = 0.0;
+    std::int64_t frame = 0;
+    const std::int64_t stepsBefore = world.time().stepCount;
+    for (; frame < options.frames; ++frame) {
+        for (InputEvent& event : script.EventsAt(frame)) {
+            played.Add(frame, event);
+            world.input().Queue(std::move(event));
+        }
+        const std::int64_t stepsAtFrameStart = world.time().stepCount;
+        const auto frameStart = Clock::now();
+        world.RunFrame(FrameSeconds);
+        const auto frameEnd = Clock::now();
+        // Play begins with the first physics step; until then the scene is still building.
+        if (!buildMs && world.time().stepCount > stepsAtFrameStart) {
+            buildMs = std::chrono::duration<double, std::milli>(frameStart - buildStart).count();
+        }
+        if (buildMs) {
+            worstFrameMs = std::max(worstFrameMs,
+                                    std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        }
+        if (world.stats().finished) {
+            ++frame;
+            break;
+        }
+    }
+    if (!buildMs) {
+        buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
+    }
+
+    if (!options.recordFile.empty()) {
+        std::ofstream out(options.recordFile);
+        played.Write(out);
+        if (!out) {
+            return Fail("cannot write " + options.recordFile);
+        }
+    }
+
+    const int errors = world.errorCount() + world.resources().missingCount();
+    nlohmann::json settings = nlohmann::json::object();
+    for (const auto& [key, value] : world.settings().values()) {
+        settings[key] = value;
+    }
+    const nlohmann::json report = {
+        {"scene", options.scene},
+        {"frames", frame},
+        {"steps", world.time().stepCount - stepsBefore},
+        {"finished", world.stats().finished},
+        {"deaths", world.stats().deaths},
+        {"errors", errors},
+        {"objects", world.objectCount()},
+        {"triangles", 0},
+        {"build_ms", *buildMs},
+        {"worst_frame_ms", worstFrameMs},
+        {"step_us",
+         world.stepsMeasured() > 0 ? world.stepSecondsTotal() * 1e6 / double(world.stepsMeasured()) : 0.0},
+        {"draw_ms", 0.0},
+        {"state_hash", std::to_string(HashWorld(world))},
+        {"settings", settings},
+    };
+    std::cout << report.dump() << std::endl;
+    return errors > 0 ? 1 : 0;
+}
+
+} // namespace
+} // namespace tw::playtest
+
+int main(int argc, char** argv) {
+    tw::playtest::Options options;
+    CLI::App app{"Runs a Tumbleway scene without a window and reports the run as JSON."};
+    app.add_flag("--list", options.list, "print the scene names, one a line");
+    app.add_option("scene", options.scene, "the scene to run");
+    app.add_option("--seed", options.seed, "seed of the random generator (default 1)");
+    app.add_option("--settings", options.settingsFile, "settings file (default: an empty store in memory)");
+    app.add_option("--set", options.sets, "KEY=VALUE, stored before the scene starts");
+    app.add_option("--frames", options.frames, "stop after this many frames, or when the level is won")
+        ->check(CLI::NonNegativeNumber);
+    auto* input = app.add_option("--input", options.inputFile, "recorded key and touch events by frame");
+    auto* autoplay = app.add_flag("--autoplay", options.autoplay, "search for a way to win");
+    input->excludes(autoplay);
+    app.add_option("--record", options.recordFile, "write the events played");
+    app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
+    app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)");
+    app.add_flag("--draw", options.draw, "draw every frame");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    if (!options.list && options.scene.empty()) {
+        std::cerr << "playtest: name a scene, or use --list\n";
+        return 2;
+    }
+    try {
+        return tw::playtest::Run(options);
+    } catch (const std::exception& e) {
+        std::cerr << "playtest: " << e.what() << '\n';
+        return 2;
+    }
+}
