@@ -4,6 +4,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/PreferenceFolder.h"
 #include "engine/platform/SdlApplication.h"
 #include "engine/platform/Window.h"
 
@@ -41,7 +42,12 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
 }
 
 std::unique_ptr<SettingsStore> OpenSettings(const std::string& requested, Log& log) {
-    const std::string path = requested.empty() ? SettingsStore::DefaultPath() : requested;
+    std::string path = requested.empty() ? SettingsStore::DefaultPath() : requested;
+    if (path.empty()) {
+        // No desktop data folder (a phone, or no home folder): the system's own place for it.
+        const std::string folder = PreferenceFolder();
+        path = folder.empty() ? "" : folder + "settings.txt";
+    }
     if (path.empty()) {
         log.Error("no folder for the settings was found; they are kept for this run only");
         return std::make_unique<SettingsStore>();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Usage: desktop_window_test.sh GAME PROBE
 # Runs both under a virtual X server and drives them with real X input through xdotool.
-#  - the probe (the game's start-up with a scene that prints the input it receives): keys and a
-#    mouse drag arrive as the game names them, in pixels with y up; the first frame shows within
-#    1 s of launch; "q" quits the game through the application's Quit and it exits with 0;
+#  - the probe (the game's start-up with a scene that prints the input it receives): it keeps its
+#    settings in the file given; keys and a mouse drag arrive as the game names them, in pixels
+#    with y up; the first frame shows within 1 s of launch; "q" quits the game through the
+#    application's Quit and it exits with 0;
 #  - the game itself: it takes keys and clicks, stays under 250 MB, and closes cleanly on SIGTERM.
 set -euo pipefail
 
@@ -90,7 +91,7 @@ xdotool key q
 wait_for_exit "$probe_pid" 10 || fail "the probe did not quit on q"
 [ "$exit_code" -eq 0 ] || fail "the probe exited with $exit_code"
 
-expected=("key-down space" "key-up space" "key-down left" "key-up left" "touch-began 0 100 520"
+expected=("settings $work/probe-settings.txt" "key-down space" "key-up space" "key-down left" "key-up left" "touch-began 0 100 520"
     "touch-ended 0 300 320" "key-down q" "quit")
 for line in "${expected[@]}"; do
     grep -qx -- "$line" "$work/probe.out" || fail "the probe never printed \"$line\""

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 
 #include <chrono>
@@ -22,6 +23,9 @@ class InputProbe : public ComponentOf<InputProbe> {
 public:
     void Update() override {
         World& world = World::Current();
+        if (world.time().frameCount == 1) {
+            Say("settings " + world.settings().path());
+        }
         if (world.time().frameCount == 2) { // the first frame has been shown
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             Say("first-frame-shown-at " +
