@@ -1,13 +1,19 @@
 #include "engine/platform/GameLoop.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/EventTranslator.h"
 #include "engine/platform/Window.h"
+
+#include <SDL.h>
 
 namespace tw {
 
-GameLoop::GameLoop(World& world, Window& window) : world_(world), window_(window) {
+GameLoop::GameLoop(World& world, Window& window)
+    : world_(world), window_(window), translator_(std::make_unique<EventTranslator>()) {
     UpdateViewport();
 }
+
+GameLoop::~GameLoop() = default;
 
 void GameLoop::Run(const std::function<bool()>& quitRequested) {
     FramePacer pacer;
@@ -51,7 +57,7 @@ void GameLoop::Handle(const SDL_Event& event) {
         break;
     }
     events_.clear();
-    translator_.Translate(event, events_);
+    translator_->Translate(event, events_);
     for (InputEvent& e : events_) {
         world_.input().Queue(std::move(e));
     }
@@ -84,7 +90,7 @@ void GameLoop::Suspend() {
     world_.PushSuspend();
     // The releases of what is held now will not reach this window.
     events_.clear();
-    translator_.ReleaseAll(events_);
+    translator_->ReleaseAll(events_);
     for (InputEvent& e : events_) {
         world_.input().Queue(std::move(e));
     }
@@ -101,7 +107,7 @@ void GameLoop::Resume() {
 void GameLoop::UpdateViewport() {
     const PixelSize points = window_.pointSize();
     const PixelSize pixels = window_.drawableSize();
-    translator_.SetViewport(points.width, points.height, pixels.width, pixels.height);
+    translator_->SetViewport(points.width, points.height, pixels.width, pixels.height);
 }
 
 } // namespace tw

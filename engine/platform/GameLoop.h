@@ -6,23 +6,31 @@
 // suspends the game and lets go of every key and touch. The loop ends when the window closes, the
 // process is told to stop, or the game quits. The loop borrows the world and the window.
 
-#include "engine/platform/EventTranslator.h"
+#include "engine/core/Input.h"
 #include "engine/platform/FramePacer.h"
 
-#include <SDL.h>
-
 #include <functional>
+#include <memory>
+#include <vector>
+
+// SDL's types stay inside the engine's sources: callers of the loop see no SDL header.
+union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace tw {
 
 class World;
 class Window;
+class EventTranslator;
 
 class GameLoop {
 public:
     static constexpr double FrameSeconds = 1.0 / FramePacer::FramesPerSecond;
 
     GameLoop(World& world, Window& window);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
 
     // Runs frames until the end; quitRequested is asked after every frame.
     void Run(const std::function<bool()>& quitRequested);
@@ -40,7 +48,7 @@ private:
 
     World& world_;
     Window& window_;
-    EventTranslator translator_;
+    std::unique_ptr<EventTranslator> translator_;
     std::vector<InputEvent> events_;
     bool running_ = true;
     bool focusSuspended_ = false;

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
