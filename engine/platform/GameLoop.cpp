@@ -74,8 +74,9 @@ void GameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         UpdateViewport();
         break;
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: // another refresh rate, perhaps another density
         window_.ChooseSwapInterval();
+        UpdateViewport();
         break;
     default:
         break;

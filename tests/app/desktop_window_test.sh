@@ -96,8 +96,13 @@ expected=("settings $work/probe-settings.txt" "key-down space" "key-up space" "k
 for line in "${expected[@]}"; do
     grep -qx -- "$line" "$work/probe.out" || fail "the probe never printed \"$line\""
 done
+# Frames are paced: never faster than 60 a second, whatever the display.
+fps=$(grep -m1 "^frames-per-second" "$work/probe.out" | cut -d' ' -f2)
+echo "probe ran at ${fps} frames per second"
+awk -v f="$fps" 'BEGIN { exit !(f > 0 && f <= 61) }' || fail "frames ran at ${fps} a second"
+
 # In order, and nothing else: no doubled touch, no stray key.
-got=$(grep -v "first-frame-shown-at" "$work/probe.out" | grep -v "^key-up q$" | paste -sd'|')
+got=$(grep -v -e "first-frame-shown-at" -e "^frames-per-second" -e "^key-up q$" "$work/probe.out" | paste -sd'|')
 want=$(printf '%s\n' "${expected[@]}" | paste -sd'|')
 [ "$got" = "$want" ] || fail "events were \"$got\", expected \"$want\""
 

@@ -27,6 +27,7 @@ public:
             Say("settings " + world.settings().path());
         }
         if (world.time().frameCount == 2) { // the first frame has been shown
+            firstShown_ = std::chrono::steady_clock::now();
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             Say("first-frame-shown-at " +
                 std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
@@ -35,6 +36,10 @@ public:
         ReportTouches(world.input());
         if (world.input().GetKeyDown("q") && !quitting_) {
             quitting_ = true;
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - firstShown_).count();
+            Say("frames-per-second " +
+                std::to_string(static_cast<double>(world.time().frameCount - 2) / seconds));
             Say("quit");
             world.application().Quit();
         }
@@ -79,6 +84,7 @@ private:
 
     std::set<std::string> held_;
     std::set<int> touching_;
+    std::chrono::steady_clock::time_point firstShown_;
     bool quitting_ = false;
 };
 
