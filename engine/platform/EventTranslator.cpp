@@ -30,6 +30,12 @@ std::optional<std::string> KeyName(SDL_Keycode key) {
     }
 }
 
+bool EventTranslator::IsScreenDevice(SDL_TouchID device) {
+    // A device SDL does not know (yet) counts as the screen: touch screens are the common case.
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE && type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 void EventTranslator::SetViewport(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
     drawableWidth_ = static_cast<float>(drawableWidth);
     drawableHeight_ = static_cast<float>(drawableHeight);
@@ -75,7 +81,7 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = event.tfinger;
-        if (f.touchId == SDL_MOUSE_TOUCHID) {
+        if (f.touchId == SDL_MOUSE_TOUCHID || !isScreen_(f.touchId)) {
             break;
         }
         const Source source{.mouse = false, .device = f.touchId, .finger = f.fingerId};

@@ -3,7 +3,8 @@
 // Turns SDL's keyboard, mouse and finger events into the game's InputEvents. Positions are
 // drawable pixels with y up (0 at the bottom edge), whatever the display density. The mouse's
 // left button is a touch like a finger; every touch gets the lowest free id, so the mouse and the
-// first finger are both touch 0.
+// first finger are both touch 0. Only fingers on the screen are touches: those on a trackpad move
+// the pointer, and SDL reports them as well.
 
 #include "engine/core/Input.h"
 
@@ -22,6 +23,12 @@ std::optional<std::string> KeyName(SDL_Keycode key);
 
 class EventTranslator {
 public:
+    // Whether a touch device is the screen itself (not a trackpad). The default asks SDL.
+    using ScreenDeviceTest = bool (*)(SDL_TouchID device);
+    static bool IsScreenDevice(SDL_TouchID device);
+
+    explicit EventTranslator(ScreenDeviceTest isScreen = IsScreenDevice) : isScreen_(isScreen) {}
+
     // The window's size in screen points and its drawable size in pixels; they differ on
     // high-density displays. Mouse positions come in points, finger positions as fractions of
     // the window.
@@ -59,6 +66,7 @@ private:
     int LowestFreeId() const;
     void TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
 
+    ScreenDeviceTest isScreen_;
     float pointsToPixelsX_ = 1.0f;
     float pointsToPixelsY_ = 1.0f;
     float drawableWidth_ = 0.0f;

@@ -66,7 +66,10 @@ protected:
         return out;
     }
 
-    EventTranslator translator;
+    // Every device is a screen here: SDL itself, not started in this test, cannot be asked.
+    EventTranslator translator{[](SDL_TouchID) {
+        return true;
+    }};
 };
 
 void ExpectTouch(const InputEvent& e, Kind kind, int id, Vec2 position) {
@@ -131,6 +134,19 @@ TEST_F(EventTranslatorTest, IgnoresCopiesOtherButtonsAndReleasesOfNothing) {
         Key(SDL_KEYDOWN, SDLK_LSHIFT),
     });
     EXPECT_TRUE(out.empty());
+}
+
+TEST(EventTranslatorDevicesTest, FingersOnATrackpadAreNoTouches) {
+    constexpr SDL_TouchID Trackpad = 9;
+    EventTranslator translator([](SDL_TouchID device) { return device != Trackpad; });
+    translator.SetViewport(PointsW, PointsH, PixelsW, PixelsH);
+    std::vector<InputEvent> out;
+    translator.Translate(Finger(SDL_FINGERDOWN, 1, 10, 10, Trackpad), out);
+    translator.Translate(Finger(SDL_FINGERUP, 1, 10, 10, Trackpad), out);
+    EXPECT_TRUE(out.empty());
+    translator.Translate(Finger(SDL_FINGERDOWN, 1, 10, 10), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::TouchDown);
 }
 
 TEST(KeyNameTest, NamesTheKeysTheGameReads) {
