@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
@@ -55,6 +57,18 @@ std::unique_ptr<SettingsStore> OpenSettings(const std::string& requested, Log& l
     return SettingsStore::Open(path, log);
 }
 
+// The world with the game's services: the settings store, links through SDL, the log.
+std::unique_ptr<World> MakeWorld(const Options& options, SdlApplication*& app) {
+    auto log = std::make_unique<Log>();
+    WorldServices services;
+    services.settings = OpenSettings(options.settings, *log);
+    auto application = std::make_unique<SdlApplication>(log.get());
+    app = application.get();
+    services.application = std::move(application);
+    services.log = std::move(log);
+    return std::make_unique<World>(std::move(services));
+}
+
 bool HasScene(const World& world, std::string_view name) {
     const auto& scenes = world.scenes();
     return std::any_of(scenes.begin(), scenes.end(),
@@ -83,16 +97,12 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
         return *code;
     }
 
-    // The window is declared first so that it closes last, after everything that draws into it.
+    // The window is declared first so that it closes last, after everything that draws into it,
+    // and the sound next, so that it outlives the world's sources.
     std::optional<Window> window;
-    auto log = std::make_unique<Log>();
-    WorldServices services;
-    services.settings = OpenSettings(options.settings, *log);
-    auto application = std::make_unique<SdlApplication>(log.get());
-    SdlApplication& app = *application;
-    services.application = std::move(application);
-    services.log = std::move(log);
-    auto world = std::make_unique<World>(std::move(services));
+    std::optional<AudioMixer> audio;
+    SdlApplication* app = nullptr;
+    std::unique_ptr<World> world = MakeWorld(options, app);
     registerScenes(*world);
 
     const std::string scene = options.scene.empty() ? std::string(firstScene) : options.scene;
@@ -108,13 +118,18 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
         std::cerr << e.what() << '\n';
         return ExitCannotRun;
     }
+    // Only once the game can run; without a sound device the mixer plays silently.
+    audio.emplace(AudioDevice::OpenDefault(AudioMixer::DefaultVoices));
     world->SetDrawHook([&] { window->Clear(SkyRed, SkyGreen, SkyBlue); });
     if (HasScene(*world, scene)) {
         world->LoadScene(scene);
     }
 
     GameLoop loop(*world, *window);
-    loop.Run([&] { return app.quitRequested(); });
+    loop.Run([&](double realSeconds) {
+        audio->Update(realSeconds);
+        return !app->quitRequested();
+    });
 
     world->SetDrawHook({});
     world.reset();

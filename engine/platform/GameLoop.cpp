@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace tw {
 
 GameLoop::GameLoop(World& world, Window& window)
@@ -15,9 +17,10 @@ GameLoop::GameLoop(World& world, Window& window)
 
 GameLoop::~GameLoop() = default;
 
-void GameLoop::Run(const std::function<bool()>& quitRequested) {
+void GameLoop::Run(const std::function<bool(double realSeconds)>& frameShown) {
     FramePacer pacer;
     pacer.Start(FramePacer::Clock::now());
+    FramePacer::Clock::time_point lastShown = FramePacer::Clock::now();
     while (running_) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -28,7 +31,10 @@ void GameLoop::Run(const std::function<bool()>& quitRequested) {
         }
         world_.RunFrame(FrameSeconds);
         window_.Swap();
-        if (quitRequested && quitRequested()) {
+        const FramePacer::Clock::time_point shown = FramePacer::Clock::now();
+        const double realSeconds = std::chrono::duration<double>(shown - lastShown).count();
+        lastShown = shown;
+        if (frameShown && !frameShown(realSeconds)) {
             running_ = false;
             break;
         }

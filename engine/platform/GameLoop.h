@@ -32,8 +32,10 @@ public:
     GameLoop(const GameLoop&) = delete;
     GameLoop& operator=(const GameLoop&) = delete;
 
-    // Runs frames until the end; quitRequested is asked after every frame.
-    void Run(const std::function<bool()>& quitRequested);
+    // Runs frames until the end. After each frame is shown, frameShown gets the real seconds
+    // since the one before (for what follows the wall clock, such as sound); returning false
+    // ends the loop.
+    void Run(const std::function<bool(double realSeconds)>& frameShown);
 
     // Handles one event: input goes to the world's queue, window events to the loop.
     void Handle(const SDL_Event& event);

@@ -107,12 +107,18 @@ TEST_F(GameLoopTest, RunsSixtyFramesASecondUntilQuitAndPassesEventsOn) {
     SDL_Event key = KeyDown(SDLK_UP);
     ASSERT_EQ(SDL_PushEvent(&key), 1);
     const auto start = std::chrono::steady_clock::now();
-    loop->Run([&] { return world.time().frameCount >= 30; });
+    double realSeconds = 0.0;
+    loop->Run([&](double seconds) {
+        realSeconds += seconds;
+        return world.time().frameCount < 30;
+    });
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     EXPECT_EQ(world.time().frameCount, 30);
     EXPECT_NEAR(world.time().realtimeSinceStartup, 0.5, 1e-9); // every frame is exactly 1/60 s
     EXPECT_GE(elapsed, 29.0 / 60.0);                           // and never shown sooner
+    EXPECT_GE(realSeconds, 29.0 / 60.0);
+    EXPECT_LE(realSeconds, elapsed);
     EXPECT_TRUE(world.input().GetKey("up"));
 }
 
@@ -120,14 +126,14 @@ TEST_F(GameLoopTest, ClosingTheWindowEndsTheLoopBeforeAnotherFrame) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    loop->Run([] { return false; });
+    loop->Run([](double) { return true; });
     EXPECT_EQ(world.time().frameCount, 0);
     EXPECT_FALSE(loop->running());
 }
 
 TEST_F(GameLoopTest, LeavingTheLoopLiftsItsOwnSuspension) {
     loop->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    loop->Run([] { return true; });
+    loop->Run([](double) { return false; });
     EXPECT_FALSE(world.suspended());
 }
 
