@@ -20,6 +20,8 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // A phone's back button arrives as a key (the game's "escape") instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The interface lays itself out for both orientations.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
 }
@@ -96,6 +98,7 @@ void Window::Open(const WindowOptions& options) {
         throw PlatformError(NoOpenGl());
     }
     ChooseSwapInterval();
+    SDL_StopTextInput(); // the game reads keys, never typed text: no input method in between
 }
 
 Window::~Window() {
