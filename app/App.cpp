@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/PreferenceFolder.h"
 #include "engine/platform/SdlApplication.h"
@@ -97,12 +98,14 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
         return *code;
     }
 
-    // The window is declared first so that it closes last, after everything that draws into it,
-    // and the sound next, so that it outlives the world's sources.
+    // Declared in the order of their lifetimes, and so closed in reverse: the physics before the
+    // world whose bodies it holds, the world before the sound that its sources play on, and the
+    // window last, after everything that draws into it.
     std::optional<Window> window;
     std::optional<AudioMixer> audio;
     SdlApplication* app = nullptr;
     std::unique_ptr<World> world = MakeWorld(options, app);
+    PhysicsWorld physics(*world);
     registerScenes(*world);
 
     const std::string scene = options.scene.empty() ? std::string(firstScene) : options.scene;
@@ -130,9 +133,6 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
         audio->Update(realSeconds);
         return !app->quitRequested();
     });
-
-    world->SetDrawHook({});
-    world.reset();
     return ExitOk;
 }
 
