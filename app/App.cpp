@@ -10,6 +10,7 @@
 #include "engine/platform/PreferenceFolder.h"
 #include "engine/platform/SdlApplication.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -84,11 +85,6 @@ std::string SceneList(const World& world) {
     return list.empty() ? "none" : list;
 }
 
-// A clear sky, shown until a scene draws.
-constexpr float SkyRed = 0.55f;
-constexpr float SkyGreen = 0.76f;
-constexpr float SkyBlue = 0.93f;
-
 } // namespace
 
 int RunGame(int argc, const char* const* argv, const std::function<void(World&)>& registerScenes,
@@ -102,6 +98,7 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
     // world whose bodies it holds, the world before the sound that its sources play on, and the
     // window last, after everything that draws into it.
     std::optional<Window> window;
+    std::optional<Renderer> renderer;
     std::optional<AudioMixer> audio;
     SdlApplication* app = nullptr;
     std::unique_ptr<World> world = MakeWorld(options, app);
@@ -123,7 +120,13 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
     }
     // Only once the game can run; without a sound device the mixer plays silently.
     audio.emplace(AudioDevice::OpenDefault(AudioMixer::DefaultVoices));
-    world->SetDrawHook([&] { window->Clear(SkyRed, SkyGreen, SkyBlue); });
+    renderer.emplace();
+    world->SetDrawHook([&] {
+        const PixelSize size = window->drawableSize();
+        if (size.width > 0 && size.height > 0) { // a minimised window has nothing to draw into
+            renderer->Draw(*world, size.width, size.height);
+        }
+    });
     if (HasScene(*world, scene)) {
         world->LoadScene(scene);
     }

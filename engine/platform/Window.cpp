@@ -137,25 +137,6 @@ void Window::Swap() {
     SDL_GL_SwapWindow(window_);
 }
 
-void Window::Clear(float red, float green, float blue) {
-    // Looked up through SDL, so that the platform needs no link to a GL library of its own.
-    using Viewport = void (*)(int, int, int, int);
-    using ClearColor = void (*)(float, float, float, float);
-    using ClearBuffers = void (*)(unsigned);
-    constexpr unsigned ColorBufferBit = 0x4000;
-    constexpr unsigned DepthBufferBit = 0x0100;
-    const auto viewport = reinterpret_cast<Viewport>(SDL_GL_GetProcAddress("glViewport"));
-    const auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
-    const auto clear = reinterpret_cast<ClearBuffers>(SDL_GL_GetProcAddress("glClear"));
-    if (viewport == nullptr || clearColor == nullptr || clear == nullptr) {
-        return;
-    }
-    const PixelSize size = drawableSize();
-    viewport(0, 0, size.width, size.height);
-    clearColor(red, green, blue, 1.0f);
-    clear(ColorBufferBit | DepthBufferBit);
-}
-
 void Window::ChooseSwapInterval() {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);

@@ -44,9 +44,6 @@ public:
 
     // Shows the frame drawn into the context.
     void Swap();
-    // Fills the whole drawable with one colour (each channel 0..1): the frame shown when nothing
-    // else draws.
-    void Clear(float red, float green, float blue);
     // Waits for the display's refresh only where it runs at the game's own 60 Hz; elsewhere the
     // frame pacer alone sets the rate. Called again when the window moves to another display.
     void ChooseSwapInterval();
