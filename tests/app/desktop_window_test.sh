@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: desktop_window_test.sh GAME PROBE
+# Usage: desktop_window_test.sh GAME PROBE [MEMORY_LIMIT_MB]   (0: memory not checked)
 # Runs both under a virtual X server and drives them with real X input through xdotool.
 #  - the probe (the game's start-up with a scene that prints the input it receives): it keeps its
 #    settings in the file given; keys and a mouse drag arrive as the game names them, in pixels
@@ -11,7 +11,7 @@ set -euo pipefail
 game=$1
 probe=$2
 first_frame_limit_ms=1000
-memory_limit_kb=$((250 * 1024))
+memory_limit_kb=$((${3:-250} * 1024))
 
 if [ -z "${TW_INSIDE_XVFB:-}" ]; then
     for tool in xvfb-run xdotool; do
@@ -117,7 +117,7 @@ xdotool key space sleep 0.1 key Up sleep 0.1 click 1 sleep 0.1 mousedown 1 \
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended while it was played"
 peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$game_pid/status")
 echo "game memory peak ${peak_kb} kB"
-[ "$peak_kb" -lt "$memory_limit_kb" ] || fail "the game used ${peak_kb} kB"
+[ "$memory_limit_kb" -eq 0 ] || [ "$peak_kb" -lt "$memory_limit_kb" ] || fail "the game used ${peak_kb} kB"
 kill -TERM "$game_pid"
 wait_for_exit "$game_pid" 10 || fail "the game did not close on SIGTERM"
 [ "$exit_code" -eq 0 ] || fail "the game exited with $exit_code"
