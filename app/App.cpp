@@ -11,6 +11,7 @@
 #include "engine/platform/SdlApplication.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/AdvertCard.h"
 
 #include <CLI/CLI.hpp>
 
@@ -64,6 +65,8 @@ std::unique_ptr<World> MakeWorld(const Options& options, SdlApplication*& app) {
     auto log = std::make_unique<Log>();
     WorldServices services;
     services.settings = OpenSettings(options.settings, *log);
+    // No advertising network is bound: adverts show the game's own short card.
+    services.adverts = std::make_unique<AdvertCard>();
     auto application = std::make_unique<SdlApplication>(log.get());
     app = application.get();
     services.application = std::move(application);
