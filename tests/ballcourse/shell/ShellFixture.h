@@ -13,6 +13,7 @@
 #include "ballcourse/shell/MainBallScrForDeathDetection.h"
 #include "ballcourse/shell/RewardedAdScr.h"
 #include "ballcourse/shell/TargetAndMoveRoutine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -196,6 +197,9 @@ protected:
     ShellFixture() {
         world.time().timeScale = CourseTimeScale;
         world.time().fixedDeltaTime = CourseStep;
+        world.resources().Register<AudioClip>("Sounds/Bumper10", [] {
+            return std::make_shared<AudioClip>("Bumper10", 22050, std::vector<float>(2205, 0.1f));
+        });
     }
 
     void Frames(int count) {
