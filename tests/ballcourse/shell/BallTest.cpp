@@ -121,6 +121,21 @@ TEST_F(BallTest, CameraFollowsAtItsOffsetAndAZoneShiftsIt) {
     EXPECT_NEAR(course.camera->object().position().y, ball.y + 2.5f, 1e-3f);
 }
 
+TEST_F(BallTest, AFixedLookRotationIsKeptWhileTheCameraFollows) {
+    course.camera->TargetAndMove2({0.0f, 5.0f, 0.0f}, {30.0f, 90.0f, 0.0f}, 50.0);
+    EXPECT_EQ(course.camera->RotType, 1);
+    course.ballBody->SetVelocity({1.0f, 0.0f, 0.0f});
+    GameSeconds(6.0f);
+    // The position still follows the ball (1/100 of the gap a step trails a ball rolling at
+    // 0.6 units/s by about 0.18); the look is the one given.
+    const float lag = MainBallLoc::Loc.x - 0.5f - course.camera->object().position().x;
+    EXPECT_GT(lag, 0.1f);
+    EXPECT_LT(lag, 0.25f);
+    EXPECT_LT(Quat::Angle(course.camera->object().rotation(), Quat::Euler(30.0f, 90.0f, 0.0f)), 0.5f);
+    course.camera->TagetAndMove({0.0f, 5.0f, 0.0f}, Vec3::Zero(), 65.0);
+    EXPECT_EQ(course.camera->RotType, 0);
+}
+
 TEST_F(BallTest, ADeathShakesTheCameraForTenFramesOrGentlyForLonger) {
     TargetAndMoveRoutine& camera = *course.camera;
     course.death->Ded();
