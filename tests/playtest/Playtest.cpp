@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/playtest/InputScript.h"
 
 #include <CLI/CLI.hpp>
@@ -117,6 +118,7 @@ int Run(const Options& options) {
     World world(std::move(services));
     // Silent: sounds keep their time, so the game's view of them is the same as with a device.
     AudioMixer audio;
+    PhysicsWorld physics(world);
     RegisterScenes(world);
 
     if (options.list) {
