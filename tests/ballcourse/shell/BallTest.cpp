@@ -5,6 +5,7 @@
 
 #include "ballcourse/shell/CameraOffsetAdder.h"
 #include "ballcourse/shell/MainBallLoc.h"
+#include "ballcourse/shell/ScalableExplosion.h"
 
 #include <algorithm>
 
@@ -177,6 +178,41 @@ TEST_F(BallTest, TheExplosionGrowsThenShrinksAndHides) {
     }
     EXPECT_FALSE(first.activeSelf());
     EXPECT_LT(explosion.ScaleVar.x, 0.001f);
+}
+
+// An effect that grows to a size it is given, as the maze game's explosion does; it records calls.
+class RecordingExplosion final : public ComponentOf<RecordingExplosion>, public ScalableExplosion {
+public:
+    void SetMaxScale(float maxScale) override { MaxScale = maxScale; }
+    void Activate(Vec3 PtVar, float InitScale) override {
+        at = PtVar;
+        initScale = InitScale;
+        ++activations;
+    }
+    float MaxScale = 4.0f;
+    Vec3 at;
+    float initScale = 0.0f;
+    int activations = 0;
+};
+
+TEST(ScalableExplosionTest, TheBallPrefersAnEffectThatGrowsToAGivenSize) {
+    ShellServices services;
+    World world(services.Make());
+    PhysicsWorld physics(world);
+    Course course = BuildCourse();
+    auto effect = course.death->ExplosionGO->AddComponent<RecordingExplosion>();
+    world.RunFrame(FrameSeconds);
+    course.ball->SetPosition({0.5f, 0.2f, 0.0f});
+    course.death->Ded();
+    EXPECT_EQ(effect->activations, 1);
+    EXPECT_GE(effect->MaxScale, 0.5f);
+    EXPECT_LE(effect->MaxScale, 1.5f);
+    EXPECT_EQ(effect->at, Vec3(0.5f, 0.2f, 0.0f));
+    EXPECT_FLOAT_EQ(effect->initScale, 0.1f);
+    EXPECT_EQ(course.death->ExplosionGO->position(), Vec3(0.5f, 0.2f, 0.0f));
+    // The shell's own particles stay hidden.
+    EXPECT_FALSE(course.explosion->object().children()[0]->activeSelf());
+    EXPECT_EQ(world.errorCount(), 0);
 }
 
 } // namespace
