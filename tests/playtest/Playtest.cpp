@@ -3,8 +3,8 @@
 
 #include "content/Scenes.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/MeshFilter.h"
 #include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
