@@ -25,6 +25,10 @@ bool XZLocListForCloseCrawl::QueueIsFull() const {
     return OpenList.NoOfItems >= OpenList.capacity();
 }
 
+bool XZLocListForCloseCrawl::IsStamped(int XX, int ZZ) const {
+    return XZLocInsertedCounter.at(static_cast<std::size_t>(XX * maxnoofitems + ZZ)) == InsertCounter;
+}
+
 std::int64_t XZLocListForCloseCrawl::AddOpenLoc(int XX, int ZZ, std::int64_t FromLocNo) {
     if (!CanStamp(XX, ZZ)) {
         throw std::out_of_range("crawl cell off the stamp grid");

@@ -30,6 +30,8 @@ public:
     // Whether the cell lies on the stamp grid, and whether another cell fits in the queue.
     bool CanStamp(int XX, int ZZ) const;
     bool QueueIsFull() const;
+    // Whether this crawl has queued the cell (which must lie on the stamp grid).
+    bool IsStamped(int XX, int ZZ) const;
     // Queues the cell unless this crawl has queued it before (then -1); returns its queue id.
     // A cell off the stamp grid or a full queue throws std::out_of_range.
     std::int64_t AddOpenLoc(int XX, int ZZ, std::int64_t FromLocNo);
