@@ -248,16 +248,7 @@ void World::RunDestruction() {
             if (auto* object = dynamic_cast<SceneObject*>(target)) {
                 auto finish = [&](auto& self, SceneObject* o) -> void {
                     for (auto& c : o->components_) {
-                        Component* raw = c.get();
-                        if (raw->enabledCalled_) {
-                            raw->enabledCalled_ = false;
-                            Call(
-                                *raw, [raw] { raw->OnDisable(); }, "OnDisable");
-                        }
-                        if (raw->awoken_) {
-                            Call(
-                                *raw, [raw] { raw->OnDestroy(); }, "OnDestroy");
-                        }
+                        RunDestroyCallbacks(*c);
                     }
                     for (SceneObject* child : o->children_) {
                         self(self, child);
@@ -275,15 +266,7 @@ void World::RunDestruction() {
                     RemoveRoot(object);
                 }
             } else if (auto* component = dynamic_cast<Component*>(target)) {
-                if (component->enabledCalled_) {
-                    component->enabledCalled_ = false;
-                    Call(
-                        *component, [component] { component->OnDisable(); }, "OnDisable");
-                }
-                if (component->awoken_) {
-                    Call(
-                        *component, [component] { component->OnDestroy(); }, "OnDestroy");
-                }
+                RunDestroyCallbacks(*component);
             }
         }
     }
@@ -302,6 +285,22 @@ void World::RunDestruction() {
         }
     }
     std::erase_if(objects_, [](const auto& o) { return o->destroyPending(); });
+}
+
+// A component destroyed on its own and then with its object in one frame is in the queue twice;
+// its OnDisable and OnDestroy still run once.
+void World::RunDestroyCallbacks(Component& component) {
+    Component* raw = &component;
+    if (raw->enabledCalled_) {
+        raw->enabledCalled_ = false;
+        Call(
+            *raw, [raw] { raw->OnDisable(); }, "OnDisable");
+    }
+    if (raw->awoken_ && !raw->destroyCalled_) {
+        raw->destroyCalled_ = true;
+        Call(
+            *raw, [raw] { raw->OnDestroy(); }, "OnDestroy");
+    }
 }
 
 // ---------------------------------------------------------------- errors

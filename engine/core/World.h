@@ -180,6 +180,7 @@ private:
     void RunFixedStep();
     void RunUpdates();
     void RunDestruction();
+    void RunDestroyCallbacks(Component& component);
     void RunRoutines();
     void UnloadScene();
 

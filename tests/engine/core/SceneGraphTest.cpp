@@ -138,6 +138,35 @@ TEST_F(SceneGraphTest, DestroyingOnesOwnParentTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(world.errorCount(), 0);
 }
 
+// Destroys its targets, in order, from its first Update.
+class Destroyer : public ComponentOf<Destroyer> {
+public:
+    void Update() override {
+        for (Object* target : targets) {
+            SceneObject::Destroy(target);
+        }
+        targets.clear();
+    }
+    std::vector<Object*> targets;
+};
+
+TEST_F(SceneGraphTest, EachComponentHearsOnDestroyOnceWhateverTheOrderOfDestroys) {
+    // A component destroyed first, then its object or the object's parent, in one frame.
+    for (const bool viaParent : {false, true}) {
+        journal.clear();
+        auto parent = SceneObject::Create("parent");
+        auto object = SceneObject::Create("object");
+        object->SetParent(parent.get());
+        auto recorder = object->AddComponent<Recorder>(&journal, "r");
+        auto destroyer = SceneObject::Create("destroyer")->AddComponent<Destroyer>();
+        destroyer->targets = {recorder.get(), viaParent ? parent.get() : object.get()};
+        world.RunFrame(Frame);
+        EXPECT_FALSE(object);
+        EXPECT_EQ(Count("r.OnDisable"), 1);
+        EXPECT_EQ(Count("r.OnDestroy"), 1) << (viaParent ? "via the parent" : "via the object");
+    }
+}
+
 TEST_F(SceneGraphTest, CloneIsDeepAndInnerHandlesPointAtTheCopies) {
     auto outsider = SceneObject::Create("outsider");
     auto root = SceneObject::Create("root");
