@@ -317,6 +317,16 @@ void World::Call(Component& component, const std::function<void()>& fn, const ch
     }
 }
 
+void World::StartIfPending(Component& component) {
+    if (component.started_) {
+        return;
+    }
+    component.started_ = true;
+    Component* c = &component;
+    Call(
+        *c, [c] { c->Start(); }, "Start");
+}
+
 void World::ReportError(const std::string& message) {
     ++errorCount_;
     log().Error(message);
@@ -383,12 +393,9 @@ void World::RunStarts() {
     // Starts may create components that also need a start; index loop over a growing list.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
-        if (c->started_ || !c->isActiveAndEnabled()) {
-            continue;
+        if (c->isActiveAndEnabled()) {
+            StartIfPending(*c);
         }
-        c->started_ = true;
-        Call(
-            *c, [c] { c->Start(); }, "Start");
     }
     std::erase_if(pendingStarts_, [](const Component* c) { return c->started_; });
 }
@@ -401,9 +408,7 @@ void World::CallEach(const std::vector<Component*>& list, void (Component::*call
             continue;
         }
         if (!c->started_) {
-            c->started_ = true;
-            Call(
-                *c, [c] { c->Start(); }, "Start");
+            StartIfPending(*c);
             if (c->destroyPending() || !c->isActiveAndEnabled()) {
                 continue;
             }
