@@ -6,73 +6,83 @@
 namespace tw {
 
 bool Input::GetKey(std::string_view key) const {
-    return held_.contains(std::string(key));
+    return view().held.contains(std::string(key));
 }
 bool Input::GetKeyDown(std::string_view key) const {
-    return down_.contains(std::string(key));
+    return view().down.contains(std::string(key));
 }
 bool Input::GetKeyUp(std::string_view key) const {
-    return up_.contains(std::string(key));
+    return view().up.contains(std::string(key));
 }
 
 const Touch& Input::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) {
         throw std::out_of_range("Input::GetTouch: no touch with that index");
     }
-    return touches_[static_cast<std::size_t>(index)];
+    return view().touches[static_cast<std::size_t>(index)];
 }
 
 void Input::BeginFrame() {
     if (edgesConsumed_) {
         // The last frame's edges have been seen by a physics step: age them.
-        down_.clear();
-        up_.clear();
-        std::erase_if(touches_, [](const Touch& t) {
-            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        });
-        for (Touch& t : touches_) {
-            t.phase = TouchPhase::Stationary;
-            t.deltaPosition = {};
-        }
+        step_.Age();
         edgesConsumed_ = false;
     }
-
+    frame_.Age();
     std::vector<InputEvent> events;
-    events.swap(deferred_);
-    events.insert(events.end(), pending_.begin(), pending_.end());
-    pending_.clear();
+    events.swap(pending_);
+    step_.Apply(events);
+    frame_.Apply(events);
+}
+
+void Input::View::Age() {
+    down.clear();
+    up.clear();
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+void Input::View::Apply(const std::vector<InputEvent>& queued) {
+    std::vector<InputEvent> events;
+    events.swap(deferred);
+    events.insert(events.end(), queued.begin(), queued.end());
 
     for (std::size_t i = 0; i < events.size(); ++i) {
         const InputEvent& e = events[i];
         switch (e.kind) {
         case InputEvent::Kind::KeyDown:
-            if (held_.insert(e.key).second) {
-                down_.insert(e.key);
+            if (held.insert(e.key).second) {
+                down.insert(e.key);
             }
             break;
         case InputEvent::Kind::KeyUp:
-            if (down_.contains(e.key)) {
+            if (down.contains(e.key)) {
                 // Pressed and released within one frame: the release waits, so the press is seen.
-                deferred_.push_back(e);
-            } else if (held_.erase(e.key) > 0) {
-                up_.insert(e.key);
+                deferred.push_back(e);
+            } else if (held.erase(e.key) > 0) {
+                up.insert(e.key);
             }
             break;
         case InputEvent::Kind::TouchDown: {
-            auto it = std::find_if(touches_.begin(), touches_.end(),
+            auto it = std::find_if(touches.begin(), touches.end(),
                                    [&](const Touch& t) { return t.fingerId == e.fingerId; });
-            if (it != touches_.end()) {
+            if (it != touches.end()) {
                 // The finger's previous touch is still ending: start the new one next frame.
-                deferred_.push_back(e);
+                deferred.push_back(e);
                 break;
             }
-            touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+            touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
             break;
         }
         case InputEvent::Kind::TouchMove: {
-            auto it = std::find_if(touches_.begin(), touches_.end(),
+            auto it = std::find_if(touches.begin(), touches.end(),
                                    [&](const Touch& t) { return t.fingerId == e.fingerId; });
-            if (it == touches_.end() || it->phase == TouchPhase::Ended) {
+            if (it == touches.end() || it->phase == TouchPhase::Ended) {
                 break;
             }
             it->deltaPosition = it->deltaPosition + (e.position - it->position);
@@ -83,14 +93,14 @@ void Input::BeginFrame() {
             break;
         }
         case InputEvent::Kind::TouchUp: {
-            auto it = std::find_if(touches_.begin(), touches_.end(),
+            auto it = std::find_if(touches.begin(), touches.end(),
                                    [&](const Touch& t) { return t.fingerId == e.fingerId; });
-            if (it == touches_.end()) {
+            if (it == touches.end()) {
                 break;
             }
             if (it->phase == TouchPhase::Began) {
                 // A tap shorter than a frame: Began now, Ended in the next frame.
-                deferred_.push_back(e);
+                deferred.push_back(e);
                 break;
             }
             it->position = e.position;
@@ -106,20 +116,17 @@ void Input::ConsumeStepEdges() {
 }
 
 void Input::EndFrame(bool frameHadSteps) {
-    // A frame without physics steps keeps its edges for the next step; with steps, the edges were
-    // seen and age at the next frame's start. Frame callbacks see them in either case.
+    // A frame without physics steps keeps the steps' edges for the next step; with steps, the
+    // edges were seen and age at the next frame's start.
     if (frameHadSteps) {
         edgesConsumed_ = true;
     }
 }
 
 void Input::Reset() {
-    held_.clear();
-    down_.clear();
-    up_.clear();
-    touches_.clear();
-    pending_.clear();
-    deferred_.clear();
+    frame_ = {};
+    step_ = {};
+    inStep_ = false;
     edgesConsumed_ = false;
 }
 

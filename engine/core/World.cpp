@@ -108,6 +108,9 @@ bool World::ApplyPendingLoad() {
     const SceneDefinition& scene = scenes_[*pendingScene_];
     pendingScene_.reset();
     UnloadScene();
+    // The press that loaded the scene (or one kept through its frozen frames) is not the new
+    // scene's first press.
+    input_.Reset();
     ++sceneGeneration_;
     activeSceneName_ = scene.name;
     activeSceneIndex_ = scene.buildIndex;
@@ -421,6 +424,7 @@ void World::CallEach(const std::vector<Component*>& list, void (Component::*call
 void World::RunFixedStep() {
     const auto started = std::chrono::steady_clock::now();
     time_.inFixedStep = true;
+    input_.SetInStep(true);
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.time = static_cast<float>(fixedTimeD_);
@@ -430,6 +434,7 @@ void World::RunFixedStep() {
         physics_->Step(time_.fixedDeltaTime);
     }
     input_.ConsumeStepEdges();
+    input_.SetInStep(false);
     ++time_.stepCount;
     time_.deltaTime = frameDelta;
     time_.inFixedStep = false;

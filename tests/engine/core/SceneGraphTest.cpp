@@ -362,5 +362,65 @@ TEST_F(SceneGraphTest, PressEdgesHoldForEveryStepOfTheFrameAndShortTapsAreKept) 
     EXPECT_GT(counter->downSteps, before);
 }
 
+// Reads the press in each frame.
+class FramePressCounter : public ComponentOf<FramePressCounter> {
+public:
+    void Update() override {
+        const Input& input = object().world().input();
+        downFrames += input.GetKeyDown("space") ? 1 : 0;
+        upFrames += input.GetKeyUp("space") ? 1 : 0;
+        heldFrames += input.GetKey("space") ? 1 : 0;
+        for (const Touch& touch : input.touches()) {
+            beganFrames += touch.phase == TouchPhase::Began ? 1 : 0;
+            endedFrames += touch.phase == TouchPhase::Ended ? 1 : 0;
+        }
+    }
+    int downFrames = 0;
+    int upFrames = 0;
+    int heldFrames = 0;
+    int beganFrames = 0;
+    int endedFrames = 0;
+};
+
+TEST_F(SceneGraphTest, FramesSeeATapOnceAlsoWhileTimeStands) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+        world.time().timeScale = timeScale;
+        auto counter = SceneObject::Create("c")->AddComponent<FramePressCounter>();
+        world.input().Queue({InputEvent::Kind::KeyDown, "space"});
+        world.input().Queue({InputEvent::Kind::KeyUp, "space"});
+        world.input().Queue({InputEvent::Kind::TouchDown, "", 0, {10, 10}});
+        world.input().Queue({InputEvent::Kind::TouchUp, "", 0, {10, 10}});
+        for (int i = 0; i < 5; ++i) {
+            world.RunFrame(Frame);
+        }
+        EXPECT_EQ(counter->downFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->upFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->heldFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->beganFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->endedFrames, 1) << "time scale " << timeScale;
+        SceneObject::Destroy(counter->objectRef());
+    }
+}
+
+TEST_F(SceneGraphTest, ThePressThatLoadsASceneIsNotTheNewScenesFirstPress) {
+    Ref<PressCounter> counter;
+    world.RegisterScene({"frozen", 0, [&](World& w) {
+                             w.time().timeScale = 0.0f; // a level builder freezes time
+                             counter = SceneObject::Create("c")->AddComponent<PressCounter>();
+                         }});
+    world.time().fixedDeltaTime = 0.005f;
+    world.input().Queue({InputEvent::Kind::KeyDown, "space"});
+    world.input().Queue({InputEvent::Kind::TouchDown, "", 0, {10, 10}});
+    world.time().timeScale = 0.0f; // the press comes in a frame without steps
+    world.RunFrame(Frame);
+    world.LoadScene("frozen");
+    world.RunFrame(Frame);
+    world.time().timeScale = 1.0f;
+    world.RunFrame(Frame);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->downSteps, 0);
+    EXPECT_EQ(counter->beganSteps, 0);
+}
+
 } // namespace
 } // namespace tw
