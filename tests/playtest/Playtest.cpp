@@ -15,6 +15,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -100,6 +101,19 @@ std::optional<std::pair<std::string, int>> ParseSetting(const std::string& text)
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// "WIDTHxHEIGHT" with both at least 1 pixel; empty on any other text.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width < 1 ||
+        height < 1 || width > 16384 || height > 16384) {
+        return std::nullopt;
+    }
+    return std::make_pair(width, height);
 }
 
 int Fail(const std::string& message) {
@@ -250,7 +264,12 @@ int main(int argc, char** argv) {
     input->excludes(autoplay);
     app.add_option("--record", options.recordFile, "write the events played");
     app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
-    app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)");
+    app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)")
+        ->check(
+            [](const std::string& text) {
+                return tw::playtest::ParseSize(text) ? std::string() : "takes WIDTHxHEIGHT, such as 1280x720";
+            },
+            "WIDTHxHEIGHT");
     app.add_flag("--draw", options.draw, "draw every frame");
     try {
         app.parse(argc, argv);
