@@ -43,8 +43,11 @@ public:
 class Fixture : public ::testing::Test {
 protected:
     Fixture() { world.log().SetEcho(false); }
+    // An exception from a callback fails the test, unless the test expects it.
+    void TearDown() override { EXPECT_EQ(world.errorCount(), expectedErrors) << "a callback threw"; }
     std::vector<std::string> journal; // outlives the world, whose teardown still writes to it
     World world;
+    int expectedErrors = 0;
 
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
@@ -273,6 +276,7 @@ TEST_F(SceneGraphTest, AnExceptionIsLoggedWithTheObjectsNameAndPlayGoesOn) {
     world.RunFrame(Frame);
     world.RunFrame(Frame);
     EXPECT_EQ(world.errorCount(), 2);
+    expectedErrors = 2;
     EXPECT_EQ(Count("g.Update"), 2);
     bool named = false;
     for (const auto& line : world.log().lines()) {
