@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace tw {
@@ -70,6 +71,11 @@ TEST(QuatTest, EulerAppliesZThenXThenYAndReadsBackInRange) {
     EXPECT_TRUE(q == composed);
     ExpectNear(q.EulerAngles(), {30.0f, 40.0f, 50.0f}, 1e-3f);
     ExpectNear(Quat::Euler(-10.0f, -90.0f, 0.0f).EulerAngles(), {350.0f, 270.0f, 0.0f}, 1e-3f);
+    // Zero reads back as +0, never -0 (which would turn atan2 and reciprocals the other way).
+    for (const Quat& turn : {Quat::Identity(), Quat::Euler(0, 90, 0), Quat::Euler(0, 0, 30)}) {
+        const Vec3 angles = turn.EulerAngles();
+        EXPECT_FALSE(std::signbit(angles.x) || std::signbit(angles.y) || std::signbit(angles.z));
+    }
 }
 
 TEST(QuatTest, OppositeHorizontalDirectionsTurnAboutWorldUp) {
