@@ -1,14 +1,21 @@
 #include "content/Scenes.h"
 
+#include "content/benches/PhysicsBench.h"
+
+#include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 namespace tw {
 
 void RegisterScenes(World& world) {
+    RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
+    world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
 }
 
 } // namespace tw
