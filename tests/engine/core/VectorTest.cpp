@@ -52,6 +52,9 @@ TEST(Vec3Test, ThresholdsOfNormalisingEqualityAndAngleLieWhereTheKernelExpects) 
     // Angle: 0 when the root of the product of squared lengths is below 1e-15, measured above.
     EXPECT_EQ(Vec3::Angle({1e-8f, 0, 0}, {0, 1e-8f, 0}), 0.0f);
     EXPECT_FLOAT_EQ(Vec3::Angle({1e-7f, 0, 0}, {0, 1e-7f, 0}), 90.0f);
+    // Only the arc cosine is double: its float value times the float 57.29578 (not one double product).
+    EXPECT_EQ(Vec3::Angle({1, 0, 0}, {1, 0.04f, 0}), 0x1.2530cap+1f);
+    EXPECT_EQ(Vec3::Angle({1, 0, 0}, {1, 0.08f, 0}), 0x1.24bb4ap+2f);
 }
 
 TEST(QuatTest, TurnsFollowTheLeftHandedConvention) {
