@@ -1,0 +1,69 @@
+#include "geometry/foundations/containers/ArrayLisst.h"
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace tw {
+
+namespace {
+std::size_t CheckedCapacity(std::int64_t capacity) {
+    if (capacity < 0 || capacity > std::numeric_limits<std::int32_t>::max()) {
+        throw std::out_of_range("id pool capacity out of range: " + std::to_string(capacity));
+    }
+    return static_cast<std::size_t>(capacity);
+}
+} // namespace
+
+ArrayLisst::ArrayLisst(std::int64_t MaxNoOfItems)
+    : ItemVal(CheckedCapacity(MaxNoOfItems), 0), IsExisting(ItemVal.size(), false),
+      FreeItemVal(ItemVal.size()), NoOfFreeItems(MaxNoOfItems), ItemNoLoc(ItemVal.size(), 0) {
+    for (std::int64_t j = 0; j < MaxNoOfItems; ++j) {
+        FreeItemVal[static_cast<std::size_t>(j)] = j;
+    }
+}
+
+void ArrayLisst::CheckId(std::int64_t id) const {
+    if (id < 0 || id >= capacity()) {
+        throw std::out_of_range("id " + std::to_string(id) + " outside a pool of " +
+                                std::to_string(capacity()));
+    }
+}
+
+void ArrayLisst::CheckPosition(std::int64_t position) const {
+    if (position < 0 || position >= NoOfItems) {
+        throw std::out_of_range("position " + std::to_string(position) + " outside a list of " +
+                                std::to_string(NoOfItems));
+    }
+}
+
+std::int64_t ArrayLisst::AddNewItem() {
+    if (NoOfFreeItems <= 0) {
+        throw std::out_of_range("id pool of " + std::to_string(capacity()) + " is full");
+    }
+    const std::int64_t id = FreeItemVal[static_cast<std::size_t>(NoOfFreeItems - 1)];
+    ItemVal[static_cast<std::size_t>(NoOfItems)] = id;
+    ItemNoLoc[static_cast<std::size_t>(id)] = NoOfItems;
+    NoOfItems += 1;
+    IsExisting[static_cast<std::size_t>(id)] = true;
+    NoOfFreeItems -= 1;
+    return id;
+}
+
+void ArrayLisst::DeleteItem(std::int64_t ItemNo) {
+    CheckId(ItemNo);
+    const auto d = static_cast<std::size_t>(ItemNo);
+    if (!IsExisting[d]) {
+        return;
+    }
+    FreeItemVal[static_cast<std::size_t>(NoOfFreeItems)] = ItemNo;
+    NoOfFreeItems += 1;
+    const std::int64_t p = ItemNoLoc[d];
+    const std::int64_t e = ItemVal[static_cast<std::size_t>(NoOfItems - 1)];
+    ItemNoLoc[static_cast<std::size_t>(e)] = p;
+    ItemVal[static_cast<std::size_t>(p)] = e;
+    IsExisting[d] = false;
+    NoOfItems -= 1;
+}
+
+} // namespace tw
