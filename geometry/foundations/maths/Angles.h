@@ -1,0 +1,48 @@
+#pragma once
+
+// The angle operations of the geometry library. Every angle of the kernel is measured one way: the
+// unsigned angle at a point between two others, taken from the three distances by the law of
+// cosines, with a cosine within Tolerance of +-1 snapped to +-1 (so angles below about 0.0141 rad
+// read as 0 at Tolerance 1e-4). Poses and level data were laid out with it: never substitute atan2.
+// Angles are radians.
+
+#include "engine/core/Vec3.h"
+#include "geometry/foundations/maths/Variants.h"
+
+namespace tw {
+
+// The variant-independent core, shared by the library and the poses.
+struct AngleRules {
+    // The cosine of the angle at PtOrigin, snapped to +-1 within Tolerance (strict comparisons).
+    static float SnappedCosine(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+    // The arc cosine of the snapped cosine: [0, pi], or not-a-number for a coincident point or an
+    // unsnapped cosine beyond +-1.
+    static float FindAngle(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+    // As FindAngle, with the cosine clamped to [-1, 1]: the angle of one edge in a winding sum,
+    // where a cosine rounded just past +-1 for a point in line with an edge must not turn the sum
+    // into not-a-number. A coincident point still gives not-a-number.
+    static float FindAngleForWinding(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+};
+
+template <class Variant> class Angles {
+public:
+    // ArcLength / Radius, or 0 when Radius is at most 0.0001 (compared in double).
+    static float GetAngleToCreateArc(float Radius, float ArcLength);
+    static float FindAngle(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+    static float FindAngleViaVectors(Vec3 V1, Vec3 V2, float Tolerance);
+    // The turn from Pt1 to Pt2 about PtOrigin in [0, 2 pi), positive where the triangle normal
+    // points along RefNormal. 0 below Tolerance; otherwise a point off the plane perpendicular to
+    // RefNormal reads as 2 pi minus the turn (it is not projected).
+    static double FindAngleCW(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, Vec3 RefNormal, float Tolerance);
+    // V1 - tolerance < V2 < V1 + tolerance, strict.
+    static bool IsEq(float V1, float V2, float tolerance);
+    static bool AngleIsClockwise(Vec3 PtO, Vec3 Pt1, Vec3 Pt2, Vec3 NormalVector);
+    // (x + HLength cos Ang, y + HLength sin Ang, 0).
+    static Vec3 PointHLengthAngleXY(Vec3 InitPt, float HLength, float Ang);
+    // The unit bisector of V1 and V2 on the side where V1 x bisector agrees with RefNorm: for a
+    // counter-clockwise polygon with V1 to the next vertex and V2 to the previous one, it points
+    // into the polygon. Opposite directions give the zero vector.
+    static Vec3 MidDir(Vec3 V1, Vec3 V2, Vec3 RefNorm);
+};
+
+} // namespace tw
