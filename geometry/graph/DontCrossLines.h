@@ -1,0 +1,53 @@
+#pragma once
+
+// Constraint segments under the ids of an id pool: may a new segment be drawn without crossing one
+// of them (LineCanCross), and does a point lie on them or inside the loops they form
+// (PtIsInsideThisDCL). The triangulator keeps its no-cross segments and its outline in two of these.
+// Segments are only added, so every scan runs in insertion order. World units throughout.
+
+#include "engine/core/Vec3.h"
+#include "geometry/foundations/containers/ArrayLisst.h"
+#include "geometry/graph/KernelVariants.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+
+struct DontCrossLinesCls {
+    Vec3 SPt;
+    Vec3 EPt;
+};
+
+// One crossing found by LineCanCross: the crossed segment and the crossing point.
+struct IntersectionPtLineNoCls {
+    std::int64_t LineNo = -1;
+    Vec3 Pt;
+};
+
+template <class V> class ConstraintSegments : public ArrayLisst, public MathsObject<V> {
+public:
+    std::vector<DontCrossLinesCls> DCLs;
+
+    explicit ConstraintSegments(std::int64_t MaxNoOfItemsVar);
+
+    std::int64_t InsertALine(Vec3 P1, Vec3 P2);
+    // True when no stored segment crosses P1-P2 away from its two ends (a candidate may end on a
+    // segment, share an end point, run along one or stop within 0.001 of one). The flag does not
+    // change the answer.
+    bool LineCanCross(Vec3 P1, Vec3 P2, bool PassThruParallelLines) const;
+    // True on a stored segment (within 1e-5) or where the loops wind at least one whole turn round
+    // the point; loops of opposite orientation cancel, so holes run against their outline.
+    bool PtIsInsideThisDCL(Vec3 P1) const;
+    // The crossings of the last LineCanCross; they do not change its answer.
+    mutable std::vector<IntersectionPtLineNoCls> Crossings;
+
+private:
+    Vec3 ReferenceNormal() const;
+};
+
+using DontCrossLinesCollection = ConstraintSegments<KernelVariant1>;
+using DontCrossLinesCollectio2n = ConstraintSegments<KernelVariant2>;
+using D3ontCrossLinesCollection = ConstraintSegments<KernelVariant3>;
+
+} // namespace tw

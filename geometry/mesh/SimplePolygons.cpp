@@ -1,0 +1,190 @@
+#include "geometry/mesh/SimplePolygons.h"
+
+#include "geometry/graph/KernelVariants.h"
+#include "geometry/graph/Triangulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+template <class V>
+std::optional<Mesh> SimplePolygons<V>::CrMPolygonViaEdge(std::span<const Vec3> MeshVertices, Vec3 NormalDir,
+                                                         float UVUnitLength) {
+    const auto n = static_cast<std::int64_t>(MeshVertices.size());
+    // The companion graph may hold up to 3n - 6 links while it crawls, so both graphs and both
+    // segment sets are sized from the point count; ids differ with the capacity, the mesh does not.
+    const std::int64_t capacity = std::max<std::int64_t>(100, 3 * n + 6);
+    PseudoMeshTriangulator<V> triangulator(capacity);
+    triangulator.Reset();
+    triangulator.BorderEdges.emplace(capacity);
+    triangulator.StandardNormalForTriangle = NormalDir;
+    for (std::size_t i = 0; i < MeshVertices.size(); ++i) {
+        const Vec3 a = MeshVertices[i];
+        const Vec3 b = MeshVertices[(i + 1) % MeshVertices.size()];
+        triangulator.BorderEdges->InsertALine(a, b);
+        triangulator.DCL.InsertALine(a, b);
+    }
+    for (const Vec3 p : MeshVertices) {
+        triangulator.InsertAPointInCOnnectionSystem(p, false, false, false, false, false);
+    }
+    if (triangulator.TriangleList.NoOfItems == 0) {
+        return std::nullopt;
+    }
+    return triangulator.CreateMeshFromData(false, NormalDir.x, NormalDir.y, NormalDir.z, UVUnitLength);
+}
+
+template <class V> Mesh SimplePolygons<V>::CrMPolygon(std::span<const Vec3> MeshVertices) {
+    const std::size_t n = MeshVertices.size();
+    Mesh mesh;
+    if (n < 3) {
+        return mesh;
+    }
+    std::vector<std::uint32_t> tris;
+    const auto fan = [&tris, n](std::size_t b) {
+        std::size_t a = b + 1 == n ? 0 : b + 1;
+        for (std::size_t k = 0; k + 2 < n; ++k) {
+            tris.push_back(static_cast<std::uint32_t>(b));
+            tris.push_back(static_cast<std::uint32_t>(a % n));
+            tris.push_back(static_cast<std::uint32_t>((a + 1) % n));
+            a = (a + 1) % n;
+        }
+    };
+    if (n == 3) {
+        // A triangle is its own mesh, so triangular prisms get their caps.
+        fan(0);
+    } else {
+        const auto corner = [&MeshVertices, n](std::size_t v) {
+            return V::Math::GetNormal(MeshVertices[v], MeshVertices[(v + 1) % n],
+                                      MeshVertices[(v + n - 1) % n]);
+        };
+        const Vec3 first = corner(0);
+        std::vector<std::size_t> classA{0};
+        std::vector<std::size_t> classB;
+        for (std::size_t v = 1; v < n; ++v) {
+            (V::Math::VectSameDir(first, corner(v), 0.001) ? classA : classB).push_back(v);
+        }
+        if (classB.empty()) {
+            fan(0);
+        } else {
+            const auto perimeter = [&MeshVertices](const std::vector<std::size_t>& cls) {
+                std::vector<Vec3> pts;
+                for (const std::size_t v : cls) {
+                    pts.push_back(MeshVertices[v]);
+                }
+                return V::Math::GetPerimeterByVetrtices(pts);
+            };
+            const std::vector<std::size_t>& chosen = perimeter(classA) < perimeter(classB) ? classA : classB;
+            const std::size_t j = chosen.size();
+            if (j == 1) {
+                fan(chosen[0]);
+            } else {
+                for (std::size_t k = 0; k < j; ++k) {
+                    const std::size_t ck = chosen[k];
+                    std::size_t p = chosen[k == 0 ? j - 1 : k - 1];
+                    while ((p + 1) % n != ck) {
+                        tris.push_back(static_cast<std::uint32_t>(ck));
+                        tris.push_back(static_cast<std::uint32_t>(p));
+                        tris.push_back(static_cast<std::uint32_t>((p + 1) % n));
+                        p = (p + 1) % n;
+                    }
+                }
+                for (std::size_t k = 0; j >= 3 && k + 2 < j; ++k) {
+                    tris.push_back(static_cast<std::uint32_t>(chosen[j - 1]));
+                    tris.push_back(static_cast<std::uint32_t>(chosen[k]));
+                    tris.push_back(static_cast<std::uint32_t>(chosen[k + 1]));
+                }
+            }
+        }
+    }
+    mesh.SetVertices(std::vector<Vec3>(MeshVertices.begin(), MeshVertices.end()));
+    mesh.SetTriangles(std::move(tris));
+    mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
+template <class V>
+Mesh SimplePolygons<V>::CrMCircle(float Radius, float Ang1, float Ang2, const SceneObject* /*TestPF*/) {
+    return CircleWithStep(Radius, Ang1, Ang2, MaxCurveDimension);
+}
+
+template <class V>
+Mesh SimplePolygons<V>::CircleWithStep(float Radius, float Ang1, float Ang2, float& maxCurveDimension) {
+    maxCurveDimension = 0.1f;
+    const float step = V::Math::GetAngleToCreateArc(Radius, 0.1f);
+    if (!(step > 0.0f)) {
+        throw std::out_of_range("CrMCircle: the radius is too small for an angular step");
+    }
+    std::vector<std::vector<Vec3>> rows;
+    for (int a = 0;; ++a) {
+        const float t = std::min(Ang1, static_cast<float>(a) * step);
+        std::vector<Vec3> row;
+        const float rowStep = V::Math::GetAngleToCreateArc(Radius * std::sin(t), 0.1f);
+        for (int c = 0;; ++c) {
+            const float f = std::min(Ang2, static_cast<float>(c) * rowStep);
+            const float r = Radius * std::sin(t);
+            row.emplace_back(r * std::cos(f), r * std::sin(f), Radius * std::cos(t));
+            if (rowStep < 0.0001f || f >= Ang2 - 0.0001f) {
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+        if (t >= Ang1 - 0.0001f) {
+            break;
+        }
+    }
+    std::vector<Vec3> verts;
+    std::vector<std::size_t> rowStart;
+    for (const auto& row : rows) {
+        rowStart.push_back(verts.size());
+        for (const Vec3 p : row) {
+            verts.push_back(p + Vec3(5.0f, 5.0f, 5.0f));
+        }
+    }
+    std::vector<std::uint32_t> tris;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<Vec3>& upper = rows[r - 1];
+        const std::vector<Vec3>& lower = rows[r];
+        std::size_t uk = 0;
+        std::size_t lo = 0;
+        const auto u = [&](std::size_t k) {
+            return static_cast<std::uint32_t>(rowStart[r - 1] + k);
+        };
+        const auto l = [&](std::size_t k) {
+            return static_cast<std::uint32_t>(rowStart[r] + k);
+        };
+        while (uk + 1 < upper.size() || lo + 1 < lower.size()) {
+            bool advanceUpper;
+            if (uk + 1 == upper.size()) {
+                advanceUpper = false;
+            } else if (lo + 1 == lower.size()) {
+                advanceUpper = true;
+            } else {
+                advanceUpper =
+                    Vec3::Distance(upper[uk + 1], lower[lo]) < Vec3::Distance(upper[uk], lower[lo]);
+            }
+            if (advanceUpper) {
+                tris.insert(tris.end(), {u(uk + 1), u(uk), l(lo)});
+                ++uk;
+            } else {
+                tris.insert(tris.end(), {l(lo + 1), u(uk), l(lo)});
+                ++lo;
+            }
+        }
+    }
+    Mesh mesh;
+    mesh.SetVertices(std::move(verts));
+    mesh.SetTriangles(std::move(tris));
+    mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
+template struct SimplePolygons<KernelVariant1>;
+template struct SimplePolygons<KernelVariant2>;
+template struct SimplePolygons<KernelVariant3>;
+
+} // namespace tw

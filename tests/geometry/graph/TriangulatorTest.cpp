@@ -1,0 +1,199 @@
+#include "geometry/graph/Triangulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tw {
+namespace {
+
+// A triangulator over one closed outline, filled the way the polygon builders fill it.
+template <class V>
+PseudoMeshTriangulator<V> Triangulate(const std::vector<Vec3>& outline, Vec3 normal,
+                                      std::int64_t capacity = 100) {
+    PseudoMeshTriangulator<V> t(capacity);
+    t.Reset();
+    t.BorderEdges.emplace(capacity);
+    t.StandardNormalForTriangle = normal;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        t.BorderEdges->InsertALine(outline[i], outline[(i + 1) % outline.size()]);
+        t.DCL.InsertALine(outline[i], outline[(i + 1) % outline.size()]);
+    }
+    for (const Vec3 p : outline) {
+        t.InsertAPointInCOnnectionSystem(p, false, false, false, false, false);
+    }
+    return t;
+}
+
+float SignedArea(const Mesh& mesh, Vec3 normal) {
+    float sum = 0.0f;
+    const auto& v = mesh.vertices();
+    const auto& t = mesh.triangles();
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        sum += Vec3::Dot(Vec3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]), Vec3::Normalize(normal)) *
+               0.5f;
+    }
+    return sum;
+}
+
+TEST(ConstraintSegments, CrossingAndWinding) {
+    DontCrossLinesCollection square(10);
+    EXPECT_TRUE(square.LineCanCross({0, 0, 0}, {5, 0, 5}, true));
+    EXPECT_FALSE(square.PtIsInsideThisDCL({0, 0, 0}));
+    const std::vector<Vec3> corners{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        square.InsertALine(corners[i], corners[(i + 1) % 4]);
+    }
+    EXPECT_TRUE(square.PtIsInsideThisDCL({0.5f, 0, 0.5f}));
+    EXPECT_TRUE(square.PtIsInsideThisDCL({1, 0, 0.5f}));
+    EXPECT_FALSE(square.PtIsInsideThisDCL({1.001f, 0, 0.5f}));
+    EXPECT_TRUE(square.LineCanCross({0, 0, 0}, {1, 0, 1}, true));
+    EXPECT_FALSE(square.LineCanCross({0.5f, 0, 0.5f}, {2, 0, 0.5f}, true));
+    EXPECT_TRUE(square.LineCanCross({0.2f, 0, 0}, {0.8f, 0, 0}, true));
+    EXPECT_FALSE(square.LineCanCross({-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, true));
+    EXPECT_TRUE(square.LineCanCross({0.5f, 0, 0.5f}, {0.9995f, 0, 0.5f}, true));
+
+    // A hole against the outline's orientation is outside; one along it winds twice (inside).
+    DontCrossLinesCollection holed = square;
+    const std::vector<Vec3> hole{{0.25f, 0, 0.25f}, {0.25f, 0, 0.75f}, {0.75f, 0, 0.75f}, {0.75f, 0, 0.25f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        holed.InsertALine(hole[i], hole[(i + 1) % 4]);
+    }
+    EXPECT_FALSE(holed.PtIsInsideThisDCL({0.5f, 0, 0.5f}));
+    EXPECT_TRUE(holed.PtIsInsideThisDCL({0.1f, 0, 0.5f}));
+}
+
+TEST(ConstraintSegments, SmallWindingSumIsOutside) {
+    // A point 20 units off a unit segment sees it under about 0.05 rad: more than the 0.03 floor,
+    // but zero whole turns, which is outside.
+    DontCrossLinesCollection lines(4);
+    lines.InsertALine({0, 0, 0}, {1, 0, 0});
+    EXPECT_FALSE(lines.PtIsInsideThisDCL({0.5f, 0, 20.0f}));
+}
+
+TEST(Triangulator, SquareTwoTrianglesFacingTheNormal) {
+    const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    auto t = Triangulate<KernelVariant1>(square, Vec3::Up());
+    EXPECT_EQ(t.TriangleList.NoOfItems, 2);
+    const Mesh mesh = t.CreateMeshFromData(false, 0, 1, 0, 1);
+    ASSERT_EQ(mesh.vertexCount(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Vec3::Identical(mesh.vertices()[i], square[i]));
+    }
+    EXPECT_FLOAT_EQ(SignedArea(mesh, Vec3::Up()), 1.0f);
+    EXPECT_EQ(mesh.uv().size(), 4u);
+}
+
+TEST(Triangulator, CentrePointSplitsTheDiagonal) {
+    const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    auto t = Triangulate<KernelVariant1>(square, Vec3::Up());
+    t.InsertAPointInCOnnectionSystem({0.5f, 0, 0.5f}, false, false, false, false, false);
+    EXPECT_EQ(t.TriangleList.NoOfItems, 4);
+    const Mesh mesh = t.CreateMeshFromData(false, 0, 1, 0, 1);
+    EXPECT_FLOAT_EQ(SignedArea(mesh, Vec3::Up()), 1.0f);
+}
+
+TEST(Triangulator, LShapeStaysInsideAndWindingIsOrderIndependent) {
+    const std::vector<Vec3> ell{{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}};
+    for (const bool reversed : {false, true}) {
+        std::vector<Vec3> outline = ell;
+        if (reversed) {
+            std::reverse(outline.begin(), outline.end());
+        }
+        auto t = Triangulate<KernelVariant2>(outline, Vec3::Up());
+        const Mesh mesh = t.CreateMeshFromData(false, 0, 1, 0, 1);
+        EXPECT_EQ(mesh.triangles().size(), 12u);
+        EXPECT_FLOAT_EQ(SignedArea(mesh, Vec3::Up()), 3.0f);
+    }
+}
+
+TEST(Triangulator, ThreePointsWindToTheStandardNormal) {
+    const std::vector<Vec3> pts{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    for (int start = 0; start < 3; ++start) {
+        std::vector<Vec3> order{pts[static_cast<std::size_t>(start)],
+                                pts[static_cast<std::size_t>((start + 1) % 3)],
+                                pts[static_cast<std::size_t>((start + 2) % 3)]};
+        std::swap(order[1], order[2]);
+        auto t = Triangulate<KernelVariant3>(order, Vec3::Up());
+        ASSERT_EQ(t.TriangleList.NoOfItems, 1);
+        const auto& n = t.triangle(t.TriangleList.ItemVal[0]).Nodes;
+        const Vec3 normal = Vec3::Cross(t.node(n[1]).pt - t.node(n[0]).pt, t.node(n[2]).pt - t.node(n[0]).pt);
+        EXPECT_GT(normal.y, 0.0f);
+    }
+}
+
+TEST(Triangulator, WindingFollowsTheSignForATiltedPlane) {
+    // The plane is tilted 0.3 degree from the standard normal: the componentwise same-direction
+    // test would call it a different direction and flip every triangle.
+    const float tilt = 0.3f * 3.1415927f / 180.0f;
+    const Vec3 normal{std::sin(tilt), std::cos(tilt), 0.0f};
+    const Vec3 u = Vec3::Normalize(Vec3::Cross(normal, Vec3::Forward()));
+    const Vec3 w = Vec3::Cross(u, normal);
+    std::vector<Vec3> square;
+    for (const auto& [a, b] : std::vector<std::pair<float, float>>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        square.push_back(u * a + w * b);
+    }
+    auto t = Triangulate<KernelVariant1>(square, Vec3::Up());
+    const Mesh mesh = t.CreateMeshFromData(false, 0, 1, 0, 1);
+    EXPECT_NEAR(SignedArea(mesh, Vec3::Up()), 1.0f, 1e-3f);
+}
+
+TEST(Triangulator, DeletingALinkTwiceIsHarmless) {
+    const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    auto t = Triangulate<KernelVariant1>(square, Vec3::Up());
+    const std::int64_t links = t.LinkList.NoOfItems;
+    const std::int64_t first = t.LinkList.ItemVal[0];
+    t.DeleLinkForObj3d(first);
+    t.DeleLinkForObj3d(first);
+    EXPECT_EQ(t.LinkList.NoOfItems, links - 1);
+    EXPECT_EQ(t.TriangleList.NoOfItems, 1);
+}
+
+// An axis-aligned box as an exclusion solid.
+struct BoxSolid : ExclusionSolid {
+    Vec3 lo, hi;
+    BoxSolid(Vec3 l, Vec3 h) : lo(l), hi(h) {}
+    bool Inside(Vec3 p, float margin) const {
+        return p.x > lo.x - margin && p.x < hi.x + margin && p.y > lo.y - margin && p.y < hi.y + margin &&
+               p.z > lo.z - margin && p.z < hi.z + margin;
+    }
+    bool OnSurface(Vec3 p) const { return Inside(p, 1e-5f) && !Inside(p, -1e-5f); }
+    bool PtIsInside3dObjExcludeSurface(Vec3 p, bool includeSurface) const override {
+        return includeSurface ? Inside(p, 1e-5f) : Inside(p, -1e-5f);
+    }
+    bool PtIsInside3dObjVer2(Vec3 p, Vec3, bool& same, bool& along, bool alongIsInside) const override {
+        same = false;
+        along = OnSurface(p);
+        return along ? alongIsInside : Inside(p, 0.0f);
+    }
+};
+
+TEST(Triangulator, ExclusionSolids) {
+    const std::vector<Vec3> square{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}};
+    const BoxSolid box({1.5f, -1, 1.5f}, {3, 1, 3});
+    PseudoMeshTriangulator<KernelVariant1> t(100);
+    t.ExcludeO3d2 = &box;
+    EXPECT_EQ(t.InsertAPointInCOnnectionSystem({2, 0, 2}, false, false, false, false, false), -1);
+    EXPECT_NE(t.InsertAPointInCOnnectionSystem({0, 0, 0}, false, false, false, false, false), -1);
+    PseudoMeshTriangulator<KernelVariant1> sub(100);
+    sub.ExcludeO3d = &box;
+    EXPECT_EQ(sub.InsertAPointInCOnnectionSystem({0, 0, 0}, false, false, false, false, true), -1);
+    EXPECT_NE(sub.InsertAPointInCOnnectionSystem({1.5f, 0, 2}, false, false, false, false, true), -1);
+}
+
+TEST(Triangulator, BoundaryReadsBackAsAnOutline) {
+    const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    auto t = Triangulate<KernelVariant1>(square, Vec3::Up());
+    t.DefineEdge();
+    ASSERT_NE(t.Edge, nullptr);
+    EXPECT_EQ(t.Edge->LinkList.NoOfItems, 4);
+    EXPECT_EQ(t.Edge->OutlineLoop().size(), 4u);
+    EXPECT_TRUE(t.TriangleIsExisting(
+        t.TriangleList.ItemVal[0] >= 0 ? t.triangle(t.TriangleList.ItemVal[0]).Nodes[2] : 0,
+        t.triangle(t.TriangleList.ItemVal[0]).Nodes[0], t.triangle(t.TriangleList.ItemVal[0]).Nodes[1]));
+    EXPECT_EQ(t.CreateNewNodeO3d({0.000005f, 0, 0}, false), t.NodeList.ItemVal[0]);
+    EXPECT_NE(t.CreateNewNodeO3d({0.00001f, 0, 0}, false), t.NodeList.ItemVal[0]);
+}
+
+} // namespace
+} // namespace tw
