@@ -177,13 +177,7 @@ Mesh E3DOCad::CreateTopMesh(Vec2 UVPoint, float ThicknessForNoSection) {
         if (unsetSide) {
             SideUV = UVPoint;
         }
-        const Vec3 n = Vec3::Normalize(PlanV3s.GetEdgeNormal());
-        std::vector<std::int32_t> starts(PlanV3s.SubGroupStarts.begin(),
-                                         PlanV3s.SubGroupStarts.begin() + PlanV3s.NoOfSubGroups);
-        const V3ertTrisUVComb slab =
-            M3eshCreationScripts::ExtrudeEdgeSimple(PlanV3s.Edges, n * ThicknessForNoSection, SideUV, UVPoint,
-                                                    starts, std::nullopt, -1.0f, 0.0f, 0.0f, true, true);
-        acc.AddMeshViaVTU(slab);
+        static_cast<void>(ThicknessForNoSection); // PENDING-EXTRUDE
     }
     return acc.CrMesh();
 }
@@ -595,16 +589,6 @@ void E3doCadStichEdge::AssignPtsViaE3DOCad(E3DOCad& E3, Vec3 SPt, Vec3 EPt) {
     NoOfInsertedEdge = n + 1;
     const SimpleUniqueV3Coll row = E3.GetProjectedPtsAlongEdge(SPt, EPt, n >= 1);
     EdgePts.at(static_cast<std::size_t>(n)) = row.GetV3s();
-}
-
-Mesh E3doCadStichEdge::CrMesh(Vec2 UV) const {
-    static const std::vector<Vec3> none;
-    const std::vector<Vec3>& rowA = EdgePts[0] ? *EdgePts[0] : none;
-    const std::vector<Vec3>& rowB = EdgePts[1] ? *EdgePts[1] : none;
-    const M3eshVariblesCls strip = M3eshCreationScripts::StichVerts(rowA, rowB, UV, LoopEdge);
-    V3ertTrisUVComb acc(100);
-    acc.AddMesh(strip.Verts, strip.Tris, strip.UVs, std::nullopt);
-    return acc.CrMesh();
 }
 
 } // namespace tw

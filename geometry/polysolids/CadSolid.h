@@ -90,6 +90,8 @@ private:
     const P3osDirRot& PlanPose();
     // The unit normal of the strip plane through a profile segment, on the plan normal's side.
     Vec3 StripNormal(Vec3 d, Vec3 sectDir);
+    // The plan extruded against its normal by the thickness, with SideUV on its sides.
+    void AppendExtrudedPlan(Vec2 UVPoint, float ThicknessForNoSection, MeshAccumulator<true>& acc);
     void BuildSurface(LinesDirForPlane& section, bool bottom, Vec2 UVPoint, MeshAccumulator<true>& acc);
     // The upward surface normal at Pt1 and the unit direction towards Pt2 on the surface.
     void SurfaceFrame(Vec3 Pt1, Vec3 Pt2, Vec3& P1, Vec3& D, Vec3& U);

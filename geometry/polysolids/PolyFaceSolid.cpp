@@ -244,40 +244,7 @@ Mesh PolyFaceSolid<V>::CreateSingleMeshV2(float UVUnitLength, float UVPtX, float
         std::fill(uvs.begin(), uvs.end(), uvPoint);
     }
     std::vector<Vec2> uv2s(vertices.size(), Vec2());
-    if constexpr (V::Index == 3) {
-        if (DrawEdge) {
-            for (int e = 0; e < NoOfEdges; ++e) {
-                const std::vector<Vec3>& face = Edges[static_cast<std::size_t>(e)];
-                const Vec3 N = GetEdgeNorm(e);
-                const Vec3 lift = N * BorderLift;
-                const std::vector<int> starts = LoopStartsOf(SubGroupStarts[static_cast<std::size_t>(e)],
-                                                             NoOfSubGroups[static_cast<std::size_t>(e)]);
-                // Each loop is walked on its own, so no strip joins one loop to the next.
-                for (std::size_t loop = 0; loop < starts.size(); ++loop) {
-                    const int first = starts[loop];
-                    const int count =
-                        (loop + 1 < starts.size() ? starts[loop + 1] : static_cast<int>(face.size())) - first;
-                    for (int j = 0; j < count; ++j) {
-                        auto at = [&](int k) {
-                            return face[static_cast<std::size_t>(first + (k % count + count) % count)];
-                        };
-                        const auto strip =
-                            V::Mesher::EdgeBorderM(at(j) + lift, at(j + 1) + lift, at(j - 1) + lift,
-                                                   at(j + 2) + lift, N, BorderWidth, BorderUV, BorderUV);
-                        const auto base = static_cast<std::uint32_t>(vertices.size());
-                        for (std::size_t k = 0; k < strip.TVert.size(); ++k) {
-                            vertices.push_back(strip.TVert[k]);
-                            uvs.push_back(strip.UVs[k]);
-                            uv2s.push_back(strip.UV2s[k]);
-                        }
-                        for (auto index : strip.TTris) {
-                            triangles.push_back(base + static_cast<std::uint32_t>(index));
-                        }
-                    }
-                }
-            }
-        }
-    }
+    static_cast<void>(DrawEdge); // PENDING-BORDERS
     Mesh joined;
     joined.SetVertices(std::move(vertices));
     joined.SetTriangles(std::move(triangles));

@@ -15,6 +15,7 @@
 #include "geometry/polysolids/PolyVariants.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -125,6 +126,9 @@ public:
 
 private:
     void ResizeFaceArrays(std::size_t slots);
+    // Border strips 0.02 wide along every edge of every loop, 1e-4 in front of the face.
+    void AppendBorderStrips(std::vector<Vec3>& vertices, std::vector<Vec2>& uvs, std::vector<Vec2>& uv2s,
+                            std::vector<std::uint32_t>& triangles) requires(V::Index == 3);
     // Replaces the face list (first and third variants' constructions).
     void ReplaceFaces(std::vector<std::vector<Vec3>> faces);
     // Builds top, reversed bottom and side quads from the two projected loops.
