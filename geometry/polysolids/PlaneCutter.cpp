@@ -1,9 +1,9 @@
 #include "geometry/polysolids/PlaneCutter.h"
 
+#include "geometry/facesolids/MeshJoin.h"
 #include "geometry/foundations/poses/AxisCls.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/SimplePolygons.h"
-#include "geometry/polysolids/MeshJoin.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "geometry/polysolids/PolyFaceSolid.h"
 
+#include "geometry/facesolids/MeshJoin.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/SimplePolygons.h"
-#include "geometry/polysolids/MeshJoin.h"
 #include "geometry/polysolids/PlaneCutter.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "geometry/polysolids/MeshJoin.h"
+#include "geometry/facesolids/MeshJoin.h"
 
 #include <vector>
 
