@@ -27,22 +27,22 @@ void Advert::Show() {
     service_.Accept(*this, true);
 }
 
-void InterstitialAd::Dispatch(AdvertEvent event, const std::string& text, double /*amount*/) {
+void InterstitialAd::Dispatch(World& world, AdvertEvent event, const std::string& text, double /*amount*/) {
     switch (event) {
     case AdvertEvent::Loaded:
-        OnAdLoaded.Raise(*this, {});
+        OnAdLoaded.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToLoad:
-        OnAdFailedToLoad.Raise(*this, {text});
+        OnAdFailedToLoad.Raise(world, *this, {text});
         break;
     case AdvertEvent::Opening:
-        OnAdOpening.Raise(*this, {});
+        OnAdOpening.Raise(world, *this, {});
         break;
     case AdvertEvent::Closed:
-        OnAdClosed.Raise(*this, {});
+        OnAdClosed.Raise(world, *this, {});
         break;
     case AdvertEvent::LeavingApplication:
-        OnAdLeavingApplication.Raise(*this, {});
+        OnAdLeavingApplication.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToShow:
     case AdvertEvent::UserEarnedReward:
@@ -50,25 +50,25 @@ void InterstitialAd::Dispatch(AdvertEvent event, const std::string& text, double
     }
 }
 
-void RewardedAd::Dispatch(AdvertEvent event, const std::string& text, double amount) {
+void RewardedAd::Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) {
     switch (event) {
     case AdvertEvent::Loaded:
-        OnAdLoaded.Raise(*this, {});
+        OnAdLoaded.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToLoad:
-        OnAdFailedToLoad.Raise(*this, {text});
+        OnAdFailedToLoad.Raise(world, *this, {text});
         break;
     case AdvertEvent::Opening:
-        OnAdOpening.Raise(*this, {});
+        OnAdOpening.Raise(world, *this, {});
         break;
     case AdvertEvent::Closed:
-        OnAdClosed.Raise(*this, {});
+        OnAdClosed.Raise(world, *this, {});
         break;
     case AdvertEvent::FailedToShow:
-        OnAdFailedToShow.Raise(*this, {text});
+        OnAdFailedToShow.Raise(world, *this, {text});
         break;
     case AdvertEvent::UserEarnedReward:
-        OnUserEarnedReward.Raise(*this, Reward{text, amount});
+        OnUserEarnedReward.Raise(world, *this, Reward{text, amount});
         break;
     case AdvertEvent::LeavingApplication:
         break;
@@ -77,8 +77,23 @@ void RewardedAd::Dispatch(AdvertEvent event, const std::string& text, double amo
 
 AdvertService::~AdvertService() = default;
 
-std::uint64_t AdvertService::CurrentGeneration() {
-    return World::HasCurrent() ? World::Current().sceneGeneration() : 0;
+void detail::RunAdvertHandler(World& world, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        world.ReportError(std::string("exception in an advert event handler: ") + error.what());
+    } catch (...) {
+        world.ReportError("exception in an advert event handler");
+    }
+}
+
+std::uint64_t AdvertService::CurrentGeneration() const {
+    return World::HasCurrent() ? World::Current().sceneGeneration() : lastGeneration_;
+}
+
+void AdvertService::Enqueue(Queued queued) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(queued));
 }
 
 void AdvertService::Initialize(std::function<void()> onComplete) {
@@ -87,11 +102,9 @@ void AdvertService::Initialize(std::function<void()> onComplete) {
         BeginInitialize();
     }
     Queued queued;
-    queued.callback = onComplete ? std::move(onComplete) : [] {
-    };
+    queued.callback = std::move(onComplete);
     queued.generation = CurrentGeneration();
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(queued));
+    Enqueue(std::move(queued));
 }
 
 std::shared_ptr<InterstitialAd> AdvertService::CreateInterstitial(std::string_view unitId) {
@@ -110,7 +123,6 @@ std::shared_ptr<RewardedAd> AdvertService::CreateRewarded(std::string_view unitI
 
 void AdvertService::Accept(Advert& advert, bool show) {
     if (show) {
-        showingAdverts_.push_back(advert.weak_from_this());
         BeginShow(advert);
     } else {
         BeginLoad(advert);
@@ -124,8 +136,7 @@ void AdvertService::Post(Advert& advert, AdvertEvent event, std::string text, do
     queued.text = std::move(text);
     queued.amount = amount;
     queued.generation = advert.sceneGeneration();
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(queued));
+    Enqueue(std::move(queued));
 }
 
 std::size_t AdvertService::pendingEvents() const {
@@ -133,71 +144,28 @@ std::size_t AdvertService::pendingEvents() const {
     return queue_.size();
 }
 
-bool AdvertService::showing() const {
-    return std::any_of(showingAdverts_.begin(), showingAdverts_.end(), [&](const auto& weak) {
-        auto advert = weak.lock();
-        return advert && advert->state() == AdvertState::Showing &&
-               advert->sceneGeneration() == deliveredGeneration_;
-    });
-}
-
-namespace {
-void ApplyState(Advert& advert, AdvertEvent event, AdvertState& state) {
-    switch (event) {
-    case AdvertEvent::Loaded:
-        if (state == AdvertState::Loading) {
-            state = AdvertState::Loaded;
-        }
-        break;
-    case AdvertEvent::FailedToLoad:
-        if (state == AdvertState::Loading) {
-            state = AdvertState::FailedToLoad;
-        }
-        break;
-    case AdvertEvent::Closed:
-        state = AdvertState::Closed;
-        break;
-    case AdvertEvent::FailedToShow:
-        state = AdvertState::FailedToShow;
-        break;
-    case AdvertEvent::Opening:
-    case AdvertEvent::LeavingApplication:
-    case AdvertEvent::UserEarnedReward:
-        break;
-    }
-    (void)advert;
-}
-} // namespace
-
 void AdvertService::DeliverEvents(World& world) {
-    deliveredGeneration_ = world.sceneGeneration();
+    lastGeneration_ = world.sceneGeneration();
     std::vector<Queued> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
     for (Queued& queued : batch) {
-        if (queued.generation != deliveredGeneration_) {
+        if (queued.generation != lastGeneration_) {
             continue; // made for a scene that has been unloaded
         }
-        try {
-            if (queued.advert) {
-                ApplyState(*queued.advert, queued.event, queued.advert->state_);
-                queued.advert->Dispatch(queued.event, queued.text, queued.amount);
-            } else {
-                queued.callback();
-            }
-        } catch (const std::exception& error) {
-            world.ReportError(std::string("Exception in an advert event handler: ") + error.what());
-        } catch (...) {
-            world.ReportError("Exception in an advert event handler");
+        if (queued.advert) {
+            Deliver(world, *queued.advert, queued.event, queued.text, queued.amount);
+        } else if (queued.callback) {
+            detail::RunAdvertHandler(world, queued.callback);
         }
     }
 
-    std::erase_if(showingAdverts_, [&](const auto& weak) {
+    std::erase_if(showingAdverts_, [&](const std::weak_ptr<Advert>& weak) {
         auto advert = weak.lock();
         return !advert || advert->state() != AdvertState::Showing ||
-               advert->sceneGeneration() != deliveredGeneration_;
+               advert->sceneGeneration() != lastGeneration_;
     });
     const bool show = !showingAdverts_.empty();
     if (show && !holdingSuspend_) {
@@ -207,6 +175,33 @@ void AdvertService::DeliverEvents(World& world) {
         world.PopSuspend();
         holdingSuspend_ = false;
     }
+}
+
+void AdvertService::Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text,
+                            double amount) {
+    switch (event) {
+    case AdvertEvent::Loaded:
+    case AdvertEvent::FailedToLoad:
+        if (advert.state_ == AdvertState::Loading) {
+            advert.state_ = event == AdvertEvent::Loaded ? AdvertState::Loaded : AdvertState::FailedToLoad;
+        }
+        break;
+    case AdvertEvent::Opening:
+        if (advert.state_ == AdvertState::Showing) {
+            showingAdverts_.push_back(advert.weak_from_this());
+        }
+        break;
+    case AdvertEvent::Closed:
+        advert.state_ = AdvertState::Closed;
+        break;
+    case AdvertEvent::FailedToShow:
+        advert.state_ = AdvertState::FailedToShow;
+        break;
+    case AdvertEvent::LeavingApplication:
+    case AdvertEvent::UserEarnedReward:
+        break;
+    }
+    advert.Dispatch(world, event, text, amount);
 }
 
 // ---- the scripted double ----
@@ -246,7 +241,7 @@ void ScriptedAdvertService::BeginShow(Advert& advert) {
     }
     PostOpening(advert);
     if (script.outcome == AdShowScript::Outcome::StaysOpen) {
-        heldOpen_.push_back(advert.shared_from_this());
+        heldOpen_.emplace_back(advert.shared_from_this(), script);
         return;
     }
     Finish(advert, script);
@@ -267,8 +262,9 @@ void ScriptedAdvertService::Finish(Advert& advert, const AdShowScript& script) {
 void ScriptedAdvertService::CloseShowing() {
     auto held = std::move(heldOpen_);
     heldOpen_.clear();
-    for (auto& advert : held) {
-        Finish(*advert, AdShowScript{});
+    for (auto& [advert, script] : held) {
+        script.outcome = AdShowScript::Outcome::Completes;
+        Finish(*advert, script);
     }
 }
 

@@ -5,15 +5,19 @@
 // once with an empty request, asked whether it is loaded, and shown once.
 //
 // Event delivery: an implementation posts events (loaded, failed to load, opening, closed, ...)
-// whenever its work completes. Posted events wait in a queue and are delivered, in the order they
-// were posted, on the game's thread at the start of the next frame (World::RunFrame calls
-// DeliverEvents); never inside LoadAd or Show. Events of adverts made before the latest scene load
-// are dropped. While an advert is showing, the service holds the world suspended
-// (World::PushSuspend), and releases it when the advert has closed or failed to show.
+// when its work completes; posting is safe from any thread. Posted events wait in the service's
+// queue until the world's next frame starts (World::RunFrame calls DeliverEvents, also while the
+// game is suspended), and are then delivered in the order posted on the game's thread; never
+// inside LoadAd or Show. Events of adverts made before the latest scene load are dropped.
+// Exceptions from handlers are reported through the world and do not stop the delivery.
+//
+// Suspension: from the delivery of an advert's opening until its closing (or a failure to show,
+// or a scene load), the service holds the world suspended (World::PushSuspend), so play stops
+// while an advert is on screen.
 //
 // Ownership: the service outlives every advert object it makes (the world owns the service);
-// advert objects are shared between the game and the queue, so events of an advert the game has
-// replaced still reach their handlers.
+// the game and the queue share the advert objects, so events of an advert the game has replaced
+// still reach their handlers.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -40,6 +45,11 @@ struct Reward {
     double amount = 0.0;
 };
 
+namespace detail {
+// Runs one advert handler; an exception is reported through the world and play goes on.
+void RunAdvertHandler(World& world, const std::function<void()>& handler);
+} // namespace detail
+
 // A list of handlers for one event of an advert. Handlers receive the advert that raised the
 // event and the event's arguments.
 template <class Sender, class Args> class AdEvent {
@@ -50,11 +60,11 @@ public:
         Add(std::move(handler));
         return *this;
     }
-    bool empty() const { return handlers_.empty(); }
-    // Calls every handler in the order added. Used by the service's delivery.
-    void Raise(Sender& sender, const Args& args) const {
+    // Calls every handler in the order added; one that throws does not keep the others from
+    // running. Used by the service's delivery.
+    void Raise(World& world, Sender& sender, const Args& args) const {
         for (const Handler& handler : handlers_) {
-            handler(sender, args);
+            detail::RunAdvertHandler(world, [&] { handler(sender, args); });
         }
     }
 
@@ -107,7 +117,7 @@ protected:
 
 private:
     friend class AdvertService;
-    virtual void Dispatch(AdvertEvent event, const std::string& text, double amount) = 0;
+    virtual void Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) = 0;
 
     AdvertService& service_;
     AdvertKind kind_;
@@ -128,7 +138,7 @@ public:
 private:
     friend class AdvertService;
     using Advert::Advert;
-    void Dispatch(AdvertEvent event, const std::string& text, double amount) override;
+    void Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) override;
 };
 
 class RewardedAd : public Advert {
@@ -143,12 +153,11 @@ public:
 private:
     friend class AdvertService;
     using Advert::Advert;
-    void Dispatch(AdvertEvent event, const std::string& text, double amount) override;
+    void Dispatch(World& world, AdvertEvent event, const std::string& text, double amount) override;
 };
 
 // The advertising service. Implementations (the scripted double below, the local card) override
-// BeginLoad and BeginShow and post the events of each advert with the Post functions; posting is
-// safe from any thread.
+// BeginLoad and BeginShow and post the events of each advert with the Post functions.
 class AdvertService {
 public:
     AdvertService() = default;
@@ -156,29 +165,25 @@ public:
     AdvertService& operator=(const AdvertService&) = delete;
     virtual ~AdvertService();
 
-    // Initialises the service; onComplete is delivered like an event (at a frame start, dropped
-    // by a scene load). A second call only delivers its callback again.
+    // Initialises the service; onComplete is delivered like an event. A second call only
+    // delivers its callback again.
     void Initialize(std::function<void()> onComplete);
     bool initialized() const { return initialized_; }
 
     std::shared_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId);
     std::shared_ptr<RewardedAd> CreateRewarded(std::string_view unitId);
 
-    // Delivers the queued events in order (the world calls this at the start of every frame);
-    // events posted by the handlers wait for the next frame. Handler exceptions are reported
-    // through the world and do not stop the delivery. Then holds or releases the world's
-    // suspension according to whether an advert of the current scene is showing.
+    // Delivers the queued events (the world calls this at the start of every frame). Events that
+    // handlers post wait for the next frame. Then holds the world suspended while an advert of
+    // the current scene is on screen, and releases it otherwise.
     void DeliverEvents(World& world);
     // Events waiting for delivery.
     std::size_t pendingEvents() const;
-    // True while an advert of the current scene is showing.
-    bool showing() const;
 
 protected:
     // Work of an implementation. BeginLoad follows an accepted LoadAd, BeginShow an accepted Show
-    // (the advert is then already in the Showing state). Neither may call handlers directly: they
-    // post events. The service keeps the advert alive while it has events queued; an
-    // implementation that completes later keeps its own shared pointer.
+    // (the advert is then in the Showing state). Neither may call handlers directly: they post
+    // events. An implementation that completes later keeps its own shared pointer to the advert.
     virtual void BeginInitialize() {}
     virtual void Created(Advert& /*advert*/) {}
     virtual void BeginLoad(Advert& advert) = 0;
@@ -211,16 +216,17 @@ private:
     };
 
     void Accept(Advert& advert, bool show);
-    static std::uint64_t CurrentGeneration();
+    void Enqueue(Queued queued);
+    std::uint64_t CurrentGeneration() const;
+    void Deliver(World& world, Advert& advert, AdvertEvent event, const std::string& text, double amount);
 
-    mutable std::mutex mutex_;
+    mutable std::mutex mutex_; // guards queue_
     std::vector<Queued> queue_;
     std::vector<std::weak_ptr<Advert>> showingAdverts_;
     std::uint64_t nextId_ = 1;
-    std::uint64_t deliveredGeneration_ = 0;
+    std::uint64_t lastGeneration_ = 0; // the scene generation of the latest delivery
     bool initialized_ = false;
     bool holdingSuspend_ = false;
-    World* suspendedWorld_ = nullptr;
 };
 
 // How a scripted load or show turns out.
@@ -235,7 +241,7 @@ struct AdShowScript {
         Skipped,           // opening, closed: a rewarded advert closed before its reward
         LeavesApplication, // interstitial: opening, leaving the application, closed
         FailsToShow,       // rewarded: failed to show with the message
-        StaysOpen,         // opening; the rest when the test calls CloseShowing
+        StaysOpen,         // opening; reward and closed when the test calls CloseShowing
     };
     Outcome outcome = Outcome::Completes;
     Reward reward{"coins", 10.0};
@@ -257,7 +263,8 @@ public:
     void SetDefaultLoad(AdLoadScript script) { defaultLoad_ = std::move(script); }
     void SetDefaultShow(AdShowScript script) { defaultShow_ = std::move(script); }
 
-    // Finishes every advert held open by StaysOpen as a completed show.
+    // Finishes every advert held open by StaysOpen as a completed show with its script's reward
+    // (the player closing the card).
     void CloseShowing();
 
     const std::vector<Call>& calls() const { return calls_; }
@@ -278,7 +285,7 @@ private:
     std::size_t nextShow_ = 0;
     AdLoadScript defaultLoad_;
     AdShowScript defaultShow_;
-    std::vector<std::shared_ptr<Advert>> heldOpen_;
+    std::vector<std::pair<std::shared_ptr<Advert>, AdShowScript>> heldOpen_;
     std::vector<Call> calls_;
 };
 

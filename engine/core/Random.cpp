@@ -66,8 +66,9 @@ float Random::Value() {
 }
 
 float Random::Range(float lo, float hi) {
-    const float t = Value();
-    const float value = lo + (hi - lo) * t;
+    // In double precision so that wide ranges (beyond half the float range) cannot overflow.
+    const double t = Value();
+    const auto value = static_cast<float>(lo + (static_cast<double>(hi) - lo) * t);
     return std::clamp(value, std::min(lo, hi), std::max(lo, hi));
 }
 

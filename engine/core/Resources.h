@@ -46,10 +46,6 @@ public:
         return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path));
     }
 
-    template <class T> bool Has(std::string_view path) const {
-        return Find(std::type_index(typeid(T)), path) != nullptr;
-    }
-
     // Failed loads (every one is counted, also repeats of one path).
     int missingCount() const { return missingCount_; }
     // The distinct paths that failed to load.

@@ -6,7 +6,7 @@
 namespace tw {
 
 template <class V> bool CompanionGraph<V>::OnSegment(Vec3 p, Vec3 s, Vec3 e) const {
-    return V::Math::PointLineCheck3dV2(p, s, e, V::OnSegmentTolerance);
+    return PointOnSegment<V>(p, s, e, V::OnSegmentTolerance);
 }
 
 template <class V> void CompanionGraph<V>::Reset() {
@@ -247,7 +247,7 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
             }
             Vec3 meeting;
             const Vec3 vp = this->node(v).pt;
-            if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(from, to.pt, vp, up, meeting)) {
+            if (SegmentsCross<V>(from, to.pt, vp, up, meeting)) {
                 if (candidateLength < Vec3::Distance(vp, up)) {
                     IntersectedLink.push_back(vLink);
                     ThisIsTheShorterDistance = true;

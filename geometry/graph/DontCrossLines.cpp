@@ -21,8 +21,7 @@ bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParall
         const std::int64_t id = ItemVal[static_cast<std::size_t>(k)];
         const DontCrossLinesCls& segment = DCLs[static_cast<std::size_t>(id)];
         Vec3 meeting;
-        if (!V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(P1, P2, segment.SPt, segment.EPt,
-                                                                  meeting)) {
+        if (!SegmentsCross<V>(P1, P2, segment.SPt, segment.EPt, meeting)) {
             continue;
         }
         if (static_cast<double>(Vec3::Distance(meeting, P1)) > 0.001 &&

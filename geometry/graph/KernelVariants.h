@@ -10,6 +10,8 @@
 #include "geometry/foundations/maths/MiscFunction2s.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 
+#include <algorithm>
+
 namespace tw {
 
 struct KernelVariant1 {
@@ -46,5 +48,52 @@ namespace tw {
 template <class V> struct MathsObject {};
 
 template <> struct MathsObject<KernelVariant1> { MiscFunctions MF; };
+
+} // namespace tw
+
+namespace tw {
+
+// The kernel's on-segment test (PointLineCheck3dV2, end points included) with its two end-distance
+// terms evaluated first: they are cheap and reject most of the points the scans try, while the
+// distance-to-line term bisects. The result is exactly the kernel's.
+template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
+    const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
+    const auto toEnd = static_cast<double>(Vec3::Magnitude(EPt - Pt));
+    const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
+    if (!(length + Tolerance > toStart && length + Tolerance > toEnd)) {
+        return false;
+    }
+    return V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
+}
+
+} // namespace tw
+
+namespace tw {
+
+// False only when the two segments cannot meet within Margin: their boxes, each grown by Margin,
+// do not overlap. A point that the kernel finds on a segment within a tolerance lies in that
+// segment's box grown by the tolerance, so the crossing tests below skip only pairs that they
+// would reject anyway.
+inline bool SegmentBoxesOverlap(Vec3 a1, Vec3 a2, Vec3 b1, Vec3 b2, float Margin) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const float aLo = std::min(a1[axis], a2[axis]) - Margin;
+        const float aHi = std::max(a1[axis], a2[axis]) + Margin;
+        const float bLo = std::min(b1[axis], b2[axis]) - Margin;
+        const float bHi = std::max(b1[axis], b2[axis]) + Margin;
+        if (aHi < bLo || bHi < aLo) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The kernel's crossing test of two segments (LineLineCheckSamePlaneExcludeEndPtEndPtConn), after
+// the box test: pairs whose boxes are apart never cross and skip the test's bisections.
+template <class V> bool SegmentsCross(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
+    if (!SegmentBoxesOverlap(v1s, v1e, v2s, v2e, 0.002f)) {
+        return false;
+    }
+    return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);
+}
 
 } // namespace tw

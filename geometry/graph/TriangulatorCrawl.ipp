@@ -123,13 +123,13 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(std::int64_t FromNod
                 continue;
             }
             const Vec3 mp = this->node(m).pt;
-            if (V::Math::PointLineCheck3dV2(mp, from, to.pt, V::OnSegmentTolerance)) {
+            if (PointOnSegment<V>(mp, from, to.pt, V::OnSegmentTolerance)) {
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
             const Vec3 np = this->node(n).pt;
-            if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(from, to.pt, np, mp, meeting)) {
+            if (SegmentsCross<V>(from, to.pt, np, mp, meeting)) {
                 if (!(candidateLength < Vec3::Distance(np, mp))) {
                     ThisIsTheShorterDistance = false;
                     return false;
@@ -149,7 +149,7 @@ bool PseudoMeshTriangulator<V>::ANodeIsInBetween(std::int64_t SN, std::int64_t E
     const Vec3 e = this->node(EN).pt;
     for (std::int64_t k = 0; k < this->NodeList.NoOfItems; ++k) {
         const std::int64_t id = this->NodeList.ItemVal[static_cast<std::size_t>(k)];
-        if (id != SN && id != EN && V::Math::PointLineCheck3dV2(this->node(id).pt, s, e, 0.0001)) {
+        if (id != SN && id != EN && PointOnSegment<V>(this->node(id).pt, s, e, 0.0001)) {
             return true;
         }
     }
@@ -190,6 +190,11 @@ std::int64_t PseudoMeshTriangulator<V>::CreateNewLinkForObj3d(std::int64_t SNode
             }
             const Vec3 centroid = Vec3((s.x + e.x + kp.x) / 3.0f, (s.y + e.y + kp.y) / 3.0f, (s.z + e.z + kp.z) / 3.0f);
             if (BorderEdges.has_value() && !BorderEdges->PtIsInsideThisDCL(centroid)) {
+                continue;
+            }
+            // Crossing links that the neighbourhood check missed can offer a side that already
+            // bounds two triangles; a third would corrupt the graph, so that triangle is not made.
+            if (this->link(eLink).NoOfTrianglesConnected >= 2 || this->link(kLink).NoOfTrianglesConnected >= 2) {
                 continue;
             }
             this->CreateTriangle(order);

@@ -83,7 +83,7 @@ std::int64_t PseudoMeshTriangulator<V>::InsertAPointInCOnnectionSystem(Vec3 PtV,
     for (std::int64_t k = 0; k < this->LinkList.NoOfItems; ++k) {
         const std::int64_t id = this->LinkList.ItemVal[static_cast<std::size_t>(k)];
         const GraphLink ends = this->link(id);
-        if (V::Math::PointLineCheck3dV2(PtV, this->node(ends.SNode).pt, this->node(ends.ENode).pt, 0.001)) {
+        if (PointOnSegment<V>(PtV, this->node(ends.SNode).pt, this->node(ends.ENode).pt, 0.001)) {
             DeleLinkForObj3d(id);
             AddConnectionsForConnectionSystemFor2Nodes(n, ends.SNode, ends.ENode, ForSubtraction, RememberNewLine,
                                                        DontCrawl);

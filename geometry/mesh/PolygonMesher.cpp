@@ -75,8 +75,7 @@ private:
         }
         for (const Diagonal& d : diagonals_) {
             Vec3 meeting;
-            if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(
-                    mv_[Idx(h)], mv_[Idx(a)], mv_[Idx(d.start)], mv_[Idx(d.end)], meeting)) {
+            if (SegmentsCross<V>(mv_[Idx(h)], mv_[Idx(a)], mv_[Idx(d.start)], mv_[Idx(d.end)], meeting)) {
                 return false;
             }
         }

@@ -13,6 +13,8 @@ namespace tw {
 
 // The variant-independent core, shared by the library and the poses.
 struct AngleRules {
+    // Radians to degrees as the kernel converts them: angle x 180 / 3.1415927, in that order.
+    static constexpr float ToDegrees(float radians) { return radians * 180.0f / 3.1415927f; }
     // The cosine of the angle at PtOrigin, snapped to +-1 within Tolerance (strict comparisons).
     static float SnappedCosine(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
     // The arc cosine of the snapped cosine: [0, pi], or not-a-number for a coincident point or an

@@ -1,5 +1,6 @@
 #include "geometry/foundations/maths/Normals.h"
 
+#include "geometry/foundations/maths/Checks.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <array>
@@ -91,6 +92,8 @@ template <class V> Vec3 Normals<V>::TriangleMidPt(Vec3 P1, Vec3 P2, Vec3 P3) {
 template <class V>
 bool Normals<V>::PlanesAreOnSamePlane(std::span<const Vec3> Tr1, std::span<const Vec3> Tr2) {
     using Lib = GeometryLibrary<V>;
+    RequirePoints(Tr1, 3, "PlanesAreOnSamePlane needs triangles");
+    RequirePoints(Tr2, 3, "PlanesAreOnSamePlane needs triangles");
     const Vec3 n1 = Lib::GetNormal(Tr1[0], Tr1[1], Tr1[2]);
     const Vec3 n2 = Lib::GetNormal(Tr2[0], Tr2[1], Tr2[2]);
     const std::array<float, 6> edges = {Vec3::Distance(Tr1[0], Tr1[1]), Vec3::Distance(Tr2[0], Tr2[1]),
@@ -134,6 +137,8 @@ bool Normals<V>::PlanesAreOnSamePlaneV2(std::span<const Vec3> Tr1, std::span<con
 
 template <class V> bool Normals<V>::TrisIsOnSamePlane(std::span<const Vec3> Tr1, std::span<const Vec3> Tr2) {
     using Lib = GeometryLibrary<V>;
+    RequirePoints(Tr1, 3, "TrisIsOnSamePlane needs triangles");
+    RequirePoints(Tr2, 3, "TrisIsOnSamePlane needs triangles");
     const Vec3 n1 = Lib::GetNormal(Tr1[0], Tr1[1], Tr1[2]);
     const Vec3 n2 = Lib::GetNormal(Tr2[0], Tr2[1], Tr2[2]);
     if (!Lib::VectSameDir(n1, n2, 0.001)) {
@@ -145,10 +150,12 @@ template <class V> bool Normals<V>::TrisIsOnSamePlane(std::span<const Vec3> Tr1,
 }
 
 template <class V> PosDir Normals<V>::GetNormalPDOfEdge(std::span<const Vec3> V3Var) {
+    RequirePoints(V3Var, 1, "GetNormalPDOfEdge needs a polygon");
     return PosDir(V3Var[0], GetNormalOfPolygonV2(V3Var));
 }
 
 template <class V> Vec3 Normals<V>::GetTriangleDownDiretion(std::span<const Vec3> TriangleVects) {
+    RequirePoints(TriangleVects, 3, "GetTriangleDownDiretion needs a triangle");
     const Vec3 n = GeometryLibrary<V>::GetNormal(TriangleVects[1], TriangleVects[0], TriangleVects[2]);
     const Vec3 h = Vec3::Cross(n, Vec3::Down());
     if (Vec3::Magnitude(h) < 0.00001f) {

@@ -7,10 +7,6 @@
 
 namespace tw {
 
-namespace {
-constexpr float RadToDeg = 180.0f / 3.1415927f;
-} // namespace
-
 template <class V> void Placing<V>::MoveTiltRot(SceneObject& GO, const PosDirRot& PDR) {
     const Vec3 d = PDR.Direction;
     const Vec3 horizontal{d.x, 0.0f, d.z};
@@ -19,7 +15,7 @@ template <class V> void Placing<V>::MoveTiltRot(SceneObject& GO, const PosDirRot
         GO.SetRotation(Quat::FromToRotation(Vec3::Right(), horizontal) * GO.rotation());
     }
     GO.SetRotation(Quat::FromToRotation(Vec3::Up(), d) * GO.rotation());
-    GO.RotateAround(GO.position(), d, PDR.RotationAngle * RadToDeg);
+    GO.RotateAround(GO.position(), d, AngleRules::ToDegrees(PDR.RotationAngle));
     GO.SetPosition(PDR.Position);
 }
 
@@ -30,7 +26,7 @@ template <class V> void Placing<V>::MoveRotXUp(SceneObject& GO, Vec3 MoveDir, Ve
     const Vec3 xNow = up * Vec3::Right();
     const auto turn =
         static_cast<float>(GeometryLibrary<V>::FindAngleCW(Vec3::Zero(), xNow, XDir, UpDir, 0.0001f));
-    GO.SetRotation(Quat::AngleAxis(turn * RadToDeg, UpDir) * GO.rotation());
+    GO.SetRotation(Quat::AngleAxis(AngleRules::ToDegrees(turn), UpDir) * GO.rotation());
     GO.SetPosition(GO.position() + MoveDir);
 }
 

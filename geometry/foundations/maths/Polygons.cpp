@@ -1,5 +1,6 @@
 #include "geometry/foundations/maths/Polygons.h"
 
+#include "geometry/foundations/maths/Checks.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <cmath>
@@ -94,6 +95,7 @@ template <class V>
 bool Polygons<V>::PtIsInsidePolygonSamePlane(std::span<const Vec3> SPtArr, std::span<const Vec3> EPtArr,
                                              Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
                                              float& ClosestDist) {
+    RequirePoints(EPtArr, SPtArr.size(), "every edge needs an end point");
     std::vector<Edge> edges;
     edges.reserve(SPtArr.size());
     for (std::size_t k = 0; k < SPtArr.size(); ++k) {

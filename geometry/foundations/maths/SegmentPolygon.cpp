@@ -4,6 +4,7 @@
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace tw {
 
@@ -267,6 +268,10 @@ bool SegmentPolygon<V>::LineSCrossedPolyExcludeEndPts(Vec3 SV, Vec3 EV, std::spa
                                                       std::span<const int> SubGroupStarts,
                                                       int NoOfSubGroups) {
     using Lib = GeometryLibrary<V>;
+    if (NoOfSubGroups < 1 || static_cast<std::size_t>(NoOfSubGroups) > SubGroupStarts.size() ||
+        SubGroupStarts[0] != 0) {
+        throw std::out_of_range("loops must start at 0 and be listed in SubGroupStarts");
+    }
     const int length = static_cast<int>(PolyVs.size());
     int loop = 0;
     for (int k = 0; k < length; ++k) {

@@ -9,7 +9,6 @@ namespace tw {
 
 namespace {
 constexpr float Pi = 3.1415927f;
-constexpr float RadToDeg = 180.0f / 3.1415927f;
 } // namespace
 
 template <class V>
@@ -40,7 +39,7 @@ Vec3 Transforms<V>::RotateV3AroundPointV4(Vec3 WPos, Vec3 RotPtWPos, Vec3 FromDi
     // Opposite directions turn about world up, also vertical ones: spikes point up because of this.
     const bool opposite = a - 0.00001f < Pi && a + 0.00001f > Pi;
     const Vec3 axis = opposite ? Vec3::Up() : Vec3::Cross(FromDirection, ToDirection);
-    return RotateV3AroundPointV3(WPos, RotPtWPos, axis, a * RadToDeg);
+    return RotateV3AroundPointV3(WPos, RotPtWPos, axis, AngleRules::ToDegrees(a));
 }
 
 template <class V>

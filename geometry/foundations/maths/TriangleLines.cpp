@@ -1,5 +1,6 @@
 #include "geometry/foundations/maths/TriangleLines.h"
 
+#include "geometry/foundations/maths/Checks.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <array>
@@ -14,13 +15,13 @@ constexpr float FullTurn = 6.2831855f;
 } // namespace
 
 template <class V>
-Vec3 TriangleLines<V>::Intersect(std::span<const Vec3> T, Vec3 P1, Vec3 P2, bool IgnoreLineEndPts,
-                                 double parallelLimit) {
+Vec3 TriangleLines<V>::Intersect(std::span<const Vec3> T, Vec3 P1, Vec3 P2, bool IgnoreLineEndPts) {
     using Lib = GeometryLibrary<V>;
+    RequirePoints(T, 3, "a triangle needs three points");
     const Vec3 n = Lib::GetNormal(T[1], T[0], T[2]);
     const float e = Vec3::Dot(P2 - P1, n);
     const double absE = std::fabs(static_cast<double>(e));
-    if (absE >= parallelLimit && absE > 0.0) {
+    if (absE >= ParallelLimit) {
         const float t = Vec3::Dot(n, T[0] - P1) / e;
         return P1 + (P2 - P1) * t;
     }
@@ -52,17 +53,28 @@ Vec3 TriangleLines<V>::Intersect(std::span<const Vec3> T, Vec3 P1, Vec3 P2, bool
 template <class V>
 Vec3 TriangleLines<V>::TrianglePlaneIntersection(std::span<const Vec3> TriangleVects, Vec3 P1, Vec3 P2,
                                                  bool IgnoreLineEndPts) {
-    return Intersect(TriangleVects, P1, P2, IgnoreLineEndPts, ParallelLimit);
+    return Intersect(TriangleVects, P1, P2, IgnoreLineEndPts);
 }
 
-template <class V>
-Vec3 TriangleLines<V>::FootOnTrianglePlane(std::span<const Vec3> TriangleVects, Vec3 P, Vec3 Dir) {
-    return Intersect(TriangleVects, P, P + Dir, false, 0.0);
+template <class V> Vec3 TriangleLines<V>::FootOnTrianglePlane(std::span<const Vec3> T, Vec3 P, Vec3 Dir) {
+    RequirePoints(T, 3, "a triangle needs three points");
+    const Vec3 n = GeometryLibrary<V>::GetNormal(T[1], T[0], T[2]);
+    if (std::fabs(static_cast<double>(Vec3::Dot((P + Dir) - P, n))) >= ParallelLimit) {
+        return Intersect(T, P, P + Dir, false);
+    }
+    // A small triangle or direction: project along Dir itself, which stays exact where P + Dir
+    // would round away most of a short Dir.
+    const float e = Vec3::Dot(Dir, n);
+    if (std::fabs(e) > 0.0f) {
+        return P + Dir * (Vec3::Dot(n, T[0] - P) / e);
+    }
+    return Intersect(T, P, P + Dir, false);
 }
 
 template <class V>
 bool TriangleLines<V>::TrianglePlaneIntersectionBoolNoParallel(std::span<const Vec3> T, Vec3 P1, Vec3 P2,
                                                                Vec3& IntPt, bool /*IgnoreLineEndPts*/) {
+    RequirePoints(T, 3, "a triangle needs three points");
     const Vec3 n = GeometryLibrary<V>::GetNormal(T[1], T[0], T[2]);
     const float e = Vec3::Dot(P2 - P1, n);
     if (std::fabs(static_cast<double>(e)) < ParallelLimit) {

@@ -38,8 +38,7 @@ public:
     static Vec3 FootOnTrianglePlane(std::span<const Vec3> TriangleVects, Vec3 P, Vec3 Dir);
 
 private:
-    static Vec3 Intersect(std::span<const Vec3> TriangleVects, Vec3 P1, Vec3 P2, bool IgnoreLineEndPts,
-                          double parallelLimit);
+    static Vec3 Intersect(std::span<const Vec3> TriangleVects, Vec3 P1, Vec3 P2, bool IgnoreLineEndPts);
 };
 
 } // namespace tw

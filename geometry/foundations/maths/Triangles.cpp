@@ -1,5 +1,6 @@
 #include "geometry/foundations/maths/Triangles.h"
 
+#include "geometry/foundations/maths/Checks.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@ template <class V>
 bool Triangles<V>::InsideTriangle(std::span<const Vec3> T, Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
                                   float& ClosestDist, float boundary, bool boundaryIsInside) {
     using Lib = GeometryLibrary<V>;
+    RequirePoints(T, 3, "a triangle needs three points");
     ClosestPt = Vec3::Zero();
     ClosestPointNo = -1;
     const Vec3 n = Lib::GetNormal(T[1], T[0], T[2]);
@@ -88,6 +90,8 @@ template <class V> bool Triangles<V>::PtTriangleLinesCheck(Vec3 PVar, Vec3 P1, V
 }
 
 template <class V> bool Triangles<V>::TrisOverlap(std::span<const Vec3> Tri1, std::span<const Vec3> Tri2) {
+    RequirePoints(Tri1, 3, "TrisOverlap needs triangles");
+    RequirePoints(Tri2, 3, "TrisOverlap needs triangles");
     auto inside = [](std::span<const Vec3> tri, Vec3 p) {
         Vec3 closest;
         int closestNo = -1;

@@ -7,10 +7,6 @@
 
 namespace tw {
 
-namespace {
-constexpr float RadToDeg = 180.0f / 3.1415927f;
-} // namespace
-
 void AxisCls::Define(Vec3 ForwardXDir) {
     const Vec3 forward = Vec3::Normalize(ForwardXDir);
     if (VectSameDir(forward, Vec3::Up(), 0.001)) {
@@ -33,13 +29,14 @@ void AxisCls::DefineByPosDirRot(const PosDirRot& PDR) {
     const bool up = VectSameDir(PDR.Direction, Vec3::Up(), 0.001);
     if (up || VectSameDir(PDR.Direction, Vec3::Down(), 0.001)) {
         const Vec3 start = up ? Vec3::Left() : Vec3::Right();
-        YY = Vec3::Normalize(Quat::AngleAxis(PDR.RotationAngle * RadToDeg, XX) * start);
+        YY = Vec3::Normalize(Quat::AngleAxis(AngleRules::ToDegrees(PDR.RotationAngle), XX) * start);
         ZZ = Vec3::Normalize(Vec3::Cross(XX, YY));
         return;
     }
     const float pitch = std::atan(XX.y / Vec3::Magnitude(Vec3{XX.x, 0.0f, XX.z}));
-    const Vec3 noRollUp = Quat::AngleAxis(pitch * RadToDeg, Vec3::Cross(XX, Vec3::Up())) * Vec3::Up();
-    YY = Quat::AngleAxis(PDR.RotationAngle * RadToDeg, XX) * noRollUp;
+    const Vec3 noRollUp =
+        Quat::AngleAxis(AngleRules::ToDegrees(pitch), Vec3::Cross(XX, Vec3::Up())) * Vec3::Up();
+    YY = Quat::AngleAxis(AngleRules::ToDegrees(PDR.RotationAngle), XX) * noRollUp;
     ZZ = Vec3::Cross(XX, YY);
 }
 
