@@ -1,6 +1,7 @@
 #include "geometry/polysolids/PolyFaceSolid.h"
 
 #include "geometry/facesolids/MeshJoin.h"
+#include "geometry/mesh/BorderStrips.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/SimplePolygons.h"
 #include "geometry/polysolids/PlaneCutter.h"
@@ -244,7 +245,11 @@ Mesh PolyFaceSolid<V>::CreateSingleMeshV2(float UVUnitLength, float UVPtX, float
         std::fill(uvs.begin(), uvs.end(), uvPoint);
     }
     std::vector<Vec2> uv2s(vertices.size(), Vec2());
-    static_cast<void>(DrawEdge); // PENDING-BORDERS
+    if constexpr (V::Index == 3) {
+        if (DrawEdge) {
+            AppendBorderStrips(vertices, uvs, uv2s, triangles);
+        }
+    }
     Mesh joined;
     joined.SetVertices(std::move(vertices));
     joined.SetTriangles(std::move(triangles));
@@ -254,6 +259,37 @@ Mesh PolyFaceSolid<V>::CreateSingleMeshV2(float UVUnitLength, float UVPtX, float
     }
     FinishMesh(joined);
     return joined;
+}
+
+template <class V>
+void PolyFaceSolid<V>::AppendBorderStrips(std::vector<Vec3>& vertices, std::vector<Vec2>& uvs, std::vector<Vec2>& uv2s,
+                                          std::vector<std::uint32_t>& triangles) requires(V::Index == 3) {
+    for (int e = 0; e < NoOfEdges; ++e) {
+        const auto slot = static_cast<std::size_t>(e);
+        const std::vector<Vec3>& face = Edges[slot];
+        const Vec3 N = GetEdgeNorm(e);
+        const Vec3 lift = N * BorderLift;
+        const std::vector<int> starts = LoopStartsOf(SubGroupStarts[slot], NoOfSubGroups[slot]);
+        // Each loop is walked on its own, so no strip joins one loop to the next.
+        for (std::size_t loop = 0; loop < starts.size(); ++loop) {
+            const int first = starts[loop];
+            const int count = (loop + 1 < starts.size() ? starts[loop + 1] : static_cast<int>(face.size())) - first;
+            auto at = [&](int k) { return face[static_cast<std::size_t>(first + (k % count + count) % count)] + lift; };
+            for (int j = 0; j < count; ++j) {
+                const R3etClVertTris strip = BorderStrips<typename V::Kernel>::EdgeBorderM(
+                    at(j), at(j + 1), at(j - 1), at(j + 2), N, BorderWidth, BorderUV, BorderUV);
+                const auto base = static_cast<std::uint32_t>(vertices.size());
+                for (std::size_t k = 0; k < strip.TVert.size(); ++k) {
+                    vertices.push_back(strip.TVert[k]);
+                    uvs.push_back(strip.UVs[k]);
+                    uv2s.push_back(strip.UV2s[k]);
+                }
+                for (std::int32_t index : strip.TTris) {
+                    triangles.push_back(base + static_cast<std::uint32_t>(index));
+                }
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

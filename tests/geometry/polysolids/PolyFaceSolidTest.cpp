@@ -190,3 +190,29 @@ TEST(LoopWalker, WalksWithinTheCurrentLoop) {
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(PolyFaceSolid, BorderStripsLieJustInFrontOfTheFace) {
+    E3dge3dO square;
+    const std::vector<Vec3> loop{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const int start = 0;
+    square.InsertEdgeWithSubGroups(loop, 1, std::span<const int>(&start, 1), {0, 0});
+    const Mesh plain = square.CreateSingleMeshV2(-1, 0.4f, 0.6f, false);
+    EXPECT_EQ(plain.vertexCount(), 4u);
+    EXPECT_FLOAT_EQ(plain.uv2().at(3).x, 0.0f);
+    const Mesh framed = square.CreateSingleMeshV2(-1, 0.4f, 0.6f, true);
+    ASSERT_EQ(framed.vertexCount(), 20u);
+    EXPECT_EQ(framed.triangles().size(), 30u);
+    for (std::size_t v = 4; v < 20; ++v) {
+        EXPECT_NEAR(framed.vertices()[v].z, 1e-4f, 1e-7f);
+        EXPECT_FLOAT_EQ(framed.uv()[v].x, 0.9f);
+        EXPECT_FLOAT_EQ(framed.uv2()[v].x, 123.0f);
+    }
+    // Each strip is a trapezoid 0.02 wide, from 1 to 0.96 long, its ends on the bisectors.
+    EXPECT_NEAR(test::Area(framed) - test::Area(plain), 4 * 0.02 * 0.98, 1e-5);
+}
+
+} // namespace
+} // namespace tw
