@@ -262,7 +262,8 @@ Mesh PolyFaceSolid<V>::CreateSingleMeshV2(float UVUnitLength, float UVPtX, float
 }
 
 template <class V>
-void PolyFaceSolid<V>::AppendBorderStrips(std::vector<Vec3>& vertices, std::vector<Vec2>& uvs, std::vector<Vec2>& uv2s,
+void PolyFaceSolid<V>::AppendBorderStrips(std::vector<Vec3>& vertices, std::vector<Vec2>& uvs,
+                                          std::vector<Vec2>& uv2s,
                                           std::vector<std::uint32_t>& triangles) requires(V::Index == 3) {
     for (int e = 0; e < NoOfEdges; ++e) {
         const auto slot = static_cast<std::size_t>(e);
@@ -273,8 +274,11 @@ void PolyFaceSolid<V>::AppendBorderStrips(std::vector<Vec3>& vertices, std::vect
         // Each loop is walked on its own, so no strip joins one loop to the next.
         for (std::size_t loop = 0; loop < starts.size(); ++loop) {
             const int first = starts[loop];
-            const int count = (loop + 1 < starts.size() ? starts[loop + 1] : static_cast<int>(face.size())) - first;
-            auto at = [&](int k) { return face[static_cast<std::size_t>(first + (k % count + count) % count)] + lift; };
+            const int count =
+                (loop + 1 < starts.size() ? starts[loop + 1] : static_cast<int>(face.size())) - first;
+            auto at = [&](int k) {
+                return face[static_cast<std::size_t>(first + (k % count + count) % count)] + lift;
+            };
             for (int j = 0; j < count; ++j) {
                 const R3etClVertTris strip = BorderStrips<typename V::Kernel>::EdgeBorderM(
                     at(j), at(j + 1), at(j - 1), at(j + 2), N, BorderWidth, BorderUV, BorderUV);
