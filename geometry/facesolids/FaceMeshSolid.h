@@ -67,6 +67,10 @@ public:
     void InactivateAllMesh();
     void ActivateAllMesh();
 
+    // Welds the vertices of all faces into Edges (one link per distinct boundary edge) and gives
+    // every face its outline, each segment running in the winding of the triangle it bounds.
+    void DefineEdges();
+
     std::int64_t capacity() const { return static_cast<std::int64_t>(MeshArr.size()); }
 
 private:

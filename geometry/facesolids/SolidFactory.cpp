@@ -1,6 +1,7 @@
 #include "geometry/facesolids/SolidFactory.h"
 
 #include "geometry/facesolids/MeshJoin.h"
+#include "geometry/mesh/LayeredRings.h"
 #include "geometry/mesh/SimplePolygons.h"
 
 #include <algorithm>
@@ -108,6 +109,25 @@ Obj3dCls Obj3dCreationCls::ExtrudedO3dEdgy(std::span<const Vec3> InputV3, double
     std::vector<Vec3> T;
     PlacedLoops(InputV3, Thickness, BasePtOffset, ExtrudeDir, Skew, B, T);
     AddCapsAndSides(solid, B, T, false);
+    return solid;
+}
+
+Obj3dCls Obj3dCreationCls::SixSidedO3d(std::span<const Vec3> V3Var, Vec3 /*InsertionPt*/) const {
+    // Rows of corner numbers: each face's four corners share one bit of their number.
+    constexpr int Faces[6][2][2] = {{{2, 6}, {3, 7}}, {{1, 5}, {0, 4}}, {{5, 7}, {4, 6}},
+                                    {{0, 2}, {1, 3}}, {{1, 3}, {5, 7}}, {{4, 6}, {0, 2}}};
+    Obj3dCls solid;
+    solid.SetNoOfMeshes(6);
+    const std::int32_t ringSizes[2] = {2, 2};
+    for (const auto& face : Faces) {
+        const RingGrid grid{
+            {V3Var[static_cast<std::size_t>(face[0][0])], V3Var[static_cast<std::size_t>(face[0][1])]},
+            {V3Var[static_cast<std::size_t>(face[1][0])], V3Var[static_cast<std::size_t>(face[1][1])]}};
+        auto mesh =
+            std::make_shared<Mesh>(LayeredRings<KernelVariant1>::CrMLayeredPolygonOpen(grid, 2, ringSizes));
+        FinishMesh(*mesh);
+        solid.InsertMesh(std::move(mesh));
+    }
     return solid;
 }
 

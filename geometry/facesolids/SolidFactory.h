@@ -27,6 +27,9 @@ public:
                                Vec3 ExtrudeDir, Vec3 Skew) const;
     Obj3dCls ExtrudedO3dEdgy(std::span<const Vec3> InputV3, double Thickness, Vec3 BasePtOffset,
                              Vec3 ExtrudeDir, Vec3 Skew) const;
+    // A hexahedron of six quad faces from eight corners numbered 4a + 2b + c; InsertionPt is
+    // not used.
+    Obj3dCls SixSidedO3d(std::span<const Vec3> V3Var, Vec3 InsertionPt) const;
     // None when the chord AtommicLength is too long for the radius.
     std::optional<Obj3dCls> CylinderO3d(float Radius, float height, float AtommicLength, Vec3 WorldPos,
                                         Vec3 WorldRot, Vec3 Skew, float Tolerance) const;
