@@ -22,6 +22,13 @@ constexpr float ExistingChordTolerance = 1e-5f;
 constexpr float TraceAngleTolerance = 1e-4f;
 constexpr float PerpendicularBand = 0.001f;
 
+// The bisection distance of the on-segment test is never below the exact distance, so a point
+// clearly farther than the tolerance can be turned away before it runs.
+bool ClearlyOff(Vec3 p, Vec3 a, Vec3 b, double tolerance) {
+    const Vec3 foot = CutterMath::ClosestPointAlongLine(p, a, b);
+    return Vec3::Distance(p, foot) > 2.0 * tolerance + 1e-6;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -391,7 +398,8 @@ template <class V> bool PlaneCutter<V>::PtIsInsideOrOnLoop(std::span<const Vec3>
     for (std::size_t k = 0; k < n; ++k) {
         const Vec3 S = Loop[(k + n - 1) % n];
         const Vec3 E = Loop[k];
-        if (CutterMath::PtLineDist(P1, S, E, P1, V::CutterOnEdgeBand) < V::CutterOnEdgeBand) {
+        if (!ClearlyOff(P1, S, E, V::CutterOnEdgeBand) &&
+            CutterMath::PtLineDist(P1, S, E, P1, V::CutterOnEdgeBand) < V::CutterOnEdgeBand) {
             return true;
         }
     }

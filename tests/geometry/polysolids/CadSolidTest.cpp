@@ -158,3 +158,132 @@ TEST(CadSolid, SlopedLAndUPlansKeepTheirTopAndClosedWalls) {
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+// The area of the triangles standing more steeply than 70 degrees: the side walls.
+double WallArea(const Mesh& m) {
+    double sum = 0.0;
+    for (std::size_t t = 0; t < test::TriangleCount(m); ++t) {
+        const Vec3 n = test::FaceVector(m, t);
+        if (std::fabs(Vec3::Normalize(n).y) < 0.34f) {
+            sum += 0.5 * n.magnitude();
+        }
+    }
+    return sum;
+}
+
+std::vector<Vec3> AtZ(float z, std::initializer_list<std::pair<float, float>> xy) {
+    std::vector<Vec3> pts;
+    for (const auto& [x, y] : xy) {
+        pts.emplace_back(x, y, z);
+    }
+    return pts;
+}
+
+std::vector<Vec3> AtY(float y, std::initializer_list<std::pair<float, float>> xz) {
+    std::vector<Vec3> pts;
+    for (const auto& [x, z] : xz) {
+        pts.emplace_back(x, y, z);
+    }
+    return pts;
+}
+
+TEST(CadSolid, TrackPiecesCoverTheirPlansFromAboveAndBelow) {
+    struct Piece {
+        const char* name;
+        std::vector<Vec3> plan;
+        std::vector<Vec3> bottom;
+        std::vector<Vec3> top;
+        double planArea;
+        double wallArea;
+    };
+    const Piece pieces[] = {
+        {"first set, second section, step 0",
+         {{40.236797f, 0, 20.50469f},
+          {40.236797f, 0, 20.54469f},
+          {40.97342f, 0, 20.54469f},
+          {41.504444f, 0, 21.075716f},
+          {41.567825f, 0, 21.012335f},
+          {41.060177f, 0, 20.50469f}},
+         {{42.142765f, -7.8441653f, 18.507904f}, {39.63202f, -7.8441653f, 18.507904f}},
+         {{39.93364f, -2.824713f, 18.547604f}, {42.860172f, -3.6088748f, 18.547604f}},
+         0.09703,
+         14.994},
+        {"first set, second section, step 1",
+         {{40.236797f, 0, 20.920069f},
+          {40.236797f, 0, 20.960068f},
+          {40.82541f, 0, 20.960068f},
+          {41.065952f, 0, 20.920069f}},
+         {{42.142765f, -7.8441653f, 18.979681f}, {39.63202f, -7.8441653f, 18.979681f}},
+         AtZ(24.033628f, {{42.891636f, -3.581968f},
+                          {41.163883f, -3.1190183f},
+                          {41.157394f, -3.0531385f},
+                          {41.13818f, -2.9897904f},
+                          {41.106976f, -2.9314086f},
+                          {41.06498f, -2.8802364f},
+                          {41.013805f, -2.8382406f},
+                          {40.955425f, -2.8070347f},
+                          {40.892075f, -2.7878184f},
+                          {40.826195f, -2.7813299f},
+                          {39.81385f, -2.7813299f}}),
+         0.028355,
+         8.599},
+        {"first set, main section, step 15",
+         AtY(-0.8505875f, {{38.162224f, 21.947662f},
+                           {38.162224f, 21.967663f},
+                           {38.916565f, 21.967663f},
+                           {38.916565f, 21.947662f}}),
+         AtZ(21.968346f, {{38.123558f, -0.87447625f},
+                          {38.30612f, -0.87447625f},
+                          {38.7764f, -1.4381919f},
+                          {39.351852f, -1.4381919f}}),
+         AtZ(21.968346f, {{38.13907f, -0.6996862f},
+                          {38.420765f, -0.6996862f},
+                          {38.817657f, -1.1754358f},
+                          {39.29258f, -1.1754358f}}),
+         0.015087, 0.4127},
+        {"second set, section 1, step 0",
+         {{45.15867f, 0, 23.875774f},
+          {45.15867f, 0, 23.925776f},
+          {45.149136f, 0, 24.01454f},
+          {45.120686f, 0, 24.108335f},
+          {45.07448f, 0, 24.19478f},
+          {45.0123f, 0, 24.270548f},
+          {44.936527f, 0, 24.33273f},
+          {44.850086f, 0, 24.378935f},
+          {44.75629f, 0, 24.407387f},
+          {44.658985f, 0, 24.416994f},
+          {43.504486f, 0, 24.416994f},
+          {43.504486f, 0, 24.436995f},
+          {45.178665f, 0, 24.436995f},
+          {45.178665f, 0, 23.875774f}},
+         {{43.207493f, -0.2695544f, 24.041052f}, {45.278664f, -0.82329303f, 24.041052f}},
+         AtZ(24.041052f, {{43.484486f, 0},
+                          {43.504486f, -3.5527137e-15f},
+                          {43.699574f, -0.01921472f},
+                          {43.88717f, -0.076120466f},
+                          {44.060055f, -0.16853039f},
+                          {44.247646f, -0.22543614f},
+                          {44.442738f, -0.24465086f},
+                          {45.276333f, -0.24465086f}}),
+         0.09914,
+         1.818},
+    };
+    for (const Piece& p : pieces) {
+        E3DOCad cad = Builder(p.plan, p.top, p.bottom);
+        const Mesh slab = cad.CreateTopMesh({0.4f, 0.4f}, 0.01f);
+        EXPECT_NEAR(test::ProjectedArea(slab, Up), p.planArea, 0.005 * p.planArea) << p.name;
+        EXPECT_NEAR(test::ProjectedArea(slab, {0, -1, 0}), p.planArea, 0.005 * p.planArea) << p.name;
+        EXPECT_FALSE(test::HasVertexAtOrigin(slab)) << p.name;
+        EXPECT_NEAR(WallArea(slab), p.wallArea, 0.01 * p.wallArea) << p.name;
+        const double v1 = test::SignedVolume(slab, p.plan[0]);
+        const double v2 = test::SignedVolume(slab, p.plan[0] + Vec3(1, 2, 3));
+        EXPECT_GT(v1, 0.0) << p.name;
+        EXPECT_NEAR(v1, v2, 1e-3 * v1) << p.name << ": walls closed";
+    }
+}
+
+} // namespace
+} // namespace tw
