@@ -16,6 +16,7 @@
 #include "geometry/foundations/maths/Perpendiculars.h"
 #include "geometry/foundations/maths/Placing.h"
 #include "geometry/foundations/maths/Planes.h"
+#include "geometry/foundations/maths/PointInSolid.h"
 #include "geometry/foundations/maths/Polygons.h"
 #include "geometry/foundations/maths/SegmentPolygon.h"
 #include "geometry/foundations/maths/Segments.h"
@@ -39,7 +40,8 @@ class GeometryLibrary : public Angles<Variant>,
                         public Placing<Variant>,
                         public Triangles<Variant>,
                         public Polygons<Variant>,
-                        public SegmentPolygon<Variant> {
+                        public SegmentPolygon<Variant>,
+                        public PointInSolid<Variant> {
 public:
     using VariantRules = Variant;
 };

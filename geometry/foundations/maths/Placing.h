@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "geometry/foundations/maths/Variants.h"
 #include "geometry/foundations/poses/PosDirRot.h"
-#include "geometry/foundations/scene/ClassForDestroyMonoB.h"
+#include "geometry/foundations/scene/ClassForInstantiate.h"
 
 namespace tw {
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace tw {
 
@@ -129,6 +130,40 @@ bool Polygons<V>::PtIsInsidePolygonSamePlaneVer3(std::span<const Vec3> PolygonVe
     Isalongline = r.onBoundary;
     AlongLineV1 = r.onBoundary ? r.boundaryEdge->v1 : -1;
     AlongLineV2 = r.onBoundary ? r.boundaryEdge->v2 : -1;
+    return r.inside;
+}
+
+template <class V>
+bool Polygons<V>::PtIsInsidePolygonSamePlaneEdgeSS(std::span<const Vec3> Edges,
+                                                   std::span<const int> SubGroupStarts, int NoOfSubGroups,
+                                                   Vec3 Normal, Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
+                                                   float& ClosestDist, bool& Isalongline) {
+    if (NoOfSubGroups < 1 || static_cast<std::size_t>(NoOfSubGroups) > SubGroupStarts.size() ||
+        SubGroupStarts[0] != 0) {
+        throw std::out_of_range("loops must start at 0 and be listed in SubGroupStarts");
+    }
+    ClosestPointNo = -1;
+    Isalongline = false;
+    if (Edges.empty()) {
+        ClosestPt = Vec3::Zero();
+        ClosestDist = -1.0f;
+        return false;
+    }
+    const int length = static_cast<int>(Edges.size());
+    std::vector<Edge> edges;
+    edges.reserve(Edges.size());
+    for (int g = 0; g < NoOfSubGroups; ++g) {
+        const int first = SubGroupStarts[g];
+        const int end = g + 1 < NoOfSubGroups ? SubGroupStarts[g + 1] : length;
+        for (int k = first; k < end; ++k) {
+            const int next = k + 1 < end ? k + 1 : first;
+            edges.push_back({Edges[k], Edges[next], k, next});
+        }
+    }
+    const WindingResult r =
+        Winding(edges, edges, Normal, P1, LoopFloor, std::numeric_limits<float>::infinity(), ClosestPt,
+                ClosestPointNo, ClosestDist);
+    Isalongline = r.onBoundary;
     return r.inside;
 }
 

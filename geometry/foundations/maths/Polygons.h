@@ -27,6 +27,14 @@ public:
     static bool PtIsInsidePolygonSamePlaneVer3(std::span<const Vec3> PolygonVects, Vec3 P1, Vec3& ClosestPt,
                                                int& ClosestPointNo, float& ClosestDist, bool& Isalongline,
                                                int& AlongLineV1, int& AlongLineV2);
+    // A polygon with holes: Edges holds the loops back to back, outer loop first, loop g starting
+    // at SubGroupStarts[g]; each loop closes on its own first vertex. Normal is the polygon's
+    // normal (any length). Without vertices the result is false with ClosestDist -1. The polygon
+    // record walks its own cursor around this call.
+    static bool PtIsInsidePolygonSamePlaneEdgeSS(std::span<const Vec3> Edges,
+                                                 std::span<const int> SubGroupStarts, int NoOfSubGroups,
+                                                 Vec3 Normal, Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
+                                                 float& ClosestDist, bool& Isalongline);
     // Whether the segment lies inside the loop, judged at its midpoint. On an edge, a segment
     // running the edge's way is inside exactly when SameDirIsIn.
     static bool LineSegInsidePolySamePlane(std::span<const Vec3> PolygonVects, Vec3 PA, Vec3 PB,

@@ -30,6 +30,9 @@ public:
     static bool TrisOverlap(std::span<const Vec3> Tri1, std::span<const Vec3> Tri2);
     // The first corner of the loop whose two edges are not parallel; three zero vectors if none.
     static std::array<Vec3, 3> ExtractAnArbitraryTrisFromEdge(std::span<const Vec3> Edge);
+    // The same scan over the live nodes of a face outline, a node-link graph: the point pt of node
+    // NodeList.ItemVal[i] in Nodes, in the dense order of the node pool.
+    template <class Outline> static std::array<Vec3, 3> ExtractAnArbitraryTrisFromPMEV(const Outline& Edge);
 
 private:
     static bool InsideTriangle(std::span<const Vec3> T, Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
@@ -54,6 +57,13 @@ std::array<Vec3, 3> Triangles<V>::FirstCorner(std::size_t n, PointAt point) {
         }
     }
     return {};
+}
+
+template <class V>
+template <class Outline>
+std::array<Vec3, 3> Triangles<V>::ExtractAnArbitraryTrisFromPMEV(const Outline& Edge) {
+    const auto n = static_cast<std::size_t>(Edge.NodeList.NoOfItems);
+    return FirstCorner(n, [&](std::size_t i) { return Edge.Nodes[Edge.NodeList.ItemVal[i]].pt; });
 }
 
 } // namespace tw

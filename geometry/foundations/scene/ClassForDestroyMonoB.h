@@ -19,12 +19,4 @@ public:
 using ClassForDestroyMono2B = ClassForDestroyMonoB;
 using C3lassForDestroyMonoB = ClassForDestroyMonoB;
 
-// Clones a template into the scene at a point.
-class ClassForInstantiate {
-public:
-    // A deep clone of the template at Pt with the identity rotation, whatever the template's own
-    // rotation is. The clone belongs to the scene.
-    Ref<SceneObject> InstantianteF(const SceneObject& Template, Vec3 Pt) const;
-};
-
 } // namespace tw

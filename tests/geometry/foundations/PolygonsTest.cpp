@@ -220,6 +220,35 @@ TEST(PointInPolygon, ASumJustAboveTheFloorIsWindingNumberZero) {
     EXPECT_FALSE(Third::PtIsInsidePolygonSamePlaneVer2(small, p, closest, closestNo, distance, along));
 }
 
+TEST(PointInPolygon, PolygonWithHoles) {
+    const std::vector<Vec3> loops = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0},
+                                     {1, 1, 0}, {1, 3, 0}, {3, 3, 0}, {3, 1, 0}};
+    const std::vector<int> starts = {0, 4};
+    Vec3 closest;
+    int closestNo = 0;
+    float distance = 0;
+    bool along = false;
+    auto test = [&](Vec3 p) {
+        return Third::PtIsInsidePolygonSamePlaneEdgeSS(loops, starts, 2, {0, 0, 1}, p, closest, closestNo,
+                                                       distance, along);
+    };
+    EXPECT_TRUE(test({0.5f, 0.5f, 0}));
+    EXPECT_FALSE(along);
+    EXPECT_FALSE(test({2, 2, 0}));
+    EXPECT_EQ(distance, 1.0f);
+    EXPECT_TRUE(test({1, 2, 0}));
+    EXPECT_TRUE(along);
+    EXPECT_FALSE(test({5, 2, 0}));
+    EXPECT_EQ(closest, (Vec3{4, 2, 0}));
+    // The closing edge of each loop runs back to that loop's own first vertex.
+    EXPECT_TRUE(test({0, 2, 0}));
+    EXPECT_TRUE(test({2, 1, 0}));
+    EXPECT_FALSE(Third::PtIsInsidePolygonSamePlaneEdgeSS({}, std::vector<int>{0}, 1, {0, 0, 1}, {0, 0, 0},
+                                                         closest, closestNo, distance, along));
+    EXPECT_EQ(distance, -1.0f);
+    EXPECT_EQ(closest, Vec3::Zero());
+}
+
 TEST(PointInTriangle, WindingAndBoundaryBands) {
     const std::vector<Vec3> t = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     const std::vector<Vec3> reversed = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};

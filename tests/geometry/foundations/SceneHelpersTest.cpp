@@ -4,6 +4,7 @@
 #include "geometry/foundations/maths/M3iscFunctions.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/foundations/scene/ClassForDestroyMonoB.h"
+#include "geometry/foundations/scene/ClassForInstantiate.h"
 #include "geometry/foundations/scene/GenCollectionCls.h"
 
 #include <gtest/gtest.h>

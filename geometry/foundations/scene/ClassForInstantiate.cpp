@@ -1,4 +1,4 @@
-#include "geometry/foundations/scene/ClassForDestroyMonoB.h"
+#include "geometry/foundations/scene/ClassForInstantiate.h"
 
 namespace tw {
 
