@@ -102,6 +102,23 @@ template <class V> void FaceMeshSolid<V>::ActivateAllMesh() {
     }
 }
 
+template <class V> bool FaceMeshSolid<V>::PtIsInsideThisO3d(Vec3 PtV) const {
+    bool sameNormal = false;
+    bool alongSurface = false;
+    return PtIsInside3dObjVer2(PtV, Vec3::Zero(), sameNormal, alongSurface, true);
+}
+
+template <class V> bool FaceMeshSolid<V>::PtIsInside3dObjExcludeSurface(Vec3 Pt, bool IncludeSurface) const {
+    return V::Math::PtIsInside3dObjExcludeSurface(FaceMeshSolidView::Of(*this), Pt, IncludeSurface);
+}
+
+template <class V>
+bool FaceMeshSolid<V>::PtIsInside3dObjVer2(Vec3 Pt, Vec3 NormalOfPoint, bool& AlongSurfaceAndSameNormal,
+                                           bool& IsAlongSurface, bool AlongSurfaceIsInside) const {
+    return V::Math::PtIsInside3dObjVer2(FaceMeshSolidView::Of(*this), Pt, NormalOfPoint,
+                                        AlongSurfaceAndSameNormal, IsAlongSurface, AlongSurfaceIsInside);
+}
+
 template class FaceMeshSolid<FaceFirstVariant>;
 template class FaceMeshSolid<FaceSecondVariant>;
 template class FaceMeshSolid<FaceThirdVariant>;

@@ -14,6 +14,7 @@
 #include "geometry/facesolids/FaceOutline.h"
 #include "geometry/facesolids/FaceSolidVariants.h"
 #include "geometry/foundations/scene/ClassForDestroyMonoB.h"
+#include "geometry/graph/ExclusionSolid.h"
 #include "geometry/graph/NodeLinkGraph.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace tw {
 
 using MeshRef = std::shared_ptr<Mesh>;
 
-template <class V> class FaceMeshSolid : public MathsObject<typename V::Kernel> {
+template <class V> class FaceMeshSolid : public MathsObject<typename V::Kernel>, public ExclusionSolid {
 public:
     using Outline = FaceOutline<V>;
 
@@ -32,7 +33,7 @@ public:
     static constexpr std::int64_t GrowthFaces = 10;
 
     FaceMeshSolid();
-    virtual ~FaceMeshSolid() = default;
+    ~FaceMeshSolid() override = default;
     FaceMeshSolid(FaceMeshSolid&&) noexcept = default;
     FaceMeshSolid& operator=(FaceMeshSolid&&) noexcept = default;
 
@@ -70,6 +71,13 @@ public:
     // Welds the vertices of all faces into Edges (one link per distinct boundary edge) and gives
     // every face its outline, each segment running in the winding of the triangle it bounds.
     void DefineEdges();
+
+    // Inside the solid or within 1e-5 of its surface (a closed solid facing out).
+    bool PtIsInsideThisO3d(Vec3 PtV) const;
+    // The point tests of the geometry library on this solid, for the triangulator's exclusions.
+    bool PtIsInside3dObjExcludeSurface(Vec3 Pt, bool IncludeSurface) const override;
+    bool PtIsInside3dObjVer2(Vec3 Pt, Vec3 NormalOfPoint, bool& AlongSurfaceAndSameNormal,
+                             bool& IsAlongSurface, bool AlongSurfaceIsInside) const override;
 
     std::int64_t capacity() const { return static_cast<std::int64_t>(MeshArr.size()); }
 

@@ -28,6 +28,18 @@ bool InsideLoop(std::span<const Vec3> loop, Vec3 p, bool& along) {
                                                           v2);
 }
 
+// The same for the variant's own library.
+template <class M> bool InsideLoopOf(std::span<const Vec3> loop, Vec3 p, bool& along) {
+    Vec3 closest;
+    int closestNo = 0;
+    float closestDist = 0.0f;
+    int v1 = -1;
+    int v2 = -1;
+    along = false;
+    return loop.size() >= 3 &&
+           M::PtIsInsidePolygonSamePlaneVer3(loop, p, closest, closestNo, closestDist, along, v1, v2);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -216,7 +228,7 @@ std::vector<std::int64_t> PlaneLinkGraph<V>::TraceLoop(std::int64_t InitialLinkN
 
 template <class V>
 template <class Derived, class Other>
-BreakEdgeRetData PlaneLinkGraph<V>::GroupLoops(Derived& self, const Other& other) {
+BreakEdgeRetData PlaneLinkGraph<V>::GroupLoops(Derived& self, Other& other) {
     LinkADone.assign(LinkIsInOtherE3d0.size(), false);
     BreakEdgeRetData result;
     struct Kept {
@@ -285,6 +297,123 @@ BreakEdgeRetData PlaneLinkGraph<V>::GroupLoops(Derived& self, const Other& other
 
 template class PlaneLinkGraph<PolySecondVariant>;
 template class PlaneLinkGraph<PolyThirdVariant>;
+
+// ---------------------------------------------------------------------------------------------
+// Face against a solid
+
+template <class V> bool FaceSplitGraph<V>::BreakByE3DO(Solid& O3DV) {
+    bool any = false;
+    for (int f = 0; f < O3DV.NoOfEdges; ++f) {
+        const Vec3 normal = O3DV.GetEdgeNorm(f);
+        any = BreakByEdge(O3DV.Edges[static_cast<std::size_t>(f)], normal) || any;
+    }
+    return any;
+}
+
+template <class V> bool FaceSplitGraph<V>::BreakByEdge(std::span<const Vec3> EV, Vec3 EVNorm) {
+    using M = typename V::Math;
+    if (EV.empty() || this->OrigEdgeRef.empty()) {
+        return false;
+    }
+    const PosDir cut(EV[0], EVNorm);
+    const Vec3 along = Vec3::Normalize(Vec3::Cross(EVNorm, this->LNIPNormal));
+    const Vec3 origin = this->OrigEdgeRef[0];
+    this->PlPlInt.emplace(static_cast<std::int64_t>(this->OrigEdgeRef.size() + EV.size()), origin,
+                          origin + along, true);
+    const bool parallel = M::PlanePlaneCompare(this->LNIPPD, cut, 0.0001f) != 0;
+    bool result = false;
+
+    const std::vector<std::int64_t> links(this->LinkList.ItemVal.begin(),
+                                          this->LinkList.ItemVal.begin() + this->LinkList.NoOfItems);
+    for (std::int64_t id : links) {
+        std::vector<Vec3> X;
+        bool onOutline = false;
+        PassDataForLineSegmentPolygonIntVer3 detail;
+        const Vec3 s = this->Pt(this->link(id).SNode);
+        const Vec3 e = this->Pt(this->link(id).ENode);
+        if (!M::LineSegmentPolygonIntVer3(s, e, EV, EVNorm, X, onOutline, detail, false)) {
+            continue;
+        }
+        const std::vector<std::int64_t> pieces = this->BreakLinkWithPoints(id, X);
+        for (const Vec3& x : X) {
+            this->PlPlInt->InsertAV3(x);
+        }
+        result = true;
+        for (std::int64_t piece : pieces) {
+            const Vec3 ps = this->Pt(this->link(piece).SNode);
+            const Vec3 pe = this->Pt(this->link(piece).ENode);
+            auto frontMark = [&] {
+                return M::LineIsInFrontOfPlane(ps, pe, this->LNIPNormal, cut) == 1 ? 1 : 2;
+            };
+            int mark = 0;
+            if (parallel) {
+                bool on = false;
+                mark = InsideLoopOf<M>(EV, (ps + pe) * 0.5f, on) ? 2 : 1;
+            } else if (!onOutline) {
+                mark = frontMark();
+            } else if (M::PointIsOnPlane(ps, cut, 0.0001f) && M::PointIsOnPlane(pe, cut, 0.0001f)) {
+                mark = frontMark();
+            }
+            this->SetMark(piece, mark);
+        }
+    }
+    for (std::size_t o = 0; o < EV.size(); ++o) {
+        std::vector<Vec3> X;
+        bool onOutline = false;
+        PassDataForLineSegmentPolygonIntVer3 detail;
+        if (M::LineSegmentPolygonIntVer3(EV[o], EV[(o + 1) % EV.size()], this->OrigEdgeRef, this->LNIPNormal,
+                                         X, onOutline, detail, false)) {
+            for (const Vec3& x : X) {
+                this->PlPlInt->InsertAV3(x);
+            }
+            result = true;
+        }
+    }
+    // Stretches of the meeting line inside this face become chords in both directions.
+    std::vector<Vec3> line;
+    this->PlPlInt->ResetIterationPointer();
+    for (std::int64_t k = 0; k < this->PlPlInt->NoOfItems; ++k) {
+        line.push_back(this->PlPlInt->GetV3AtPointerAndIcr());
+    }
+    for (std::size_t k = 1; k < line.size(); ++k) {
+        bool on = false;
+        if (!InsideLoopOf<M>(this->OrigEdgeRef, (line[k - 1] + line[k]) * 0.5f, on)) {
+            continue;
+        }
+        const std::int64_t N1 = this->CreateNewNodeWithV3(line[k - 1], 0.001f);
+        const std::int64_t N2 = this->CreateNewNodeWithV3(line[k], 0.001f);
+        const std::int64_t forward = this->CreatNewLinkWithCheck(N1, N2);
+        this->SetMark(forward, this->PlPlIntLineIsIn(this->Pt(N1), this->Pt(N2), EVNorm) ? 2 : 1);
+        const std::int64_t backward = this->CreatNewLinkWithCheck(N2, N1);
+        this->SetMark(backward, this->PlPlIntLineIsIn(this->Pt(N2), this->Pt(N1), EVNorm) ? 2 : 1);
+    }
+    return result;
+}
+
+template <class V>
+std::vector<std::int64_t> FaceSplitGraph<V>::ReturnCloseNodeGroup(std::int64_t InitialLinkNo, Solid& E3dORef,
+                                                                  bool& IsIn) {
+    bool classKnown = false;
+    std::vector<std::int64_t> loop = this->TraceLoop(InitialLinkNo, IsIn, classKnown);
+    if (loop.empty() || classKnown) {
+        return loop;
+    }
+    for (std::int64_t link : loop) {
+        const int side = V::Math::PtIsInsideE3dO(this->Mid(link), E3dORef, 0);
+        if (side == 1 || side == 2) {
+            IsIn = side == 2;
+            break;
+        }
+    }
+    return loop;
+}
+
+template <class V> BreakEdgeRetData FaceSplitGraph<V>::GetPolyGroups(Solid& OtherE3dORef) {
+    return this->GroupLoops(*this, OtherE3dORef);
+}
+
+template class FaceSplitGraph<PolySecondVariant>;
+template class FaceSplitGraph<PolyThirdVariant>;
 
 // ---------------------------------------------------------------------------------------------
 // Floor outline

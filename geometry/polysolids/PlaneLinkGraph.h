@@ -11,6 +11,7 @@
 #include "geometry/foundations/containers/Vect3LinkedArrLisst.h"
 #include "geometry/foundations/poses/PosDir.h"
 #include "geometry/graph/NodeLinkGraph.h"
+#include "geometry/polysolids/PolyFaceSolid.h"
 #include "geometry/polysolids/PolyVariants.h"
 
 #include <array>
@@ -67,7 +68,7 @@ public:
 protected:
     // Traces every loop with the derived class's ReturnCloseNodeGroup against Other and groups
     // them into the result record.
-    template <class Derived, class Other> BreakEdgeRetData GroupLoops(Derived& self, const Other& other);
+    template <class Derived, class Other> BreakEdgeRetData GroupLoops(Derived& self, Other& other);
     // A trace from a start link; maxSteps bounds it. Returns the links, empty when it did not
     // close; classKnown and IsIn come from the first marked link after the start.
     std::vector<std::int64_t> TraceLoop(std::int64_t InitialLinkNo, bool& IsIn, bool& classKnown);
@@ -80,6 +81,28 @@ protected:
         return (Pt(this->link(link).SNode) + Pt(this->link(link).ENode)) * 0.5f;
     }
 };
+
+// One face of a polygon-face solid split by the faces of another solid and traced into the loops
+// inside it and those outside it (the face-by-face subtraction of the mesh builders).
+template <class V> class FaceSplitGraph : public PlaneLinkGraph<V> {
+public:
+    using Solid = PolyFaceSolid<V>;
+
+    explicit FaceSplitGraph(std::int64_t MaxNoOfItems) : PlaneLinkGraph<V>(MaxNoOfItems) {}
+
+    // BreakByEdge by every face of the other solid; true when any face split or crossed this one.
+    bool BreakByE3DO(Solid& O3DV);
+    // Splits by one cutting face, marking the pieces by its side, and adds the stretches of the
+    // two planes' meeting line that lie inside this face.
+    bool BreakByEdge(std::span<const Vec3> EV, Vec3 EVNorm);
+    // One loop from a start link; a loop without marks is classed by its links' midpoints against
+    // the other solid.
+    std::vector<std::int64_t> ReturnCloseNodeGroup(std::int64_t InitialLinkNo, Solid& E3dORef, bool& IsIn);
+    BreakEdgeRetData GetPolyGroups(Solid& OtherE3dORef);
+};
+
+using LinkNodesInPlane = FaceSplitGraph<PolySecondVariant>;
+using L3inkNodesInPlane = FaceSplitGraph<PolyThirdVariant>;
 
 // The floor-outline graph: one loop taken away from the loaded outline in their plane (or only
 // their overlap kept), and the facet walks of the roof builder. Third kernel variant.

@@ -94,6 +94,9 @@ TEST(SolidFactory, PrismsAreClosed) {
     ASSERT_EQ(box.NoOfMeshAdded, 6);
     EXPECT_EQ(box.MeshArr[2]->vertexCount(), 4u);
     EXPECT_NEAR(Volume(box), 1.0, 1e-5);
+    EXPECT_TRUE(box.PtIsInsideThisO3d({0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(box.PtIsInsideThisO3d({0.5f, 0.5f, 1}));
+    EXPECT_FALSE(box.PtIsInsideThisO3d({0.5f, 0.5f, 2}));
     // A three-point outline still gets one triangle per cap.
     const Obj3dCls wedge = factory.ExtrudedO3d(std::vector<Vec3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, 2);
     EXPECT_EQ(wedge.MeshArr[0]->triangles().size(), 3u);

@@ -104,3 +104,37 @@ TEST(FloorOutline, RidgeLinksSplitTheOutlineIntoFacets) {
 
 } // namespace
 } // namespace tw
+
+#include "geometry/polysolids/PrimitiveSolids.h"
+
+namespace tw {
+namespace {
+
+TEST(FaceSplit, FaceSplitByABlockIntoInsideAndOutside) {
+    const std::vector<Vec3> face = Square(0, 0, 2);
+    struct Case {
+        Vec3 centre;
+        double inside;
+    };
+    for (const Case& c : {Case{{2, 0, 1}, 0.5}, Case{{1, 0, 1}, 1.0}, Case{{5, 0, 1}, 0.0}}) {
+        Edge3d2O block = PrimitiveSolids<PolySecondVariant>::CreateBlock(1, 1, 1, c.centre, 0, 0);
+        LinkNodesInPlane graph(500);
+        const int start = 0;
+        graph.CopyEdge(face, 1, std::span<const int>(&start, 1));
+        const bool touched = graph.BreakByE3DO(block);
+        EXPECT_EQ(touched, c.inside > 0.0) << c.centre.x;
+        const BreakEdgeRetData parts = graph.GetPolyGroups(block);
+        double in = 0.0;
+        double out = 0.0;
+        for (std::size_t p = 0; p < parts.TempV3s.size(); ++p) {
+            for (int l = 0; l < parts.NoOfSubGroup[p]; ++l) {
+                (parts.IsIn[p] ? in : out) += LoopArea(parts, p, l);
+            }
+        }
+        EXPECT_NEAR(in, c.inside, 1e-4) << c.centre.x;
+        EXPECT_NEAR(in + out, 4.0, 1e-4) << c.centre.x;
+    }
+}
+
+} // namespace
+} // namespace tw
