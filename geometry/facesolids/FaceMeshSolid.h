@@ -72,6 +72,9 @@ public:
     // every face its outline, each segment running in the winding of the triangle it bounds.
     void DefineEdges();
 
+    // Replaces groups of faces that lie in one plane with the same facing by the faces of their
+    // union. A group whose union has a hole or falls apart stays as it is.
+    void CleanAllMeshAllMeshFlat();
     // Inside the solid or within 1e-5 of its surface (a closed solid facing out).
     bool PtIsInsideThisO3d(Vec3 PtV) const;
     // The point tests of the geometry library on this solid, for the triangulator's exclusions.

@@ -17,6 +17,8 @@
 
 namespace tw {
 
+template <class V> class FaceMeshSolid;
+
 template <class V> class FaceOutline : public PseudoMeshTriangulator<typename V::Kernel> {
     using Base = PseudoMeshTriangulator<typename V::Kernel>;
 
@@ -51,6 +53,25 @@ public:
     bool PtIsInsideThisEdgeExcludeEdge(Vec3 P1) const;
     // Does nothing.
     void JoinThisEdge(const FaceOutline& AddEdge);
+
+    // ---- outlines from other structures and meshes from outlines ----
+    // Replaces the outline by the boundary of the pseudo-mesh's triangles, each segment running as
+    // its edge runs in its triangle.
+    void DefineEdgeViaO3d(const PseudoMeshTriangulator<typename V::Kernel>& PseudoMesh);
+    void DefineEdgeViaMesh(const Mesh& MeshVar);
+    // Records every segment in the outline's own no-cross lines.
+    void SetDontCrossLinesViaOwnEdge();
+    // The points where this face (its recorded original polygon) and another face cut each
+    // other, ordered along their meeting line; empty when they lie in one plane.
+    std::vector<Vec3> EdgePMeshIntersectionForNonSamePlane(std::span<const Vec3> OtherEdge,
+                                                           std::span<const Vec3> OtherSpts,
+                                                           std::span<const Vec3> OtherEPts) const;
+    // Cuts the outline where the other solid's faces cross it, joins the cuts and trims it to the
+    // part of the face outside the other solid; the result also becomes the own no-cross lines.
+    void SetDontCrossLinesViaO3dAndRedefineEdge(const FaceMeshSolid<V>& O3d, bool GoReset);
+    // One mesh per loop, facing the computed normal when DefinedNormal is (near) zero, else
+    // facing against DefinedNormal. Each loop's segments constrain its triangulation.
+    std::vector<Mesh> CreateMeshesFromEdges(Vec3 DefinedNormal);
 
 private:
     // The far end of a segment from a node.
