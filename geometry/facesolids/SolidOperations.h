@@ -30,6 +30,11 @@ public:
     // Fills ToPMEV with FromPMEV's segments and records FromPMEV's point lists.
     static void CopyPseudoMeshEdgeVertices(const Outline& FromPMEV, Outline& ToPMEV);
     static PseudoMesh MeshToPseudoMesh(const Mesh& Mvar);
+    // O3d1 minus O3d2, or with AddInstead their union, as a new solid: one face per group of
+    // coplanar faces with the same effective normal that keeps a triangle. Both solids need their
+    // outlines (DefineEdges). Where faces of one group lie on faces of the opposite effective
+    // facing, the overlap is removed in both modes, so a flush subtraction leaves no skin.
+    static Solid SubtObj3dV2(const Solid& O3d1, const Solid& O3d2, bool AddInstead);
 
 private:
     // One solid's faces each matched in the other.
