@@ -87,10 +87,16 @@ inline bool SegmentBoxesOverlap(Vec3 a1, Vec3 a2, Vec3 b1, Vec3 b2, float Margin
     return true;
 }
 
+// The smallest distance between two segments, in double precision.
+double SegmentSegmentDistance(Vec3 a1, Vec3 a2, Vec3 b1, Vec3 b2);
+
 // The kernel's crossing test of two segments (LineLineCheckSamePlaneExcludeEndPtEndPtConn), after
-// the box test: pairs whose boxes are apart never cross and skip the test's bisections.
+// two quick rejections: a meeting point within 0.001 of both segments needs their boxes to overlap
+// and the segments to come within 0.002 of each other. Pairs farther apart (0.005, to spare
+// rounding) never cross and skip the test's bisections.
 template <class V> bool SegmentsCross(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
-    if (!SegmentBoxesOverlap(v1s, v1e, v2s, v2e, 0.002f)) {
+    if (!SegmentBoxesOverlap(v1s, v1e, v2s, v2e, 0.002f) ||
+        SegmentSegmentDistance(v1s, v1e, v2s, v2e) > 0.005) {
         return false;
     }
     return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);

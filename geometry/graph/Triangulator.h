@@ -121,7 +121,10 @@ private:
     Vec3 Centroid(std::int64_t TriangleNo) const;
     std::array<Vec3, 3> Corners(const std::array<std::int64_t, 3>& nodes) const;
     void CrawlFrom(std::int64_t newNode, std::int64_t from, bool rememberNewLine, bool forSubtraction);
+    // The no-cross and exclusion tests of a candidate link.
     bool CandidateAllowed(Vec3 p, Vec3 q, bool forSubtraction) const;
+    // Inside the outline, or no outline set.
+    bool InsideOutline(Vec3 p) const;
     void ReportNodeMismatch();
 };
 

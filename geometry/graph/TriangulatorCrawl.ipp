@@ -18,7 +18,8 @@ void PseudoMeshTriangulator<V>::CrawlFrom(std::int64_t newNode, std::int64_t fro
 }
 
 template <class V>
-void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystem(std::int64_t NodeNoV, std::int64_t /*ClosestNodeNo*/,
+void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystem(std::int64_t NodeNoV,
+                                                                  std::int64_t /*ClosestNodeNo*/,
                                                                   bool ForSubtraction, bool RememberNewLine,
                                                                   bool DontCrawl) {
     NodeWasAnalyzedInCreateConnectionsCrawl.assign(this->Nodes.size(), false);
@@ -30,10 +31,9 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystem(std::int64_t N
 }
 
 template <class V>
-void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemFor2Nodes(std::int64_t NodeNoV,
-                                                                           std::int64_t NodeConn1,
-                                                                           std::int64_t NodeConn2, bool ForSubtraction,
-                                                                           bool RememberNewLine, bool DontCrawl) {
+void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemFor2Nodes(
+    std::int64_t NodeNoV, std::int64_t NodeConn1, std::int64_t NodeConn2, bool ForSubtraction,
+    bool RememberNewLine, bool DontCrawl) {
     NodeWasAnalyzedInCreateConnectionsCrawl.assign(this->Nodes.size(), false);
     NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(NodeNoV)) = true;
     CreateNewLinkForObj3d(NodeNoV, NodeConn1, RememberNewLine);
@@ -50,39 +50,49 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemFor2Nodes(std::
 template <class V>
 bool PseudoMeshTriangulator<V>::CandidateAllowed(Vec3 p, Vec3 q, bool forSubtraction) const {
     const Vec3 mid = (p + q) * 0.5f;
-    bool allowed = DCL.LineCanCross(p, q, true);
+    if (!DCL.LineCanCross(p, q, true)) {
+        return false;
+    }
     if (ExcludeO3d != nullptr) {
         bool sameNormal = false;
         bool alongSurface = false;
         const bool inside =
             ExcludeO3d->PtIsInside3dObjVer2(mid, StandardNormalForTriangle, sameNormal, alongSurface, false);
         // In subtraction mode the first solid does not restrict links.
-        allowed = allowed && (!(inside && !forSubtraction) || alongSurface);
+        if (!(!(inside && !forSubtraction) || alongSurface)) {
+            return false;
+        }
     }
     if (ExcludeO3d2 != nullptr) {
         bool sameNormal = false;
         bool alongSurface = false;
         const bool inside =
             ExcludeO3d2->PtIsInside3dObjVer2(mid, StandardNormalForTriangle, sameNormal, alongSurface, false);
-        allowed = allowed && (!inside || alongSurface);
+        if (!(!inside || alongSurface)) {
+            return false;
+        }
     }
-    if (BorderEdges.has_value()) {
-        allowed = allowed && BorderEdges->PtIsInsideThisDCL(mid);
-    }
-    return allowed;
+    return true;
+}
+
+template <class V> bool PseudoMeshTriangulator<V>::InsideOutline(Vec3 p) const {
+    return !BorderEdges.has_value() || BorderEdges->PtIsInsideThisDCL(p);
 }
 
 template <class V>
-void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t NodeNoV, std::int64_t ClosestNodeNo,
-                                                                       bool RememberNewLine, bool ForSubtraction) {
-    if (CandidateAllowed(this->node(NodeNoV).pt, this->node(ClosestNodeNo).pt, ForSubtraction)) {
+void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t NodeNoV,
+                                                                       std::int64_t ClosestNodeNo,
+                                                                       bool RememberNewLine,
+                                                                       bool ForSubtraction) {
+    const Vec3 p = this->node(NodeNoV).pt;
+    const Vec3 q = this->node(ClosestNodeNo).pt;
+    // The tests are pure, so they run cheapest first and stop at the first refusal; the outline's
+    // winding test, the dearest, runs only for a candidate that would otherwise be linked.
+    if (CandidateAllowed(p, q, ForSubtraction)) {
         bool shorter = true;
         std::vector<std::int64_t> crossed;
-        if (ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed)) {
-            if (!ANodeIsInBetween(NodeNoV, ClosestNodeNo)) {
-                CreateNewLinkForObj3d(NodeNoV, ClosestNodeNo, RememberNewLine);
-            }
-        } else if (shorter) {
+        const bool clear = ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed);
+        if ((clear || shorter) && InsideOutline((p + q) * 0.5f)) {
             for (const std::int64_t linkNo : crossed) {
                 // The ends of a removed link are tried again when the flood reaches them.
                 const GraphLink& gone = this->link(linkNo);
@@ -103,9 +113,9 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int6
 }
 
 template <class V>
-bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std::int64_t ToNodeNo,
-                                                            bool& ThisIsTheShorterDistance,
-                                                            std::vector<std::int64_t>& IntersectedLink) const {
+bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
+    std::int64_t FromNodeNo, std::int64_t ToNodeNo, bool& ThisIsTheShorterDistance,
+    std::vector<std::int64_t>& IntersectedLink) const {
     IntersectedLink.clear();
     ThisIsTheShorterDistance = true;
     const GraphNode& to = this->node(ToNodeNo);
@@ -143,8 +153,7 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(std::int64_t FromNod
     return result;
 }
 
-template <class V>
-bool PseudoMeshTriangulator<V>::ANodeIsInBetween(std::int64_t SN, std::int64_t EN) const {
+template <class V> bool PseudoMeshTriangulator<V>::ANodeIsInBetween(std::int64_t SN, std::int64_t EN) const {
     const Vec3 s = this->node(SN).pt;
     const Vec3 e = this->node(EN).pt;
     for (std::int64_t k = 0; k < this->NodeList.NoOfItems; ++k) {
@@ -182,19 +191,22 @@ std::int64_t PseudoMeshTriangulator<V>::CreateNewLinkForObj3d(std::int64_t SNode
             // The winding follows the sign of the triangle normal against the standard normal, so
             // a slightly tilted or tiny triangle still faces the right way.
             const Vec3 normal = V::Math::GetNormal(s, e, kp);
-            const std::array<std::int64_t, 3> order = Vec3::Dot(normal, StandardNormalForTriangle) > 0.0f
-                                                          ? std::array<std::int64_t, 3>{SNodeVar, ENodeVar, k}
-                                                          : std::array<std::int64_t, 3>{SNodeVar, k, ENodeVar};
+            const std::array<std::int64_t, 3> order =
+                Vec3::Dot(normal, StandardNormalForTriangle) > 0.0f
+                    ? std::array<std::int64_t, 3>{SNodeVar, ENodeVar, k}
+                    : std::array<std::int64_t, 3>{SNodeVar, k, ENodeVar};
             if (APointIsInsideTheTriangle(order)) {
                 continue;
             }
-            const Vec3 centroid = Vec3((s.x + e.x + kp.x) / 3.0f, (s.y + e.y + kp.y) / 3.0f, (s.z + e.z + kp.z) / 3.0f);
-            if (BorderEdges.has_value() && !BorderEdges->PtIsInsideThisDCL(centroid)) {
+            const Vec3 centroid =
+                Vec3((s.x + e.x + kp.x) / 3.0f, (s.y + e.y + kp.y) / 3.0f, (s.z + e.z + kp.z) / 3.0f);
+            if (!InsideOutline(centroid)) {
                 continue;
             }
             // Crossing links that the neighbourhood check missed can offer a side that already
             // bounds two triangles; a third would corrupt the graph, so that triangle is not made.
-            if (this->link(eLink).NoOfTrianglesConnected >= 2 || this->link(kLink).NoOfTrianglesConnected >= 2) {
+            if (this->link(eLink).NoOfTrianglesConnected >= 2 ||
+                this->link(kLink).NoOfTrianglesConnected >= 2) {
                 continue;
             }
             this->CreateTriangle(order);
@@ -215,7 +227,8 @@ bool PseudoMeshTriangulator<V>::APointIsInsideTheTriangle(std::span<const std::i
         Vec3 closestPt;
         int closestNo = 0;
         float closestDist = 0.0f;
-        if (V::Math::PtIsInsideTriangleSamePlane(corners, this->node(id).pt, closestPt, closestNo, closestDist)) {
+        if (V::Math::PtIsInsideTriangleSamePlane(corners, this->node(id).pt, closestPt, closestNo,
+                                                 closestDist)) {
             return true;
         }
     }

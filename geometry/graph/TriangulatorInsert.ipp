@@ -8,8 +8,7 @@ template <class V>
 PseudoMeshTriangulator<V>::PseudoMeshTriangulator(std::int64_t MaxNoOfitems)
     : Base(MaxNoOfitems), DCL(MaxNoOfitems), NLCompConn(static_cast<std::int64_t>(MaxNoOfitems)) {}
 
-template <class V>
-void PseudoMeshTriangulator<V>::Reset() {
+template <class V> void PseudoMeshTriangulator<V>::Reset() {
     const std::int64_t n = this->capacity();
     this->NodeList = ArrayLisst(n);
     this->LinkList = ArrayLisst(n);
@@ -24,8 +23,7 @@ std::array<Vec3, 3> PseudoMeshTriangulator<V>::Corners(const std::array<std::int
     return {this->node(nodes[0]).pt, this->node(nodes[1]).pt, this->node(nodes[2]).pt};
 }
 
-template <class V>
-void PseudoMeshTriangulator<V>::ReportNodeMismatch() {
+template <class V> void PseudoMeshTriangulator<V>::ReportNodeMismatch() {
     NodeMismatchCount += 1;
     KernelLogInfo(V::NodeMismatchLog);
 }
@@ -85,8 +83,8 @@ std::int64_t PseudoMeshTriangulator<V>::InsertAPointInCOnnectionSystem(Vec3 PtV,
         const GraphLink ends = this->link(id);
         if (PointOnSegment<V>(PtV, this->node(ends.SNode).pt, this->node(ends.ENode).pt, 0.001)) {
             DeleLinkForObj3d(id);
-            AddConnectionsForConnectionSystemFor2Nodes(n, ends.SNode, ends.ENode, ForSubtraction, RememberNewLine,
-                                                       DontCrawl);
+            AddConnectionsForConnectionSystemFor2Nodes(n, ends.SNode, ends.ENode, ForSubtraction,
+                                                       RememberNewLine, DontCrawl);
             return n;
         }
     }
@@ -111,14 +109,14 @@ template <class V>
 std::int64_t PseudoMeshTriangulator<V>::CheckIfExistingThroughConnSys(Vec3 PtV, std::int64_t& ClosestNode,
                                                                       std::int64_t& PointIsAlongThisLinkNo) {
     NodeWasAnalyzedInPtCheckCrawl.assign(this->Nodes.size(), false);
-    return CheckIfExistingThroughConnSysCrawl(PtV, CenterNodeNo, ClosestNode, CenterNodeNo, PointIsAlongThisLinkNo);
+    return CheckIfExistingThroughConnSysCrawl(PtV, CenterNodeNo, ClosestNode, CenterNodeNo,
+                                              PointIsAlongThisLinkNo);
 }
 
 template <class V>
-std::int64_t PseudoMeshTriangulator<V>::CheckIfExistingThroughConnSysCrawl(Vec3 PtV, std::int64_t NodeNoV,
-                                                                           std::int64_t& ClosestNode,
-                                                                           std::int64_t CheatClosestNode,
-                                                                           std::int64_t& PointIsAlongThisLinkNo) {
+std::int64_t PseudoMeshTriangulator<V>::CheckIfExistingThroughConnSysCrawl(
+    Vec3 PtV, std::int64_t NodeNoV, std::int64_t& ClosestNode, std::int64_t CheatClosestNode,
+    std::int64_t& PointIsAlongThisLinkNo) {
     NodeWasAnalyzedInPtCheckCrawl.at(static_cast<std::size_t>(NodeNoV)) = true;
     const float hereDistance = Vec3::Distance(PtV, NLCompConn.node(NodeNoV).pt);
     if (hereDistance < 0.0001f) {
@@ -147,8 +145,7 @@ std::int64_t PseudoMeshTriangulator<V>::CheckIfExistingThroughConnSysCrawl(Vec3 
     return -1;
 }
 
-template <class V>
-void PseudoMeshTriangulator<V>::DeleLinkForObj3d(std::int64_t LinkNoVar) {
+template <class V> void PseudoMeshTriangulator<V>::DeleLinkForObj3d(std::int64_t LinkNoVar) {
     // The triangles go first: each deletion takes the triangle off this link's list.
     const std::int32_t count = this->link(LinkNoVar).NoOfTrianglesConnected;
     for (std::int32_t k = 0; k < count; ++k) {

@@ -3,16 +3,15 @@
 
 namespace tw {
 
-template <class V>
-Vec3 PseudoMeshTriangulator<V>::Centroid(std::int64_t TriangleNo) const {
+template <class V> Vec3 PseudoMeshTriangulator<V>::Centroid(std::int64_t TriangleNo) const {
     const std::array<Vec3, 3> c = Corners(this->triangle(TriangleNo).Nodes);
     return Vec3((c[0].x + c[1].x + c[2].x) / 3.0f, (c[0].y + c[1].y + c[2].y) / 3.0f,
                 (c[0].z + c[1].z + c[2].z) / 3.0f);
 }
 
 template <class V>
-Mesh PseudoMeshTriangulator<V>::CreateMeshFromData(bool ForSubtraction, float UVXDir, float UVYDir, float UVZDir,
-                                                   float UVUnitLength) const {
+Mesh PseudoMeshTriangulator<V>::CreateMeshFromData(bool ForSubtraction, float UVXDir, float UVYDir,
+                                                   float UVZDir, float UVUnitLength) const {
     const std::size_t slots = this->Nodes.size();
     std::vector<std::int32_t> indexOfNode(slots, -1);
     std::vector<bool> used(slots, false);
@@ -25,7 +24,8 @@ Mesh PseudoMeshTriangulator<V>::CreateMeshFromData(bool ForSubtraction, float UV
         const std::array<Vec3, 3> c = Corners(this->triangle(id).Nodes);
         const Vec3 centroid = V::Math::TriangleMidPt(c[0], c[1], c[2]);
         bool keep = true;
-        if (ExcludeO3d != nullptr && !ForSubtraction && ExcludeO3d->PtIsInside3dObjExcludeSurface(centroid, false)) {
+        if (ExcludeO3d != nullptr && !ForSubtraction &&
+            ExcludeO3d->PtIsInside3dObjExcludeSurface(centroid, false)) {
             keep = false;
         }
         if (ExcludeO3d2 != nullptr && ExcludeO3d2->PtIsInside3dObjExcludeSurface(centroid, false)) {
@@ -67,8 +67,7 @@ Mesh PseudoMeshTriangulator<V>::CreateMeshFromData(bool ForSubtraction, float UV
     return mesh;
 }
 
-template <class V>
-void PseudoMeshTriangulator<V>::DefineEdge() {
+template <class V> void PseudoMeshTriangulator<V>::DefineEdge() {
     if (Edge != nullptr) {
         return;
     }
@@ -103,8 +102,7 @@ void PseudoMeshTriangulator<V>::DefineEdge() {
     }
 }
 
-template <class V>
-std::vector<Vec3> PseudoMeshTriangulator<V>::OutlineLoop() const {
+template <class V> std::vector<Vec3> PseudoMeshTriangulator<V>::OutlineLoop() const {
     std::vector<Vec3> loop;
     if (this->LinkList.NoOfItems == 0) {
         return loop;
@@ -131,8 +129,7 @@ std::vector<Vec3> PseudoMeshTriangulator<V>::OutlineLoop() const {
     return loop;
 }
 
-template <class V>
-void PseudoMeshTriangulator<V>::SetDontCrossLinesViaOwnEdge() {
+template <class V> void PseudoMeshTriangulator<V>::SetDontCrossLinesViaOwnEdge() {
     DefineEdge();
     if (Edge == nullptr) {
         return;
@@ -156,8 +153,7 @@ std::int64_t PseudoMeshTriangulator<V>::CreateNewNodeO3d(Vec3 Loc, bool /*LocIsE
     return id;
 }
 
-template <class V>
-void PseudoMeshTriangulator<V>::ResetNewLinesCreatedInThisConn() {
+template <class V> void PseudoMeshTriangulator<V>::ResetNewLinesCreatedInThisConn() {
     NewLinesCreatedInThisConn.emplace(static_cast<std::int64_t>(this->Links.size()));
 }
 
@@ -188,7 +184,9 @@ bool PseudoMeshTriangulator<V>::IntersectionWithLinksCheck(std::int64_t NS, std:
         if (!V::Math::LineLineCheckSamePlane(s, e, ls, le, meeting)) {
             continue;
         }
-        const auto away = [meeting](Vec3 p) { return Vec3::Distance(meeting, p) > 0.00001f; };
+        const auto away = [meeting](Vec3 p) {
+            return Vec3::Distance(meeting, p) > 0.00001f;
+        };
         if (away(ls) && away(le) && away(s) && away(e)) {
             return true;
         }
@@ -197,7 +195,8 @@ bool PseudoMeshTriangulator<V>::IntersectionWithLinksCheck(std::int64_t NS, std:
 }
 
 template <class V>
-std::int64_t PseudoMeshTriangulator<V>::NodeForShortestTriangle(std::int64_t NodeNo1, std::int64_t NodeNo2) const {
+std::int64_t PseudoMeshTriangulator<V>::NodeForShortestTriangle(std::int64_t NodeNo1,
+                                                                std::int64_t NodeNo2) const {
     std::int64_t best = -1;
     float bestLength = 0.0f;
     const Vec3 a = this->node(NodeNo1).pt;

@@ -24,6 +24,9 @@ std::vector<Ring> Rings(const RingGrid& grid, std::int32_t count, std::span<cons
     std::vector<Ring> rings;
     for (std::int32_t r = 0; r < count; ++r) {
         const auto size = static_cast<std::size_t>(sizes[static_cast<std::size_t>(r)]);
+        if (size < 1 || size > grid[static_cast<std::size_t>(r)].size()) {
+            throw std::out_of_range("layered rings: a ring count outside its row");
+        }
         const std::span<const Vec3> points =
             std::span<const Vec3>(grid[static_cast<std::size_t>(r)]).first(size);
         rings.push_back({points, static_cast<std::int32_t>(vertices.size())});

@@ -3,6 +3,8 @@
 #include "geometry/mesh/MeshAccumulator.h"
 #include "geometry/mesh/MeshTransforms.h"
 
+#include <stdexcept>
+
 namespace tw {
 
 namespace {
@@ -15,7 +17,7 @@ template <bool WithUV2>
 void MeshRecord<WithUV2>::SetVariables(std::span<const Vec3> V3s, std::span<const std::int32_t> Trs,
                                        std::span<const Vec2> UVV) requires(!WithUV2) {
     Verts.assign(V3s.begin(), V3s.end());
-    UVs = FirstOf(UVV.subspan(0, V3s.size()), V3s.size());
+    UVs = FirstOf(UVV, V3s.size());
     Tris.assign(Trs.begin(), Trs.end());
 }
 
@@ -24,9 +26,9 @@ void MeshRecord<WithUV2>::SetVariables(std::span<const Vec3> V3s, std::span<cons
                                        std::span<const Vec2> UVV,
                                        const std::optional<std::span<const Vec2>>& UV2V) requires WithUV2 {
     Verts.assign(V3s.begin(), V3s.end());
-    UVs = FirstOf(UVV.subspan(0, V3s.size()), V3s.size());
+    UVs = FirstOf(UVV, V3s.size());
     if (UV2V.has_value()) {
-        UV2s = FirstOf(UV2V->subspan(0, V3s.size()), V3s.size());
+        UV2s = FirstOf(*UV2V, V3s.size());
     }
     Tris.assign(Trs.begin(), Trs.end());
 }

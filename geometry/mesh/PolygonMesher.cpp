@@ -65,9 +65,7 @@ private:
         if (!(a1 < corner && a2 < corner)) {
             return false;
         }
-        if (V::Math::LineSCrossedPolyExcludeEndPts(mv_[Idx(h)], mv_[Idx(a)], mv_, starts_, count_)) {
-            return false;
-        }
+        // The tests are pure; the boundary test, the dearest, runs last.
         for (const std::int32_t d : touching_[Idx(a)]) {
             if (diagonals_[Idx(d)].start == h || diagonals_[Idx(d)].end == h) {
                 return false;
@@ -78,6 +76,9 @@ private:
             if (SegmentsCross<V>(mv_[Idx(h)], mv_[Idx(a)], mv_[Idx(d.start)], mv_[Idx(d.end)], meeting)) {
                 return false;
             }
+        }
+        if (V::Math::LineSCrossedPolyExcludeEndPts(mv_[Idx(h)], mv_[Idx(a)], mv_, starts_, count_)) {
+            return false;
         }
         return true;
     }

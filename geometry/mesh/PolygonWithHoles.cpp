@@ -2,6 +2,8 @@
 
 #include "geometry/graph/KernelVariants.h"
 
+#include <stdexcept>
+
 namespace tw {
 
 using Maths3 = M3iscFunctions;
@@ -10,6 +12,9 @@ void E3dgeVertsWithSS::InsertEdgeWithSubGroups(std::span<const Vec3> EdgeV, std:
                                                std::span<const std::int32_t> SGStarts, Vec2 UVPOint) {
     Edges.assign(EdgeV.begin(), EdgeV.end());
     NoOfSubGroups = NoOfSG;
+    if (NoOfSG < 1 || SGStarts.size() < static_cast<std::size_t>(NoOfSG)) {
+        throw std::out_of_range("E3dgeVertsWithSS: fewer loop starts than loops");
+    }
     const std::span<const std::int32_t> used = SGStarts.first(static_cast<std::size_t>(NoOfSG));
     SubGroupStarts.assign(used.begin(), used.end());
     EdgeUV = UVPOint;

@@ -2,9 +2,11 @@
 // reports the run as one JSON object on its last line. See DESIGN.md, "Commands".
 
 #include "content/Scenes.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/playtest/InputScript.h"
 
 #include <CLI/CLI.hpp>
@@ -114,6 +116,9 @@ int Run(const Options& options) {
         services.settings = SettingsStore::Open(options.settingsFile, log);
     }
     World world(std::move(services));
+    // Silent: sounds keep their time, so the game's view of them is the same as with a device.
+    AudioMixer audio;
+    PhysicsWorld physics(world);
     RegisterScenes(world);
 
     if (options.list) {
@@ -174,6 +179,7 @@ int Run(const Options& options) {
         const std::int64_t stepsAtFrameStart = world.time().stepCount;
         const auto frameStart = Clock::now();
         world.RunFrame(FrameSeconds);
+        audio.Update(FrameSeconds);
         const auto frameEnd = Clock::now();
         // Play begins with the first physics step; until then the scene is still building.
         if (!buildMs && world.time().stepCount > stepsAtFrameStart) {

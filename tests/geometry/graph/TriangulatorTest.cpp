@@ -195,5 +195,37 @@ TEST(Triangulator, BoundaryReadsBackAsAnOutline) {
     EXPECT_NE(t.CreateNewNodeO3d({0.00001f, 0, 0}, false), t.NodeList.ItemVal[0]);
 }
 
+TEST(Triangulator, AFixedCapacityOf100OverflowsOnConcaveOutlines) {
+    // While it crawls, the companion graph holds up to 3n - 6 links: a concave 40-point outline
+    // does not fit pools of 100, which is why the polygon builders size them from the point count.
+    std::vector<Vec3> outline;
+    for (int i = 0; i < 40; ++i) {
+        const float a = 6.2831855f * static_cast<float>(i) / 40.0f;
+        const float r = (i % 2 == 0 ? 1.0f : 0.55f) + 0.07f * static_cast<float>((i * 7) % 5);
+        outline.emplace_back(r * std::cos(a), 0.0f, r * std::sin(a));
+    }
+    EXPECT_THROW(Triangulate<KernelVariant1>(outline, Vec3::Up(), 100), std::out_of_range);
+    const auto sized = Triangulate<KernelVariant1>(outline, Vec3::Up(), 3 * 40 + 6);
+    EXPECT_EQ(sized.TriangleList.NoOfItems, 38);
+}
+
+TEST(Triangulator, ShortestTriangleAndCrossingLinks) {
+    PseudoMeshTriangulator<KernelVariant2> t(20);
+    const std::int64_t a = t.CreateNewNodeO3d({0, 0, 0}, false);
+    const std::int64_t b = t.CreateNewNodeO3d({2, 0, 0}, false);
+    const std::int64_t c = t.CreateNewNodeO3d({1, 0, 1}, false);
+    const std::int64_t d = t.CreateNewNodeO3d({1, 0, 3}, false);
+    const std::int64_t e = t.CreateNewNodeO3d({1, 0, -1}, false);
+    EXPECT_EQ(t.NodeForShortestTriangle(a, b), c);
+    // A link from a to e only touches a–d at a; the later link across a–d still counts.
+    t.CreateNewLink(a, e);
+    t.CreateNewLink(c, d);
+    const std::int64_t f = t.CreateNewNodeO3d({0, 0, 2}, false);
+    const std::int64_t g = t.CreateNewNodeO3d({2, 0, 2}, false);
+    EXPECT_TRUE(t.IntersectionWithLinksCheck(f, g));
+    EXPECT_FALSE(t.IntersectionWithLinksCheck(a, b));
+    EXPECT_NEAR(t.MidPtOfV2Triangl2e(t.CreateTriangle(std::vector<std::int64_t>{a, b, c})).x, 1.0f, 1e-6f);
+}
+
 } // namespace
 } // namespace tw

@@ -1,0 +1,197 @@
+#include "engine/physics/detail/ShapeBuilder.h"
+
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw::detail {
+
+namespace {
+
+Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+BuiltShape MakeSphere(float radius) {
+    BuiltShape built;
+    built.kind = BuiltShape::Kind::Sphere;
+    built.radius = radius;
+    built.shape = std::make_unique<btSphereShape>(radius);
+    return built;
+}
+
+BuiltShape MakeBox(const BoxShape& box, Vec3 scale) {
+    BuiltShape built;
+    built.kind = BuiltShape::Kind::Box;
+    const Vec3 half = Abs(Vec3::Scale(box.size, scale)) * 0.5f;
+    built.halfExtents = ToBt(half);
+    auto shape = std::make_unique<btBoxShape>(built.halfExtents);
+    // The margin lies inside the box's extents; keep it below the thinnest half extent.
+    shape->setMargin(std::min({ConvexMargin, half.x, half.y, half.z}));
+    built.shape = std::move(shape);
+    return built;
+}
+
+BuiltShape MakeCapsule(const CapsuleShape& capsule, Vec3 scale) {
+    const Vec3 s = Abs(scale);
+    const int axis = std::clamp(capsule.direction, 0, 2);
+    const float along = s[axis];
+    const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+    const float radius = std::fabs(capsule.radius) * across;
+    const float height = std::fabs(capsule.height) * along;
+    if (height <= 2.0f * radius) {
+        return MakeSphere(radius);
+    }
+    BuiltShape built;
+    built.kind = BuiltShape::Kind::Capsule;
+    built.radius = radius;
+    built.halfHeight = 0.5f * height - radius;
+    built.axis = axis;
+    const float cylinder = height - 2.0f * radius;
+    if (axis == 0) {
+        built.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    } else if (axis == 2) {
+        built.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    } else {
+        built.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+    return built;
+}
+
+BuiltShape MakeTriangleMesh(const Mesh& mesh, Vec3 scale) {
+    BuiltShape built;
+    const auto& triangles = mesh.triangles();
+    if (triangles.size() < 3 || mesh.vertexCount() == 0) {
+        return built;
+    }
+    built.vertices.reserve(mesh.vertexCount() * 3);
+    for (Vec3 v : mesh.vertices()) {
+        const Vec3 p = Vec3::Scale(v, scale);
+        built.vertices.insert(built.vertices.end(), {p.x, p.y, p.z});
+    }
+    built.indices.assign(triangles.begin(), triangles.end());
+    built.indices.resize(built.indices.size() / 3 * 3);
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(built.indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(built.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(mesh.vertexCount());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(built.vertices.data());
+    part.m_vertexStride = 3 * sizeof(float);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    built.meshInterface = std::make_unique<btTriangleIndexVertexArray>();
+    built.meshInterface->addIndexedMesh(part, PHY_INTEGER);
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(built.meshInterface.get(), true, true);
+    shape->setMargin(0.0f);
+    built.shape = std::move(shape);
+    built.kind = BuiltShape::Kind::Mesh;
+    return built;
+}
+
+BuiltShape MakeHull(const Mesh& mesh, Vec3 scale) {
+    BuiltShape built;
+    if (mesh.vertexCount() < 3) {
+        return built;
+    }
+    std::vector<float> points;
+    points.reserve(mesh.vertexCount() * 3);
+    for (Vec3 v : mesh.vertices()) {
+        const Vec3 p = Vec3::Scale(v, scale);
+        points.insert(points.end(), {p.x, p.y, p.z});
+    }
+    btConvexHullComputer hull;
+    hull.compute(points.data(), 3 * sizeof(float), static_cast<int>(mesh.vertexCount()), 0.0f, 0.0f);
+    if (hull.vertices.size() < 3 || hull.faces.size() == 0) {
+        return built;
+    }
+    btVector3 centroid(0, 0, 0);
+    for (int i = 0; i < hull.vertices.size(); ++i) {
+        centroid += hull.vertices[i];
+    }
+    centroid /= static_cast<btScalar>(hull.vertices.size());
+    // Fan every face into triangles whose normals point away from the centroid.
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
+        const btVector3 origin = hull.vertices[first->getSourceVertex()];
+        const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
+        std::vector<HullTriangle> fan;
+        btVector3 faceNormal(0, 0, 0);
+        while (edge->getTargetVertex() != first->getSourceVertex()) {
+            const btVector3 b = hull.vertices[edge->getSourceVertex()];
+            const btVector3 c = hull.vertices[edge->getTargetVertex()];
+            faceNormal += (b - origin).cross(c - origin);
+            fan.push_back({origin, b, c, btVector3(0, 0, 0)});
+            edge = edge->getNextEdgeOfFace();
+        }
+        if (faceNormal.length2() <= 0.0f) {
+            continue;
+        }
+        faceNormal.normalize();
+        if (faceNormal.dot(origin - centroid) < 0.0f) {
+            faceNormal = -faceNormal;
+        }
+        for (HullTriangle& t : fan) {
+            t.normal = faceNormal;
+            built.hull.push_back(t);
+        }
+    }
+    auto shape = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < hull.vertices.size(); ++i) {
+        shape->addPoint(hull.vertices[i], false);
+    }
+    shape->recalcLocalAabb();
+    shape->setMargin(ConvexMargin);
+    built.shape = std::move(shape);
+    built.kind = BuiltShape::Kind::Hull;
+    return built;
+}
+
+} // namespace
+
+btVector3 ScaledCentre(const ColliderShape& description, Vec3 worldScale) {
+    return std::visit(
+        [&](const auto& shape) {
+            if constexpr (requires { shape.center; }) {
+                return ToBt(Vec3::Scale(shape.center, worldScale));
+            } else {
+                return btVector3(0, 0, 0);
+            }
+        },
+        description);
+}
+
+BuiltShape BuildShape(const ColliderShape& description, Vec3 worldScale, btVector3& centre) {
+    struct Builder {
+        Vec3 scale;
+        btVector3& centre;
+        BuiltShape operator()(const BoxShape& box) const {
+            centre = ToBt(Vec3::Scale(box.center, scale));
+            return MakeBox(box, scale);
+        }
+        BuiltShape operator()(const SphereShape& sphere) const {
+            centre = ToBt(Vec3::Scale(sphere.center, scale));
+            const Vec3 s = Abs(scale);
+            return MakeSphere(std::fabs(sphere.radius) * std::max({s.x, s.y, s.z}));
+        }
+        BuiltShape operator()(const CapsuleShape& capsule) const {
+            centre = ToBt(Vec3::Scale(capsule.center, scale));
+            return MakeCapsule(capsule, scale);
+        }
+        BuiltShape operator()(const MeshShape& mesh) const {
+            centre = btVector3(0, 0, 0);
+            if (!mesh.mesh) {
+                return {};
+            }
+            return mesh.convex ? MakeHull(*mesh.mesh, scale) : MakeTriangleMesh(*mesh.mesh, scale);
+        }
+    };
+    BuiltShape built = std::visit(Builder{worldScale, centre}, description);
+    if (built.shape) {
+        built.shape->setUserPointer(nullptr);
+    }
+    return built;
+}
+
+} // namespace tw::detail

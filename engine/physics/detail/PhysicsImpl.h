@@ -1,0 +1,128 @@
+#pragma once
+
+// The state behind PhysicsWorld: Bullet's broadphase, dispatcher and solver, our records, the
+// pending changes that the next step applies, and the contact state that events are made from.
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsRecords.h"
+#include "engine/physics/detail/SphereContacts.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace tw {
+
+class Component;
+class SceneObject;
+
+namespace detail {
+
+using IdPair = std::pair<std::uint64_t, std::uint64_t>; // lower id first
+
+inline IdPair MakePair(std::uint64_t a, std::uint64_t b) {
+    return a < b ? IdPair{a, b} : IdPair{b, a};
+}
+
+// Broadphase pairs worth keeping: not two static things, not two parts of one body.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+// One callback to deliver after a step.
+struct ContactEvent {
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    Kind kind = Kind::TriggerEnter;
+    Ref<Collider> self;  // whose object hears it
+    Ref<Collider> other; // what it met
+    Collision collision; // for CollisionEnter
+};
+
+// A sphere body's contacts of one step, kept for the events after the solve.
+struct SphereStepContacts {
+    BodyRecord* sphere = nullptr;
+    std::vector<SphereCandidate> candidates;
+};
+
+} // namespace detail
+
+struct PhysicsWorld::Impl {
+    explicit Impl(World& w);
+    ~Impl();
+
+    World& world;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btContactSolverInfo solverInfo;
+    btDispatcherInfo dispatchInfo;
+    detail::PairFilter filter;
+    btVector3 gravity{0.0f, -9.81f, 0.0f};
+
+    std::uint64_t nextId = 1;
+    std::map<std::uint64_t, std::unique_ptr<detail::ColliderRecord>> colliders;
+    std::map<std::uint64_t, std::unique_ptr<detail::BodyRecord>> bodies;
+    std::map<std::uint64_t, std::unique_ptr<detail::JointRecord>> joints;
+
+    // Pending changes, by id so that they apply in registration order.
+    std::set<std::uint64_t> resolveColliders; // membership or shape changed
+    std::set<std::uint64_t> movedStatics;     // pose of a static collider or trigger changed
+    std::set<std::uint64_t> changedBodies;    // new, or mass or kinematic flag changed
+    std::set<std::uint64_t> rebuildBodies;    // compound shape to make again
+    std::set<std::uint64_t> movedBodies;      // pose written from outside
+    std::set<std::uint64_t> movedChildren;    // bodies whose child colliders may have moved locally
+    std::set<std::uint64_t> resetColliders;   // contacts to forget (layer change)
+    bool writingBack = false;
+
+    // Contact state.
+    std::set<detail::IdPair> overlaps; // trigger pairs
+    std::set<detail::IdPair> touching; // solid pairs
+    std::vector<detail::ContactEvent> events;
+    std::vector<btPersistentManifold*> sphereManifolds;
+    std::vector<detail::SphereStepContacts> sphereContacts;
+    std::vector<btRigidBody*> solverBodies;
+    std::map<std::uint64_t, btVector3> velocitiesBefore; // body id -> velocity before the solve
+
+    // ---- records ----
+    detail::ColliderRecord* FindCollider(std::uint64_t id) const;
+    detail::BodyRecord* FindBody(std::uint64_t id) const;
+    detail::BodyRecord* OwningBody(const Collider& collider) const;
+    void AddProxy(btCollisionObject& object, detail::ProxyOwner& owner);
+    void RemoveProxy(btCollisionObject& object);
+    void Detach(detail::ColliderRecord& record);
+    void Resolve(detail::ColliderRecord& record);
+    void RebuildBody(detail::BodyRecord& body);
+    void MakeBody(detail::BodyRecord& body);
+    void DestroyBody(detail::BodyRecord& body);
+    void MakeHinge(detail::JointRecord& joint);
+    void ApplyPending(float dt);
+    void ForgetContacts(std::uint64_t colliderId, bool sendExits);
+    void ForgetBodyContacts(detail::BodyRecord& body);
+    void Clear();
+
+    // ---- the step ----
+    void PrepareBodies(float dt);
+    void UpdateBounds(float dt);
+    void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max, btVector3& lastMin,
+                   btVector3& lastMax);
+    void MakeSphereContacts(float dt);
+    void Solve(float dt);
+    void Integrate(float dt);
+    void WriteBack();
+    void FindOverlaps();
+    void FindTouches(float dt);
+    void Deliver();
+
+    // Calls fn on every active component of the collider's object, and of its body's object when
+    // that is another one.
+    void Notify(const Collider& self, const std::function<void(Component&)>& fn, const char* what);
+    btTransform ObjectPose(const SceneObject& object) const;
+    btTransform ColliderWorld(const detail::ColliderRecord& record) const;
+};
+
+} // namespace tw

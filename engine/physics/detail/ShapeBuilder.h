@@ -1,0 +1,19 @@
+#pragma once
+
+// Builds a collider's Bullet shape from its description and its object's world scale.
+
+#include "engine/physics/detail/PhysicsRecords.h"
+
+namespace tw::detail {
+
+// Collision margin of boxes and hulls; spheres and capsules have none beyond their radius.
+inline constexpr float ConvexMargin = 0.001f;
+
+// The shape, and through centre the offset of its frame from the object's origin in the object's
+// rotated frame (scaled, not rotated).
+BuiltShape BuildShape(const ColliderShape& description, Vec3 worldScale, btVector3& centre);
+
+// The shape's centre in the object's frame, scaled.
+btVector3 ScaledCentre(const ColliderShape& description, Vec3 worldScale);
+
+} // namespace tw::detail

@@ -1,0 +1,68 @@
+#include "geometry/graph/CompanionGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace tw {
+namespace {
+
+// A fixed family of irregular star-shaped outlines (counter-clockwise about +y).
+std::vector<Vec3> Outline(int n, std::uint32_t seed) {
+    std::uint32_t state = seed * 2654435761u + 1u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    };
+    std::vector<Vec3> out;
+    for (int i = 0; i < n; ++i) {
+        const float a = -6.2831855f * (static_cast<float>(i) + 0.4f * next()) / static_cast<float>(n);
+        const float r = 0.4f + 0.6f * next();
+        out.emplace_back(r * std::cos(a), 0.0f, r * std::sin(a));
+    }
+    return out;
+}
+
+TEST(CompanionGraph, FirstNodesAndSplits) {
+    BasicNodeConnectionForO3d graph(10);
+    EXPECT_EQ(graph.InsertAPointInCOnnectionSystem({0, 0, 0}, false, false, false, false), 9);
+    EXPECT_EQ(graph.CenterNodeNo, 9);
+    EXPECT_EQ(graph.InsertAPointInCOnnectionSystem({0.00005f, 0, 0}, false, false, false, false), 9);
+    EXPECT_EQ(graph.NodeList.NoOfItems, 1);
+    graph.InsertAPointInCOnnectionSystem({2, 0, 0}, false, false, false, false);
+    ASSERT_EQ(graph.LinkList.NoOfItems, 1);
+    // A point in the middle of the link splits it.
+    const std::int64_t middle = graph.InsertAPointInCOnnectionSystem({1, 0, 0}, false, false, false, false);
+    EXPECT_EQ(graph.LinkList.NoOfItems, 2);
+    EXPECT_EQ(graph.node(middle).NoOfConnections, 2);
+    const std::int64_t apart = graph.InsertAPointInCOnnectionSystem({1, 0, 3}, true, false, false, false);
+    EXPECT_EQ(graph.node(apart).NoOfConnections, 0);
+    const std::int64_t alone = graph.InsertAPointInCOnnectionSystem({5, 0, 3}, false, false, true, false);
+    EXPECT_EQ(graph.node(alone).NoOfConnections, 0);
+}
+
+TEST(CompanionGraph, EveryInsertedNodeGetsALink) {
+    // The nearest-node walk can stop at a local minimum whose one candidate is refused; the node
+    // must still be linked, or it drops out of the triangulation built on this graph.
+    int outlines = 0;
+    for (const int n : {6, 30}) {
+        for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+            B3asicNodeConnectionForO3d graph(200);
+            const std::vector<Vec3> outline = Outline(n, seed);
+            std::vector<std::int64_t> ids;
+            for (const Vec3 p : outline) {
+                ids.push_back(graph.InsertAPointInCOnnectionSystem(p, false, false, false, false));
+            }
+            for (std::size_t i = 1; i < ids.size(); ++i) {
+                EXPECT_GT(graph.node(ids[i]).NoOfConnections, 0)
+                    << "n " << n << " seed " << seed << " point " << i;
+            }
+            ++outlines;
+        }
+    }
+    EXPECT_EQ(outlines, 300);
+}
+
+} // namespace
+} // namespace tw
