@@ -20,6 +20,7 @@
 #include "geometry/foundations/maths/Polygons.h"
 #include "geometry/foundations/maths/SegmentPolygon.h"
 #include "geometry/foundations/maths/Segments.h"
+#include "geometry/foundations/maths/SolidOverlap.h"
 #include "geometry/foundations/maths/Transforms.h"
 #include "geometry/foundations/maths/TriangleLines.h"
 #include "geometry/foundations/maths/Triangles.h"
@@ -41,7 +42,8 @@ class GeometryLibrary : public Angles<Variant>,
                         public Triangles<Variant>,
                         public Polygons<Variant>,
                         public SegmentPolygon<Variant>,
-                        public PointInSolid<Variant> {
+                        public PointInSolid<Variant>,
+                        public SolidOverlap<Variant> {
 public:
     using VariantRules = Variant;
 };

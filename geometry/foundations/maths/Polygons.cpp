@@ -138,16 +138,16 @@ bool Polygons<V>::PtIsInsidePolygonSamePlaneEdgeSS(std::span<const Vec3> Edges,
                                                    std::span<const int> SubGroupStarts, int NoOfSubGroups,
                                                    Vec3 Normal, Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
                                                    float& ClosestDist, bool& Isalongline) {
-    if (NoOfSubGroups < 1 || static_cast<std::size_t>(NoOfSubGroups) > SubGroupStarts.size() ||
-        SubGroupStarts[0] != 0) {
-        throw std::out_of_range("loops must start at 0 and be listed in SubGroupStarts");
-    }
     ClosestPointNo = -1;
     Isalongline = false;
     if (Edges.empty()) {
         ClosestPt = Vec3::Zero();
         ClosestDist = -1.0f;
         return false;
+    }
+    if (NoOfSubGroups < 1 || static_cast<std::size_t>(NoOfSubGroups) > SubGroupStarts.size() ||
+        SubGroupStarts[0] != 0) {
+        throw std::out_of_range("loops must start at 0 and be listed in SubGroupStarts");
     }
     const int length = static_cast<int>(Edges.size());
     std::vector<Edge> edges;

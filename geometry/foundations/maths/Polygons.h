@@ -35,6 +35,26 @@ public:
                                                  std::span<const int> SubGroupStarts, int NoOfSubGroups,
                                                  Vec3 Normal, Vec3 P1, Vec3& ClosestPt, int& ClosestPointNo,
                                                  float& ClosestDist, bool& Isalongline);
+    // The same for the polygon-with-holes record (Edges, SubGroupStarts, NoOfSubGroups, its cached
+    // GetEdgeNormal and its loop cursor), whose cursor is left after its last vertex, as a walk
+    // over every edge leaves it.
+    template <class PolygonWithHoles>
+    static bool PtIsInsidePolygonSamePlaneEdgeSS(PolygonWithHoles& PolygonVects, Vec3 P1, Vec3& ClosestPt,
+                                                 int& ClosestPointNo, float& ClosestDist, bool& Isalongline) {
+        if (PolygonVects.Edges.empty()) {
+            return PtIsInsidePolygonSamePlaneEdgeSS({}, {}, 0, {}, P1, ClosestPt, ClosestPointNo, ClosestDist,
+                                                    Isalongline);
+        }
+        const Vec3 normal = PolygonVects.GetEdgeNormal();
+        const bool inside = PtIsInsidePolygonSamePlaneEdgeSS(
+            PolygonVects.Edges, PolygonVects.SubGroupStarts, PolygonVects.NoOfSubGroups, normal, P1,
+            ClosestPt, ClosestPointNo, ClosestDist, Isalongline);
+        PolygonVects.ResetBeforeIter();
+        for (std::size_t k = 0; k < PolygonVects.Edges.size(); ++k) {
+            PolygonVects.GetCurrItemThenInc();
+        }
+        return inside;
+    }
     // Whether the segment lies inside the loop, judged at its midpoint. On an edge, a segment
     // running the edge's way is inside exactly when SameDirIsIn.
     static bool LineSegInsidePolySamePlane(std::span<const Vec3> PolygonVects, Vec3 PA, Vec3 PB,
