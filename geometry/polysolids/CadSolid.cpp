@@ -5,6 +5,8 @@
 #include "geometry/mesh/ExtrudedOutlines.h"
 #include "geometry/mesh/MeshAccumulator.h"
 #include "geometry/mesh/PolygonMesher.h"
+#include "geometry/mesh/SlabExtrusions.h"
+#include "geometry/mesh/StitchedWalls.h"
 #include "geometry/polysolids/PlaneCutter.h"
 
 #include <algorithm>
@@ -177,7 +179,7 @@ Mesh E3DOCad::CreateTopMesh(Vec2 UVPoint, float ThicknessForNoSection) {
         if (unsetSide) {
             SideUV = UVPoint;
         }
-        static_cast<void>(ThicknessForNoSection); // PENDING-EXTRUDE
+        AppendExtrudedPlan(UVPoint, ThicknessForNoSection, acc);
     }
     return acc.CrMesh();
 }
@@ -246,6 +248,16 @@ E3dgeVertsWithSS E3DOCad::SetToIntersectionEdgeFromSectionEdge(Vec3 SectPt1, Vec
     E3dgeVertsWithSS strip;
     strip.InsertEdgeFromM3EdgeCollInPlane(cutter, UVPoint);
     return strip;
+}
+
+void E3DOCad::AppendExtrudedPlan(Vec2 UVPoint, float ThicknessForNoSection, V3ertTrisUVComb& acc) {
+    const Vec3 n = Vec3::Normalize(PlanV3s.GetEdgeNormal());
+    const std::vector<std::int32_t> starts(PlanV3s.SubGroupStarts.begin(),
+                                           PlanV3s.SubGroupStarts.begin() + PlanV3s.NoOfSubGroups);
+    const V3ertTrisUVComb slab = SlabExtrusions<KernelVariant3>::ExtrudeEdgeSimple(
+        PlanV3s.Edges, n * ThicknessForNoSection, SideUV, UVPoint, std::span<const std::int32_t>(starts),
+        std::nullopt, -1.0f, 0.0f, 0.0f, true, true);
+    acc.AddMeshViaVTU(slab);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -589,6 +601,16 @@ void E3doCadStichEdge::AssignPtsViaE3DOCad(E3DOCad& E3, Vec3 SPt, Vec3 EPt) {
     NoOfInsertedEdge = n + 1;
     const SimpleUniqueV3Coll row = E3.GetProjectedPtsAlongEdge(SPt, EPt, n >= 1);
     EdgePts.at(static_cast<std::size_t>(n)) = row.GetV3s();
+}
+
+Mesh E3doCadStichEdge::CrMesh(Vec2 UV) const {
+    static const std::vector<Vec3> none;
+    const std::vector<Vec3>& rowA = EdgePts[0] ? *EdgePts[0] : none;
+    const std::vector<Vec3>& rowB = EdgePts[1] ? *EdgePts[1] : none;
+    const M3eshVariblesCls strip = StitchedWalls<KernelVariant3>::StichVerts(rowA, rowB, UV, LoopEdge);
+    V3ertTrisUVComb acc(100);
+    acc.AddMesh(strip.Verts, strip.Tris, strip.UVs, std::nullopt);
+    return acc.CrMesh();
 }
 
 } // namespace tw

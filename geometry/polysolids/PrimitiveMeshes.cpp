@@ -1,5 +1,6 @@
 #include "geometry/polysolids/PrimitiveMeshes.h"
 
+#include "geometry/mesh/SlabExtrusions.h"
 #include "geometry/mesh/Sweeps.h"
 #include "geometry/polysolids/PrimitiveSolids.h"
 
@@ -228,6 +229,47 @@ PrimitiveMeshes<V>::BrigeOnly(Vec2 MainUV, Vec2 StepUV, Vec2 AccentUV, float MSc
     Accumulator bridge(OverPassCapacity);
     ApproachSpan(bridge, MainUV, StepUV, AccentUV, MScale, PathWidth / 2.0f);
     return bridge;
+}
+
+namespace {
+
+constexpr Vec2 WindowUV2{409.0f, 0.0f};
+
+S3tretchableMVC TemplateOf(const V3ertTrisUVComb& slab) {
+    S3tretchableMVC unit;
+    unit.SetVariablesViaVTU(slab);
+    unit.SortStretchableSides();
+    return unit;
+}
+
+} // namespace
+
+template <class V> S3tretchableMVC PrimitiveMeshes<V>::SquareWindowGlass() requires(ThirdVariant) {
+    const std::array<Vec3, 4> section{Vec3(0.01f, 0.01f, 0), Vec3(0.01f, 0.99f, 0), Vec3(0.99f, 0.99f, 0),
+                                      Vec3(0.99f, 0.01f, 0)};
+    P3osDirRot pose;
+    pose.Position = {0, 0, 0.02f};
+    pose.Direction = {0, 0, 1};
+    const std::array<Vec2, 1> uv2{WindowUV2};
+    return TemplateOf(SlabExtrusions<typename V::Kernel>::ExtrudePathForFloor(
+        section, pose, 0.06f, {0, 0}, {0, 0}, std::nullopt, std::span<const Vec2>(uv2), 1.0f, 0.0f, 0.0f,
+        true, true));
+}
+
+template <class V>
+S3tretchableMVC PrimitiveMeshes<V>::GlassFrame(Vec2 UVAccent1, Vec2 UVAccent2,
+                                               float FrameWidth) requires(ThirdVariant) {
+    const float w = FrameWidth;
+    const std::array<Vec3, 8> section{Vec3(0, 0, 0),     Vec3(0, 1, 0),     Vec3(1, 1, 0),
+                                      Vec3(1, 0, 0),     Vec3(1 - w, w, 0), Vec3(1 - w, 1 - w, 0),
+                                      Vec3(w, 1 - w, 0), Vec3(w, w, 0)};
+    const std::array<std::int32_t, 2> starts{0, 4};
+    P3osDirRot pose;
+    pose.Direction = {0, 0, 1};
+    const std::array<Vec2, 1> uv2{WindowUV2};
+    return TemplateOf(SlabExtrusions<typename V::Kernel>::ExtrudePathForFloor(
+        section, pose, 0.1f, UVAccent1, UVAccent2, std::span<const std::int32_t>(starts),
+        std::span<const Vec2>(uv2), -1.0f, 0.0f, 0.0f, true, true));
 }
 
 template class PrimitiveMeshes<PolySecondVariant>;

@@ -12,6 +12,7 @@
 #include "geometry/mesh/MeshAccumulator.h"
 #include "geometry/mesh/MeshRecords.h"
 #include "geometry/polysolids/PolyVariants.h"
+#include "geometry/polysolids/StretchableTemplate.h"
 
 #include <span>
 #include <type_traits>
@@ -42,6 +43,12 @@ public:
     // The approach span of OverPass alone.
     static Accumulator BrigeOnly(Vec2 MainUV, Vec2 StepUV, Vec2 AccentUV, float MScale, float HtScale,
                                  float StepHt, float PathWidth);
+
+    // A window pane filling x and y from 0.01 to 0.99 and z from 0.02 to 0.08 (third variant).
+    static S3tretchableMVC SquareWindowGlass() requires(ThirdVariant);
+    // A square frame FrameWidth wide from z = 0 to 0.1, its opening the pane's outline at 0.01.
+    static S3tretchableMVC GlassFrame(Vec2 UVAccent1, Vec2 UVAccent2,
+                                      float FrameWidth) requires(ThirdVariant);
 
 private:
     static Accumulator Sweep(std::span<const Vec3> section, std::span<const PosDirRotRef> poses, Vec2 sideUV,

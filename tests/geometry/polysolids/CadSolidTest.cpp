@@ -287,3 +287,36 @@ TEST(CadSolid, TrackPiecesCoverTheirPlansFromAboveAndBelow) {
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(CadSolid, PlainPieceIsThePlanExtrudedDownAndStitchedEdgesJoinPieces) {
+    E3DOCad plain = Builder(BoxPlan, std::nullopt, std::nullopt);
+    const Mesh slab = plain.CreateTopMesh({0.1f, 0.1f}, 5);
+    ExpectClosedVolume(slab, {}, 10.0, "plain");
+    float low = 0;
+    for (const Vec3& v : slab.vertices()) {
+        low = std::min(low, v.y);
+    }
+    EXPECT_NEAR(low, -5.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(plain.SideUV.x, 0.1f);
+
+    // Two slabs meeting along x = 2: rows along their facing edges, the second walked backwards.
+    E3DOCad left = Builder(BoxPlan, std::vector<Vec3>{{-1, -1, 0.5f}, {3, -1, 0.5f}}, std::nullopt);
+    E3DOCad right =
+        Builder(Moved(BoxPlan, {2.1f, 0, 0}), std::vector<Vec3>{{1, -1, 0.5f}, {5, -1, 0.5f}}, std::nullopt);
+    left.CreateTopMesh({0, 0}, 0.01f);
+    right.CreateTopMesh({0, 0}, 0.01f);
+    E3doCadStichEdge stitch;
+    stitch.AssignPtsViaE3DOCad(left, {2, 0, 1}, {2, 0, 0});
+    stitch.AssignPtsViaE3DOCad(right, {2.1f, 0, 1}, {2.1f, 0, 0});
+    EXPECT_EQ(stitch.NoOfInsertedEdge, 2);
+    ASSERT_TRUE(stitch.EdgePts[0] && stitch.EdgePts[1]);
+    EXPECT_GE(stitch.EdgePts[0]->size(), 2u);
+    const Mesh strip = stitch.CrMesh({0.4f, 0.4f});
+    EXPECT_NEAR(test::Area(strip), 0.1, 1e-4);
+}
+
+} // namespace
+} // namespace tw

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace tw {
 namespace {
@@ -84,6 +85,46 @@ TEST(PrimitiveMeshes, CornerWallTurnsRoundTheCorner) {
         const Vec3 p = wall.TVert[static_cast<std::size_t>(v)];
         EXPECT_TRUE(p.z >= 2.0f - 0.45f || p.x >= 2.0f - 0.45f) << p.x << ", " << p.z;
     }
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(PrimitiveMeshes, WindowTemplatesStretchFromTheUnitSquare) {
+    const S3tretchableMVC pane = E33DOPrimitiveCr::SquareWindowGlass();
+    const S3tretchableMVC frame = E33DOPrimitiveCr::GlassFrame({0.4f, 0.4f}, {0.6f, 0.6f}, 0.01f);
+    for (const S3tretchableMVC* t : {&pane, &frame}) {
+        ASSERT_FALSE(t->Verts.empty());
+        for (const Vec3& v : t->Verts) {
+            EXPECT_GE(v.x, -1e-6f);
+            EXPECT_LE(v.x, 1.0f + 1e-6f);
+            EXPECT_GE(v.y, -1e-6f);
+            EXPECT_LE(v.y, 1.0f + 1e-6f);
+        }
+        for (const auto& side : t->StretcheableVerts) {
+            EXPECT_FALSE(side.empty());
+        }
+        EXPECT_EQ(t->StretcheableVerts[0].size() + t->StretcheableVerts[2].size(), t->Verts.size());
+        EXPECT_EQ(t->StretcheableVerts[1].size() + t->StretcheableVerts[3].size(), t->Verts.size());
+        EXPECT_GT(Volume([&] {
+                      Mesh m;
+                      m.SetVertices(t->Verts);
+                      m.SetTriangles(std::vector<std::uint32_t>(t->Tris.begin(), t->Tris.end()));
+                      return m;
+                  }()),
+                  0.0);
+    }
+    float lowZ = 1;
+    float highZ = 0;
+    for (const Vec3& v : pane.Verts) {
+        lowZ = std::min(lowZ, v.z);
+        highZ = std::max(highZ, v.z);
+    }
+    EXPECT_NEAR(lowZ, 0.02f, 1e-6f);
+    EXPECT_NEAR(highZ, 0.08f, 1e-6f);
 }
 
 } // namespace
