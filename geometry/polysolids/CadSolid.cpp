@@ -246,7 +246,11 @@ E3dgeVertsWithSS E3DOCad::SetToIntersectionEdgeFromSectionEdge(Vec3 SectPt1, Vec
         }
     }
     E3dgeVertsWithSS strip;
-    strip.InsertEdgeFromM3EdgeCollInPlane(cutter, UVPoint);
+    // A segment over no part of the plan keeps no loop: the strip stays empty.
+    if (std::find(cutter.EdgeGroupCreateMesh.begin(), cutter.EdgeGroupCreateMesh.end(), true) !=
+        cutter.EdgeGroupCreateMesh.end()) {
+        strip.InsertEdgeFromM3EdgeCollInPlane(cutter, UVPoint);
+    }
     return strip;
 }
 
