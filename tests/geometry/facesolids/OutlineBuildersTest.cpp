@@ -79,6 +79,23 @@ TEST(OutlineBuilders, BoundaryOfTrianglesAndMeshesOfLoops) {
           {5, 0, 4},
           {5, 0, 0}},
          14.0},
+        // A square with a narrow slot cut in from one side.
+        {{{0, 0, 0}, {0, 0, 3}, {1.4f, 0, 3}, {1.4f, 0, 1}, {1.6f, 0, 1}, {1.6f, 0, 3}, {3, 0, 3}, {3, 0, 0}},
+         8.6},
+        // A comb of thin teeth.
+        {{{0, 0, 0},
+          {0, 0, 3},
+          {0.2f, 0, 3},
+          {0.2f, 0, 0.5f},
+          {0.4f, 0, 0.5f},
+          {0.4f, 0, 3},
+          {0.6f, 0, 3},
+          {0.6f, 0, 0.5f},
+          {0.8f, 0, 0.5f},
+          {0.8f, 0, 3},
+          {1, 0, 3},
+          {1, 0, 0}},
+         3.0 - 2 * 0.2 * 2.5},
     };
     for (const Loop& loop : loops) {
         PseudoMeshEdgeVertices concave(60);
