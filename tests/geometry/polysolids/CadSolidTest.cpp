@@ -130,6 +130,11 @@ TEST(CadSolid, SlopedLAndUPlansKeepTheirTopAndClosedWalls) {
          {{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}},
          {{-1, -1, 0.5f}, {1, -1.2f, 0.5f}, {1.5f, -1.3f, 0.5f}, {3, -1.6f, 0.5f}},
          3.0},
+        // An edge between two joints with a third joint over it.
+        {"L, joints at both ends of an edge and over it",
+         {{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}},
+         {{-1, -1, 0.5f}, {1, -1.2f, 0.5f}, {1.5f, -1.3f, 0.5f}, {2, -1.5f, 0.5f}, {3, -1.6f, 0.5f}},
+         3.0},
         {"L, joint near its reflex corner",
          {{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}},
          {{-1, -1, 0.5f}, {1.0008f, -1.2f, 0.5f}, {3, -1.6f, 0.5f}},
