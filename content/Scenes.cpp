@@ -1,14 +1,18 @@
 #include "content/Scenes.h"
 
+#include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 namespace tw {
 
 void RegisterScenes(World& world) {
+    RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
 }
 
 } // namespace tw
