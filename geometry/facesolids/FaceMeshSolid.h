@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tw {
@@ -60,6 +61,13 @@ public:
     void RedimNoOfMeshConserve(std::int64_t NoOfMeshes);
     // Appends a face; returns the face count after the insertion.
     std::int64_t InsertMesh(MeshRef MeshVar);
+    // One scene object per face, "M0", "M1", ..., at the origin with unit scale, each with a
+    // renderer of the material "Materials/" + MaterialVar and a mesh collider of the physics
+    // material "PhysicsMaterials/VerySmooth". An earlier set of objects stays in the scene.
+    // This and CombMeshCrGo are defined in the scene-objects library (tw_geometry_sceneobjects).
+    void CreateGOToEachMesh(const std::string& MaterialVar);
+    // The combined mesh shown by a new scene object "MeshPO" with "Materials/Test_material".
+    void CombMeshCrGo();
     // All faces merged, unchanged and in order, into one mesh.
     MeshRef CombReturnMesh();
     // Removes a face, destroying its scene object and closing up every per-face array.

@@ -10,6 +10,8 @@
 // shared by pointer. World units throughout.
 
 #include "engine/core/Mesh.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/poses/PosDir.h"
@@ -118,6 +120,12 @@ public:
     // The flagged loops, each meshed facing its own polygon normal, joined; none when none is
     // flagged or none gives a triangle. NoCUts is not read.
     std::optional<Mesh> GetMeshAfterCut(bool NoCUts, float UVUnitLength) const;
+
+    // The mesh as a scene object "CutMesh" with a renderer of "Materials/" + MaterialStr and a
+    // mesh collider of "PhysicsMaterials/" + PhysicsMaterial; none when no loop is kept.
+    // Defined in the scene-objects library (tw_geometry_sceneobjects).
+    Ref<SceneObject> GetGOAfterCut(const std::string& MaterialStr, const std::string& PhysicsMaterial,
+                                   bool NoCUts);
 
 private:
     std::int64_t NewLink(std::int64_t S, std::int64_t E);
