@@ -25,8 +25,14 @@ constexpr float PerpendicularBand = 0.001f;
 // The bisection distance of the on-segment test is never below the exact distance, so a point
 // clearly farther than the tolerance can be turned away before it runs.
 bool ClearlyOff(Vec3 p, Vec3 a, Vec3 b, double tolerance) {
+    const float margin = static_cast<float>(2.0 * tolerance + 1e-6);
+    for (int k = 0; k < 3; ++k) {
+        if (p[k] < std::min(a[k], b[k]) - margin || p[k] > std::max(a[k], b[k]) + margin) {
+            return true; // outside the segment's box grown by the margin
+        }
+    }
     const Vec3 foot = CutterMath::ClosestPointAlongLine(p, a, b);
-    return Vec3::Distance(p, foot) > 2.0 * tolerance + 1e-6;
+    return Vec3::Distance(p, foot) > margin;
 }
 
 } // namespace
