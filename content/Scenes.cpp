@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "content/benches/PhysicsBench.h"
+
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Resources.h"
@@ -13,6 +15,7 @@ void RegisterScenes(World& world) {
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
+    world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
 }
 
 } // namespace tw

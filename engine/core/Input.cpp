@@ -5,45 +5,30 @@
 
 namespace tw {
 
-bool Input::GetKey(std::string_view key) const {
-    return held_.contains(std::string(key));
-}
-bool Input::GetKeyDown(std::string_view key) const {
-    return down_.contains(std::string(key));
-}
-bool Input::GetKeyUp(std::string_view key) const {
-    return up_.contains(std::string(key));
+namespace {
+
+std::vector<Touch>::iterator FindFinger(std::vector<Touch>& touches, int fingerId) {
+    return std::find_if(touches.begin(), touches.end(),
+                        [&](const Touch& t) { return t.fingerId == fingerId; });
 }
 
-const Touch& Input::GetTouch(int index) const {
-    if (index < 0 || index >= touchCount()) {
-        throw std::out_of_range("Input::GetTouch: no touch with that index");
-    }
-    return touches_[static_cast<std::size_t>(index)];
-}
+} // namespace
 
-void Input::BeginFrame() {
-    if (edgesConsumed_) {
-        // The last frame's edges have been seen by a physics step: age them.
-        down_.clear();
-        up_.clear();
-        std::erase_if(touches_, [](const Touch& t) {
-            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        });
-        for (Touch& t : touches_) {
-            t.phase = TouchPhase::Stationary;
-            t.deltaPosition = {};
-        }
-        edgesConsumed_ = false;
+void InputState::Advance(const std::vector<InputEvent>& events) {
+    down_.clear();
+    up_.clear();
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
     }
 
-    std::vector<InputEvent> events;
-    events.swap(deferred_);
-    events.insert(events.end(), pending_.begin(), pending_.end());
-    pending_.clear();
-
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const InputEvent& e = events[i];
+    std::vector<InputEvent> queue;
+    queue.swap(deferred_);
+    queue.insert(queue.end(), events.begin(), events.end());
+    for (const InputEvent& e : queue) {
         switch (e.kind) {
         case InputEvent::Kind::KeyDown:
             if (held_.insert(e.key).second) {
@@ -52,26 +37,22 @@ void Input::BeginFrame() {
             break;
         case InputEvent::Kind::KeyUp:
             if (down_.contains(e.key)) {
-                // Pressed and released within one frame: the release waits, so the press is seen.
+                // Pressed and released at once: the release waits, so the press is seen.
                 deferred_.push_back(e);
             } else if (held_.erase(e.key) > 0) {
                 up_.insert(e.key);
             }
             break;
-        case InputEvent::Kind::TouchDown: {
-            auto it = std::find_if(touches_.begin(), touches_.end(),
-                                   [&](const Touch& t) { return t.fingerId == e.fingerId; });
-            if (it != touches_.end()) {
-                // The finger's previous touch is still ending: start the new one next frame.
+        case InputEvent::Kind::TouchDown:
+            if (FindFinger(touches_, e.fingerId) != touches_.end()) {
+                // The finger's previous touch is still ending: start the new one next time.
                 deferred_.push_back(e);
-                break;
+            } else {
+                touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
             }
-            touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
             break;
-        }
         case InputEvent::Kind::TouchMove: {
-            auto it = std::find_if(touches_.begin(), touches_.end(),
-                                   [&](const Touch& t) { return t.fingerId == e.fingerId; });
+            auto it = FindFinger(touches_, e.fingerId);
             if (it == touches_.end() || it->phase == TouchPhase::Ended) {
                 break;
             }
@@ -83,13 +64,12 @@ void Input::BeginFrame() {
             break;
         }
         case InputEvent::Kind::TouchUp: {
-            auto it = std::find_if(touches_.begin(), touches_.end(),
-                                   [&](const Touch& t) { return t.fingerId == e.fingerId; });
+            auto it = FindFinger(touches_, e.fingerId);
             if (it == touches_.end()) {
                 break;
             }
             if (it->phase == TouchPhase::Began) {
-                // A tap shorter than a frame: Began now, Ended in the next frame.
+                // A tap shorter than an advance: Began now, Ended next time.
                 deferred_.push_back(e);
                 break;
             }
@@ -101,26 +81,40 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::ConsumeStepEdges() {
-    edgesConsumed_ = true;
+void InputState::Clear() {
+    *this = {};
 }
 
-void Input::EndFrame(bool frameHadSteps) {
-    // A frame without physics steps keeps its edges for the next step; with steps, the edges were
-    // seen and age at the next frame's start. Frame callbacks see them in either case.
-    if (frameHadSteps) {
-        edgesConsumed_ = true;
+const Touch& Input::GetTouch(int index) const {
+    if (index < 0 || index >= touchCount()) {
+        throw std::out_of_range("Input::GetTouch: no touch with that index");
     }
+    return view().touches()[static_cast<std::size_t>(index)];
+}
+
+void Input::BeginFrame() {
+    frame_.Advance(pending_);
+    stepPending_.insert(stepPending_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+    stepAdvancedThisFrame_ = false;
+}
+
+void Input::BeginStep() {
+    if (!stepAdvancedThisFrame_) {
+        step_.Advance(stepPending_);
+        stepPending_.clear();
+        stepAdvancedThisFrame_ = true;
+    }
+    stepView_ = true;
 }
 
 void Input::Reset() {
-    held_.clear();
-    down_.clear();
-    up_.clear();
-    touches_.clear();
+    frame_.Clear();
+    step_.Clear();
     pending_.clear();
-    deferred_.clear();
-    edgesConsumed_ = false;
+    stepPending_.clear();
+    stepAdvancedThisFrame_ = false;
+    stepView_ = false;
 }
 
 } // namespace tw

@@ -421,11 +421,12 @@ void World::RunFixedStep() {
     time_.deltaTime = time_.fixedDeltaTime;
     time_.time = static_cast<float>(fixedTimeD_);
     time_.fixedTime = static_cast<float>(fixedTimeD_);
+    input_.BeginStep();
     CallEach(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
     if (physics_ != nullptr) {
         physics_->Step(time_.fixedDeltaTime);
     }
-    input_.ConsumeStepEdges();
+    input_.EndStep();
     ++time_.stepCount;
     time_.deltaTime = frameDelta;
     time_.inFixedStep = false;
@@ -453,7 +454,6 @@ void World::RunFrame(double realSeconds) {
         }
     }
 
-    bool hadSteps = false;
     if (!suspended()) {
         RunStarts();
         const double scaled = cappedReal * static_cast<double>(time_.timeScale);
@@ -464,7 +464,6 @@ void World::RunFrame(double realSeconds) {
         while (step > 0.0 && fixedTimeD_ + step <= gameTime_ + 1e-9) {
             RunFixedStep();
             fixedTimeD_ += step;
-            hadSteps = true;
         }
         time_.time = static_cast<float>(gameTime_);
         CallEach(updaters_, &Component::Update, "Update");
@@ -473,7 +472,6 @@ void World::RunFrame(double realSeconds) {
     } else {
         time_.deltaTime = 0.0f;
     }
-    input_.EndFrame(hadSteps);
     RunDestruction();
     inFrame_ = false;
     if (draw_) {

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/MeshFilter.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -98,6 +100,25 @@ void BoxCollider::FitTo(const Mesh& mesh) {
     ShapeChanged();
 }
 
+namespace {
+
+// The mesh held by the collider's own object, if any.
+const Mesh* HeldMesh(const Collider& collider) {
+    const auto holder = collider.object().GetComponent<MeshFilter>();
+    return holder && holder->mesh() ? holder->mesh().get() : nullptr;
+}
+
+} // namespace
+
+void BoxCollider::Awake() {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const Mesh* mesh = HeldMesh(*this)) {
+            FitTo(*mesh);
+        }
+    }
+}
+
 void SphereCollider::SetCenter(Vec3 center) {
     center_ = center;
     ShapeChanged();
@@ -135,6 +156,24 @@ void CapsuleCollider::FitTo(const Mesh& mesh) {
     height_ = size[direction_];
     radius_ = 0.5f * std::max(size[(direction_ + 1) % 3], size[(direction_ + 2) % 3]);
     ShapeChanged();
+}
+
+void CapsuleCollider::Awake() {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const Mesh* mesh = HeldMesh(*this)) {
+            FitTo(*mesh);
+        }
+    }
+}
+
+void MeshCollider::Awake() {
+    if (!mesh_) {
+        const auto holder = object().GetComponent<MeshFilter>();
+        if (holder && holder->mesh()) {
+            SetSharedMesh(holder->mesh());
+        }
+    }
 }
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {

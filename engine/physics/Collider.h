@@ -88,11 +88,14 @@ public:
     void SetSize(Vec3 size);
     // Fits the box to a mesh's bounds.
     void FitTo(const Mesh& mesh);
+    // When added to an object that holds a mesh, the box fits that mesh's bounds.
+    void Awake() override;
     detail::ColliderShape shape() const override { return detail::BoxShape{center_, size_}; }
 
 private:
     Vec3 center_;
     Vec3 size_ = Vec3::One();
+    bool fitted_ = false; // copied, so a clone keeps its original's box
 };
 
 class SphereCollider final : public ComponentOf<SphereCollider, Collider> {
@@ -125,6 +128,8 @@ public:
     void SetDirection(int axis);
     // Fits the capsule to a mesh's bounds: along the longest side, as thick as the others allow.
     void FitTo(const Mesh& mesh);
+    // When added to an object that holds a mesh, the capsule fits that mesh's bounds.
+    void Awake() override;
     detail::ColliderShape shape() const override {
         return detail::CapsuleShape{center_, radius_, height_, direction_};
     }
@@ -134,6 +139,7 @@ private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     int direction_ = 1;
+    bool fitted_ = false;
 };
 
 // A triangle mesh, or its convex hull when convex. The mesh is copied when set; an empty mesh
@@ -145,6 +151,8 @@ public:
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
     bool convex() const { return convex_; }
     void SetConvex(bool convex);
+    // When added to an object that holds a mesh, the collider takes that mesh.
+    void Awake() override;
     detail::ColliderShape shape() const override { return detail::MeshShape{mesh_, convex_}; }
 
 private:

@@ -11,7 +11,7 @@
 #include "engine/render/InterfaceDrawer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneCache.h"
 #include "engine/render/Shaders.h"

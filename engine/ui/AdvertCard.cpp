@@ -99,9 +99,6 @@ void AdvertCard::Tick(World& world) {
         finger_ = -1;
         view_.closePressed = false;
     }
-    // The suspended world runs no physics steps, which would otherwise age the touch phases: the
-    // card is their only reader now, so it marks them seen.
-    world.input().ConsumeStepEdges();
     if (close) {
         Close(world);
         return;

@@ -4,9 +4,13 @@
 #include "content/Scenes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/ui/Screen.h"
 #include "tests/playtest/InputScript.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +107,43 @@ std::optional<std::pair<std::string, int>> ParseSetting(const std::string& text)
     }
 }
 
+// Counts what the scene shows: triangles of active renderers, and meshes with non-finite vertices.
+struct MeshCensus {
+    std::int64_t triangles = 0;
+    int nonFiniteMeshes = 0;
+};
+
+MeshCensus CountMeshes(World& world) {
+    MeshCensus census;
+    for (SceneObject* object : world.AllObjects()) {
+        const auto holder = object->GetComponent<MeshFilter>();
+        if (!holder || !holder->mesh()) {
+            continue;
+        }
+        if (!holder->mesh()->IsFinite()) {
+            ++census.nonFiniteMeshes;
+            world.log().Error("non-finite vertices in the mesh of " + object->name());
+        }
+        const auto renderer = object->GetComponent<MeshRenderer>();
+        if (renderer && renderer->enabled() && object->activeInHierarchy()) {
+            census.triangles += static_cast<std::int64_t>(holder->mesh()->triangles().size() / 3);
+        }
+    }
+    return census;
+}
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char x = 0;
+    std::istringstream in(text);
+    if (!(in >> width >> x >> height) || x != 'x' || width < 16 || height < 16 || width > 8192 ||
+        height > 8192 || in.peek() != std::char_traits<char>::eof()) {
+        return std::nullopt;
+    }
+    return std::make_pair(width, height);
+}
+
 int Fail(const std::string& message) {
     std::cerr << "playtest: " << message << '\n';
     return 2;
@@ -158,9 +200,23 @@ int Run(const Options& options) {
     if (options.autoplay) {
         return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
     }
-    if (!options.screenshot.empty() || options.draw) {
-        return Fail("--screenshot and --draw need the renderer, which this build does not have");
+    const auto size = ParseSize(options.size);
+    if (!size) {
+        return Fail("--size takes WIDTHxHEIGHT, not \"" + options.size + "\"");
     }
+    // Buttons hit-test against the screen size also when nothing is drawn.
+    Screen::SetSize(size->first, size->second);
+    std::unique_ptr<OffscreenRenderer> picture;
+    if (!options.screenshot.empty() || options.draw) {
+        std::string error;
+        picture = OffscreenRenderer::Create(size->first, size->second, error);
+        if (!picture) {
+            std::cerr << "playtest: cannot draw: " << error << '\n';
+            return 1;
+        }
+    }
+    double drawSecondsTotal = 0.0;
+    std::int64_t draws = 0;
 
     using Clock = std::chrono::steady_clock;
     const auto buildStart = Clock::now();
@@ -189,9 +245,25 @@ int Run(const Options& options) {
             worstFrameMs = std::max(worstFrameMs,
                                     std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
         }
+        if (options.draw) {
+            const auto drawStart = Clock::now();
+            picture->Draw(world);
+            picture->Finish();
+            drawSecondsTotal += std::chrono::duration<double>(Clock::now() - drawStart).count();
+            ++draws;
+        }
         if (world.stats().finished) {
             ++frame;
             break;
+        }
+    }
+    if (!options.screenshot.empty()) {
+        if (!options.draw) {
+            picture->Draw(world);
+        }
+        std::string error;
+        if (!picture->SavePng(options.screenshot, error)) {
+            return Fail("cannot write " + options.screenshot + ": " + error);
         }
     }
     if (!buildMs) {
@@ -206,7 +278,8 @@ int Run(const Options& options) {
         }
     }
 
-    const int errors = world.errorCount() + world.resources().missingCount();
+    const MeshCensus census = CountMeshes(world);
+    const int errors = world.errorCount() + world.resources().missingCount() + census.nonFiniteMeshes;
     nlohmann::json settings = nlohmann::json::object();
     for (const auto& [key, value] : world.settings().values()) {
         settings[key] = value;
@@ -219,12 +292,12 @@ int Run(const Options& options) {
         {"deaths", world.stats().deaths},
         {"errors", errors},
         {"objects", world.objectCount()},
-        {"triangles", 0},
+        {"triangles", census.triangles},
         {"build_ms", *buildMs},
         {"worst_frame_ms", worstFrameMs},
         {"step_us",
          world.stepsMeasured() > 0 ? world.stepSecondsTotal() * 1e6 / double(world.stepsMeasured()) : 0.0},
-        {"draw_ms", 0.0},
+        {"draw_ms", draws > 0 ? drawSecondsTotal * 1e3 / double(draws) : 0.0},
         {"state_hash", std::to_string(HashWorld(world))},
         {"settings", settings},
     };

@@ -333,5 +333,17 @@ TEST_F(SceneGraphTest, PressEdgesHoldForEveryStepOfTheFrameAndShortTapsAreKept) 
     EXPECT_GT(counter->downSteps, before);
 }
 
+TEST_F(SceneGraphTest, FrameCallbacksSeeATapEndWhileTimeStands) {
+    world.time().timeScale = 0.0f;
+    world.input().Queue({InputEvent::Kind::TouchDown, "", 0, {5, 5}});
+    world.RunFrame(Frame);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Began);
+    world.input().Queue({InputEvent::Kind::TouchUp, "", 0, {5, 5}});
+    world.RunFrame(Frame);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+    world.RunFrame(Frame);
+    EXPECT_EQ(world.input().touchCount(), 0);
+}
+
 } // namespace
 } // namespace tw

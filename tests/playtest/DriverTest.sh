@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks the test driver from outside, as CI uses it: its exit codes, and that the same seed and
+# input give the same state in two processes while another seed gives another.
+set -euo pipefail
+playtest="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+expect_exit() {
+    local want="$1"
+    shift
+    set +e
+    "$playtest" "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    set -e
+    if [ "$got" -ne "$want" ]; then
+        echo "playtest $*: exit $got, expected $want" >&2
+        cat "$work/err" >&2
+        exit 1
+    fi
+}
+
+hash_of() { "$playtest" "$@" | tail -n 1 | sed -n 's/.*"state_hash":"\([0-9]*\)".*/\1/p'; }
+
+expect_exit 0 --list
+grep -qx PhysicsBench "$work/out"
+expect_exit 2 NoSuchScene
+expect_exit 2 PhysicsBench --frames -3
+expect_exit 2 PhysicsBench --size 12by7
+expect_exit 2 PhysicsBench --set NoValue
+expect_exit 2 --bogus
+
+# Recorded input round-trips: what was played is what was read.
+printf '%s\n' '{"frame":3,"key":"space","kind":"KeyDown"}' '{"frame":9,"key":"space","kind":"KeyUp"}' >"$work/in"
+expect_exit 0 PhysicsBench --frames 20 --input "$work/in" --record "$work/rec"
+diff <(tr -d ' ' <"$work/in") <(tr -d ' ' <"$work/rec")
+echo '{"frame":"x"}' >"$work/bad"
+expect_exit 2 PhysicsBench --input "$work/bad"
+
+first="$(hash_of PhysicsBench --seed 7 --frames 200 --input "$work/in")"
+second="$(hash_of PhysicsBench --seed 7 --frames 200 --input "$work/in")"
+other="$(hash_of PhysicsBench --seed 8 --frames 200 --input "$work/in")"
+[ -n "$first" ] && [ "$first" = "$second" ] || { echo "same seed, different state: $first $second" >&2; exit 1; }
+[ "$first" != "$other" ] || { echo "seeds 7 and 8 gave the same state" >&2; exit 1; }
+
+"$playtest" PhysicsBench --frames 10 --set GameCredits=3 | tail -n 1 | grep -q '"settings":{"GameCredits":3}'
+echo "driver checks passed"
