@@ -1,10 +1,10 @@
 #include "geometry/facesolids/FaceMeshSolid.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "geometry/polysolids/PlaneCutter.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace tw {

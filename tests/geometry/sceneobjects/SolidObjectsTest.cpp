@@ -1,9 +1,9 @@
 #include "geometry/facesolids/SolidFactory.h"
 #include "geometry/polysolids/PlaneCutter.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
