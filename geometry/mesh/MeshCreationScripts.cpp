@@ -19,15 +19,16 @@ constexpr double kBendRadius = 0.13;
 constexpr double kBendStep = 0.03;
 constexpr float kBendAngle = 45.0f;
 
-// A face vertex (x across, y up) placed at a pose: across is the level right-hand side of the
-// heading, up the part of world up square to it.
+// A face vertex (x across, y up) placed at a pose. The channel's faces are listed so that they
+// face out of its walls and floor when section x runs to the left of the heading (level, square to
+// it), so x goes there; up is the part of world up square to the heading.
 Vec3 PlaceOnPose(Vec3 vertex, const PosDir& pose) {
     const Vec3 forward = Vec3::Normalize(pose.Direction);
-    Vec3 side = Vec3::Normalize(Vec3::Cross(Vec3::Up(), forward));
+    Vec3 side = Vec3::Normalize(Vec3::Cross(forward, Vec3::Up()));
     if (Vec3::SqrMagnitude(side) == 0.0f) {
-        side = Vec3::Right();
+        side = Vec3::Left();
     }
-    const Vec3 up = Vec3::Cross(forward, side);
+    const Vec3 up = Vec3::Cross(side, forward);
     return pose.Position + side * vertex.x + up * vertex.y;
 }
 

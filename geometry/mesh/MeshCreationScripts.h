@@ -18,11 +18,13 @@
 #include "geometry/mesh/BumperPieces.h"
 #include "geometry/mesh/ExtrudedOutlines.h"
 #include "geometry/mesh/LayeredRings.h"
+#include "geometry/mesh/MeshOfSceneObject.h"
 #include "geometry/mesh/MeshSectionFaces.h"
 #include "geometry/mesh/PathPoints.h"
 #include "geometry/mesh/PolygonIntersections.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/Pyramids.h"
+#include "geometry/mesh/SceneObjectForms.h"
 #include "geometry/mesh/SectionPlacement.h"
 #include "geometry/mesh/SimplePolygons.h"
 #include "geometry/mesh/SlabExtrusions.h"
@@ -70,7 +72,8 @@ class MeshBuilders : public BuilderUVs<V>,
                      public UniformShapePath<V>,
                      public TubeAlongPath<V>,
                      public PathPoints<V>,
-                     public PolygonIntersections<V> {};
+                     public PolygonIntersections<V>,
+                     public SceneObjectForms<V> {};
 
 // The second and third variants' extra topics.
 template <class V>
@@ -104,6 +107,7 @@ public:
 class MeshCreationScript2s : public MeshBuildersWithHoles<KernelVariant2> {};
 
 class M3eshCreationScripts : public MeshBuildersWithHoles<KernelVariant3>,
+                             public MeshOfSceneObject,
                              public BorderStrips<KernelVariant3>,
                              public SlabExtrusions<KernelVariant3>,
                              public StitchedWalls<KernelVariant3> {};

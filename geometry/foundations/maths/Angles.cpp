@@ -34,6 +34,16 @@ float AngleRules::FindAngleForWinding(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float T
     return std::acos(std::clamp(SnappedCosine(PtOrigin, Pt1, Pt2, Tolerance), -1.0f, 1.0f));
 }
 
+bool AngleRules::StraightCorner(Vec3 Corner, Vec3 Next, Vec3 Previous) {
+    return SnappedCosine(Corner, Next, Previous, 0.0001f) == -1.0f;
+}
+
+bool AngleRules::InLineUpToRounding(Vec3 Previous, Vec3 Corner, Vec3 Next) {
+    const Vec3 in = Corner - Previous;
+    const Vec3 out = Next - Corner;
+    return !(Vec3::Magnitude(Vec3::Cross(in, out)) > 1e-4f * Vec3::Magnitude(in) * Vec3::Magnitude(out));
+}
+
 template <class V> float Angles<V>::GetAngleToCreateArc(float Radius, float ArcLength) {
     if (static_cast<double>(Radius) <= 0.0001) {
         return 0.0f;

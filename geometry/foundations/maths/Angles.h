@@ -24,6 +24,14 @@ struct AngleRules {
     // where a cosine rounded just past +-1 for a point in line with an edge must not turn the sum
     // into not-a-number. A coincident point still gives not-a-number.
     static float FindAngleForWinding(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+    // Whether the corner at Corner between Next and Previous is straight as the kernel's angle sees
+    // it: its cosine snaps to -1 at tolerance 1e-4 (within about 0.0141 rad of a half turn), at any
+    // size and distance from the origin. Coincident points are not straight by this test.
+    static bool StraightCorner(Vec3 Corner, Vec3 Next, Vec3 Previous);
+    // Whether Previous, Corner, Next lie in line up to rounding: the sine of the corner's angle is
+    // at most 1e-4 (zero-length edges included). The parallel test's absolute tolerance misses such
+    // remainders of rounding once edges are a few units long; a real corner is never so flat.
+    static bool InLineUpToRounding(Vec3 Previous, Vec3 Corner, Vec3 Next);
 };
 
 template <class Variant> class Angles {

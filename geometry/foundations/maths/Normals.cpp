@@ -13,6 +13,12 @@ namespace {
 bool IsZero(Vec3 v) {
     return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
 }
+
+// A corner whose neighbours lie in line with it, as the kernel's angle sees it: its cosine snaps
+// to -1. Its corner normal is zero or a remainder of rounding, whose sign means nothing.
+bool StraightCorner(Vec3 corner, Vec3 next, Vec3 previous, Vec3 cornerNormal) {
+    return IsZero(cornerNormal) || AngleRules::StraightCorner(corner, next, previous);
+}
 } // namespace
 
 template <class V> int Normals<V>::FirstCornerIndex(std::span<const Vec3> Poly) {
@@ -21,7 +27,7 @@ template <class V> int Normals<V>::FirstCornerIndex(std::span<const Vec3> Poly) 
         const Vec3 a = Poly[i];
         const Vec3 b = Poly[(i + 1) % n];
         const Vec3 c = Poly[(i + 2) % n];
-        if (!GeometryLibrary<V>::IsParallel3d(a, b, b, c)) {
+        if (!GeometryLibrary<V>::IsParallel3d(a, b, b, c) && !AngleRules::InLineUpToRounding(a, b, c)) {
             return static_cast<int>(i);
         }
     }
@@ -47,14 +53,17 @@ template <class V> Vec3 Normals<V>::GetNormalOfPolygonV2(std::span<const Vec3> V
     for (std::size_t i = 0; i < n; ++i) {
         corner[i] = Lib::GetNormal(VA[i], VA[(i + 1) % n], VA[(i + n - 1) % n]);
     }
-    // A straight vertex 0 has no corner normal to vote with; start at the first corner that has.
+    // A straight vertex 0 has no corner normal to vote with; start at the first real corner.
+    auto straight = [&](std::size_t i) {
+        return StraightCorner(VA[i], VA[(i + 1) % n], VA[(i + n - 1) % n], corner[i]);
+    };
     std::size_t start = 0;
-    if (IsZero(corner[0])) {
-        while (start < n && IsZero(corner[start])) {
+    if (straight(0)) {
+        while (start < n && straight(start)) {
             ++start;
         }
         if (start == n) {
-            return Vec3::Zero();
+            return corner[0];
         }
     }
     const Vec3 reference = corner[start];

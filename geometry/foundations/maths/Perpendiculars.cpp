@@ -21,8 +21,10 @@ template <class V> Vec3 Perpendiculars<V>::PtLineClosestPt(Vec3 Pt, Vec3 SPt, Ve
     const Vec3 c = Vec3::Cross(d, n);
     if (Vec3::Dot(c, c) < 1e-6f) {
         // Short lines: the plane through the line would be too small to intersect reliably, so
-        // the foot is taken along the line itself rather than answered with the origin.
-        return SPt + d * (Vec3::Dot(a, d) / Vec3::Dot(d, d));
+        // the foot is taken along the line itself rather than answered with the origin. A line
+        // of no length has only SPt.
+        const float dd = Vec3::Dot(d, d);
+        return dd > 0.0f ? SPt + d * (Vec3::Dot(a, d) / dd) : SPt;
     }
     const std::array<Vec3, 3> plane = {EPt, SPt, SPt + n};
     return GeometryLibrary<V>::FootOnTrianglePlane(plane, Pt, c);

@@ -1,6 +1,7 @@
 #include "geometry/foundations/maths/Placing.h"
 
 #include "engine/core/Quat.h"
+#include "engine/physics/HingeJoint.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
 #include <cmath>
@@ -28,6 +29,10 @@ template <class V> void Placing<V>::MoveRotXUp(SceneObject& GO, Vec3 MoveDir, Ve
         static_cast<float>(GeometryLibrary<V>::FindAngleCW(Vec3::Zero(), xNow, XDir, UpDir, 0.0001f));
     GO.SetRotation(Quat::AngleAxis(AngleRules::ToDegrees(turn), UpDir) * GO.rotation());
     GO.SetPosition(GO.position() + MoveDir);
+    // A hinged clone keeps the anchor it has where it now stands.
+    if (const Ref<HingeJoint> hinge = GO.GetComponent<HingeJoint>()) {
+        hinge->SetAutoConfigureConnectedAnchor(false);
+    }
 }
 
 template <class V>

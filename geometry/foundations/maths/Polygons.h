@@ -42,6 +42,7 @@ public:
     static bool PtIsInsidePolygonSamePlaneEdgeSS(PolygonWithHoles& PolygonVects, Vec3 P1, Vec3& ClosestPt,
                                                  int& ClosestPointNo, float& ClosestDist, bool& Isalongline) {
         if (PolygonVects.Edges.empty()) {
+            PolygonVects.ResetBeforeIter();
             return PtIsInsidePolygonSamePlaneEdgeSS({}, {}, 0, {}, P1, ClosestPt, ClosestPointNo, ClosestDist,
                                                     Isalongline);
         }

@@ -28,6 +28,7 @@ public:
 
     // A box of six quadrilateral faces with one corner at InsPt, each face made by the mesh
     // builder's CrMLayeredPolygonOpen from two rings of two points and appended by InsertMesh.
+    // MeshBuilder is the variant's mesh builder class, made once for the call.
     // With positive sizes every face points out. No outlines or scene objects are made.
     template <class Solid, class MeshBuilder>
     static Solid CreateSimple3dObj2(Vec3 InsPt, float ColSize, float RowSize, float ZSize) {
@@ -57,6 +58,9 @@ public:
             },
         };
         Solid solid;
+        // Its own builder for the call (the first variant's builder is an object; the others'
+        // operations are static and are called through it alike).
+        MeshBuilder builder;
         const std::array<std::int32_t, 2> pointsPerRing = {2, 2};
         std::vector<std::vector<Vec3>> grid(2, std::vector<Vec3>(2));
         for (Offset offset : faces) {
@@ -65,8 +69,7 @@ public:
                     grid[i][j] = InsPt + offset(static_cast<float>(i), static_cast<float>(j), c, r, z);
                 }
             }
-            solid.InsertMesh(
-                std::make_shared<Mesh>(MeshBuilder::CrMLayeredPolygonOpen(grid, 2, pointsPerRing)));
+            solid.InsertMesh(std::make_shared<Mesh>(builder.CrMLayeredPolygonOpen(grid, 2, pointsPerRing)));
         }
         return solid;
     }

@@ -93,7 +93,9 @@ template <class V> std::vector<Vec3> Transforms<V>::OffsetV3Arr(std::span<const 
         const Vec3 p = VA[(i + n - 1) % n];
         const Vec3 d1 = Vec3::Normalize(Vec3::Cross(c - p, r)) * OffsetDist;
         const Vec3 d2 = Vec3::Normalize(Vec3::Cross(x - c, r)) * OffsetDist;
-        if (Lib::IsParallel3d(p, c, c, x)) {
+        // A straight corner (also one of long edges, which the parallel test misses) has no
+        // meeting point of its shifted edges.
+        if (Lib::IsParallel3d(p, c, c, x) || AngleRules::StraightCorner(c, x, p)) {
             result[i] = c + d1;
             continue;
         }

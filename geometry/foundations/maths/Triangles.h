@@ -7,6 +7,7 @@
 // ClosestPointNo is always -1. The point must lie in the triangle's plane; it is not projected.
 
 #include "engine/core/Vec3.h"
+#include "geometry/foundations/maths/Angles.h"
 #include "geometry/foundations/maths/Variants.h"
 
 #include <array>
@@ -43,6 +44,10 @@ private:
 template <class V>
 template <class PointAt>
 std::array<Vec3, 3> Triangles<V>::FirstCorner(std::size_t n, PointAt point) {
+    // Fewer than three points make no corner (and one point would read past its end).
+    if (n < 3) {
+        return {};
+    }
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = i + 1;
         std::size_t k = i + 2;
@@ -52,7 +57,8 @@ std::array<Vec3, 3> Triangles<V>::FirstCorner(std::size_t n, PointAt point) {
         if (k >= n) {
             k -= n;
         }
-        if (!GeometryLibrary<V>::IsParallel3d(point(i), point(j), point(j), point(k))) {
+        if (!GeometryLibrary<V>::IsParallel3d(point(i), point(j), point(j), point(k)) &&
+            !AngleRules::InLineUpToRounding(point(i), point(j), point(k))) {
             return {point(i), point(j), point(k)};
         }
     }

@@ -140,6 +140,19 @@ TEST(Normals, PolygonNormalVotesForTheConvexCorners) {
                       .z,
                   1.0f);
         EXPECT_EQ(normal(std::vector<Vec3>{}), Vec3::Zero());
+        // Turned in its plane, a straight vertex 0 keeps a corner normal of rounding noise
+        // (about 1e-7, of either sign); the vote must still start at a real corner.
+        for (int k = 0; k < 200; ++k) {
+            const float a = 0.0123f * static_cast<float>(k);
+            const float c = std::cos(a);
+            const float s = std::sin(a);
+            auto at = [&](float x, float y) {
+                return Vec3{x * c - y * s + 3.7f, 0.4f, -(x * s + y * c) + 1.3f};
+            };
+            const std::vector<Vec3> turned = {
+                (at(0, 0) + at(2, 0)) * 0.5f, at(2, 0), at(2, 1), at(1, 1), at(1, 2), at(0, 2), at(0, 0)};
+            EXPECT_GT(Vec3::Normalize(normal(turned)).y, 0.999f) << a;
+        }
     }
     EXPECT_EQ(First::GetNormalOfPolygon(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}}),
               (Vec3{0, 0, 1}));

@@ -68,6 +68,7 @@ TEST(Perpendiculars, FeetMatchTheAnalyticFootAtEverySize) {
     EXPECT_NEAR(Vec3::Distance(First::PtLineClosestPt({5.05f, 0.05f, 0}, {5, 0, 0}, {5.1f, 0, 0}, 1e-6),
                                {5.05f, 0, 0}),
                 0.0f, 1e-5f);
+    EXPECT_EQ(First::PtLineClosestPt({5.05f, 0.05f, 0}, {5, 0, 0}, {5, 0, 0}, 1e-6), (Vec3{5, 0, 0}));
     std::mt19937 random(5);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     for (float size : {0.01f, 0.1f, 1.0f, 10.0f}) {
@@ -117,6 +118,12 @@ TEST(Perpendiculars, SegmentsPolygonsAndTwoLines) {
     EXPECT_EQ(First::PerpPtOnEdge({0.5f, 0.5f, 2}, square), (Vec3{0.5f, 0.5f, 0}));
     EXPECT_EQ(First::PerpPtOnEdge({0.5f, 0.5f, 2}, std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}),
               Vec3::Zero());
+    // Fewer than three vertices have no plane.
+    for (const std::vector<Vec3>& few :
+         {std::vector<Vec3>{{1, 2, 3}}, std::vector<Vec3>{{1, 2, 3}, {4, 0, 1}}}) {
+        EXPECT_EQ(First::PerpPtOnEdge({0.5f, 0.5f, 2}, few), Vec3::Zero());
+        EXPECT_EQ(Third::ExtractAnArbitraryTrisFromEdge(few)[0], Vec3::Zero());
+    }
     float toPlane = 0;
     EXPECT_EQ(Second::ClosestPtOnEdge({3, 0.5f, 2}, square, toPlane), (Vec3{1, 0.5f, 0}));
     EXPECT_EQ(toPlane, 2.0f);

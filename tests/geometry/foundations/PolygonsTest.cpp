@@ -135,6 +135,35 @@ TEST(PointInPolygon, ThreeStraightFirstVerticesStillGiveTheLoopsNormal) {
     }
     EXPECT_TRUE(First::PtIsInsidePolygonSamePlaneVer2(straightStart, {0.5f, 0.001f, 0}, closest, closestNo,
                                                       distance, along));
+
+    // An L of long edges turned in its plane, with a straight vertex 1: rounding leaves its first
+    // triple a hair off straight, which must not be taken for its corner.
+    for (int k = 0; k < 100; ++k) {
+        const float a = 0.0137f * static_cast<float>(k);
+        const float c = std::cos(a);
+        const float s = std::sin(a);
+        auto at = [&](float x, float y) {
+            return Vec3{20 * (x * c - y * s) + 5.3f, 0.5f, -20 * (x * s + y * c)};
+        };
+        const std::vector<Vec3> big = {
+            at(0, 0), (at(0, 0) + at(2, 0)) * 0.5f, at(2, 0), at(2, 1), at(1, 1), at(1, 2), at(0, 2)};
+        EXPECT_EQ(First::ExtractAnArbitraryTrisFromEdge(big)[0], big[1]) << a;
+        EXPECT_GT(Vec3::Normalize(First::GetNormalOfPolygon(big)).y, 0.999f) << a;
+        const struct {
+            Vec3 p;
+            bool inside;
+        } probes[] = {{at(0.5f, 0.5f), true},
+                      {at(1.5f, 0.5f), true},
+                      {at(1.5f, 1.5f), false},
+                      {at(0.5f, -0.01f), false},
+                      {at(2.5f, 0.5f), false}};
+        for (const auto& probe : probes) {
+            EXPECT_EQ(
+                First::PtIsInsidePolygonSamePlaneVer2(big, probe.p, closest, closestNo, distance, along),
+                probe.inside)
+                << a;
+        }
+    }
 }
 
 TEST(PointInPolygon, ReportsTheBoundaryEdgeAndTheNearestBoundaryPoint) {
@@ -247,6 +276,52 @@ TEST(PointInPolygon, PolygonWithHoles) {
                                                          closest, closestNo, distance, along));
     EXPECT_EQ(distance, -1.0f);
     EXPECT_EQ(closest, Vec3::Zero());
+
+    // The same through the polygon-with-holes record, whose cursor ends after its last vertex.
+    struct Record {
+        void ResetBeforeIter() {
+            CurrSS = 0;
+            NextSS = NoOfSubGroups != 1 ? 1 : 0;
+            IterCount = 0;
+        }
+        int GetCurrItemThenInc() {
+            const int k = IterCount;
+            if (k == SubGroupStarts[static_cast<std::size_t>(NextSS)]) {
+                CurrSS = NextSS;
+                NextSS = NextSS + 1 < NoOfSubGroups ? NextSS + 1 : 0;
+            }
+            IterCount = k + 1;
+            return k;
+        }
+        Vec3 GetEdgeNormal() {
+            if (Vec3::Magnitude(ENorm) < 1e-4f) {
+                ENorm = Vec3::Normalize(Third::GetNormalOfPolygonV2(Edges));
+            }
+            return ENorm;
+        }
+        std::vector<Vec3> Edges;
+        int NoOfSubGroups = 0;
+        std::vector<int> SubGroupStarts;
+        int CurrSS = 0;
+        int NextSS = 0;
+        int IterCount = 0;
+        Vec3 ENorm;
+    };
+    Record record{loops, 2, starts};
+    EXPECT_TRUE(Third::PtIsInsidePolygonSamePlaneEdgeSS(record, {0.5f, 0.5f, 0}, closest, closestNo, distance,
+                                                        along));
+    EXPECT_FALSE(
+        Third::PtIsInsidePolygonSamePlaneEdgeSS(record, {2, 2, 0}, closest, closestNo, distance, along));
+    EXPECT_EQ(distance, 1.0f);
+    EXPECT_EQ(record.IterCount, 8);
+    EXPECT_EQ(record.CurrSS, 1);
+    EXPECT_EQ(record.ENorm, (Vec3{0, 0, 1}));
+    Record empty{{}, 1, {0}};
+    empty.IterCount = 5;
+    EXPECT_FALSE(
+        Third::PtIsInsidePolygonSamePlaneEdgeSS(empty, {0, 0, 0}, closest, closestNo, distance, along));
+    EXPECT_EQ(distance, -1.0f);
+    EXPECT_EQ(empty.IterCount, 0);
 }
 
 TEST(PointInTriangle, WindingAndBoundaryBands) {
@@ -440,6 +515,20 @@ TEST(Transforms, TurnsMovesAndOffsets) {
         const std::vector<Vec3> moved = offset(straight, 0.1f);
         EXPECT_EQ(moved[0], (Vec3{-0.1f, 0, 1}));
         EXPECT_EQ(moved[1], lGrown[0]);
+        // The same for an outline of long edges turned in its plane, where rounding leaves the
+        // straight corner's edges a hair off parallel.
+        for (int k = 0; k < 100; ++k) {
+            const float a = 0.0137f * static_cast<float>(k);
+            const float c = std::cos(a);
+            const float s = std::sin(a);
+            auto at = [&](float x, float y) {
+                return Vec3{20 * (x * c - y * s) + 5.3f, 0, -20 * (x * s + y * c)};
+            };
+            const std::vector<Vec3> big = {
+                at(0, 0), at(2, 0), (at(2, 0) + at(2, 1)) * 0.5f, at(2, 1), at(1, 1), at(1, 2), at(0, 2)};
+            const Vec3 expectedStraight = big[2] + Vec3{c, 0, -s} * 0.1f;
+            EXPECT_LT(Vec3::Distance(offset(big, 0.1f)[2], expectedStraight), 1e-3f) << a;
+        }
     }
     EXPECT_TRUE(First::OffsetV3Arr(std::vector<Vec3>{}, 0.1f).empty());
 }

@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "geometry/foundations/maths/M3iscFunctions.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/foundations/scene/ClassForDestroyMonoB.h"
@@ -122,6 +125,23 @@ TEST_F(SceneHelpers, MoveRotXUpGivesTheRequestedAxes) {
     M3iscFunctions::MoveRotXUp(*object, {}, {0, 0, 1}, {0, 1, 0});
     EXPECT_LT(AngleBetween(object->right(), {0, 0, 1}), 1e-3f);
     EXPECT_NEAR(object->eulerAngles().y, 270.0f, 1e-3f);
+}
+
+TEST_F(SceneHelpers, AHingedCloneStaysWhereMoveRotXUpPutsIt) {
+    PhysicsWorld physics(world);
+    auto prototype = SceneObject::Create("flapper template");
+    prototype->AddComponent<SphereCollider>()->SetRadius(0.05f);
+    prototype->AddComponent<HingeJoint>()->SetAxis({0, 0, 1});
+    ClassForInstantiate instantiate;
+    const Ref<SceneObject> clone = instantiate.InstantianteF(*prototype, {3, 1, -2});
+    M3iscFunctions::MoveRotXUp(*clone, {}, {0, 0, -1}, {1, 0, 0});
+    const Ref<HingeJoint> hinge = clone->GetComponent<HingeJoint>();
+    EXPECT_FALSE(hinge->autoConfigureConnectedAnchor());
+    EXPECT_TRUE(prototype->GetComponent<HingeJoint>()->autoConfigureConnectedAnchor());
+    for (int step = 0; step < 120; ++step) {
+        physics.Step(static_cast<float>(Frame));
+    }
+    EXPECT_LT(Vec3::Distance(clone->position(), {3, 1, -2}), 1e-3f);
 }
 
 TEST_F(SceneHelpers, InstantiateAtRuntimeClonesEveryChildTwice) {

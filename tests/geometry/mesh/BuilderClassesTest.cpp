@@ -57,6 +57,14 @@ TEST(MeshCreationScripts, TheBuilderObjectAndItsChannelPath) {
     const Mesh level = builder.OpenEndedSinglePathMesh(1, {}, {0, 0, 1}, {0, 0, 2}, {0, 0, 1});
     EXPECT_EQ(level.vertexCount(), 8u * 2 * 11);
     EXPECT_TRUE(level.IsFinite());
+    // Face 2, the channel floor, comes third: it faces up, into the channel.
+    const auto& v = level.vertices();
+    const auto& t = level.triangles();
+    const std::size_t floorTriangle = 2 * 2 * 10 * 3;
+    EXPECT_GT(Vec3::Cross(v[t[floorTriangle + 1]] - v[t[floorTriangle]],
+                          v[t[floorTriangle + 2]] - v[t[floorTriangle]])
+                  .y,
+              0.0f);
     const Mesh rising = builder.OpenEndedSinglePathMesh(1, {}, {0, 0, 1}, {0, 0.5f, 2}, {0, 0, 1});
     EXPECT_EQ(rising.vertexCount(), 8u * 2 * 19);
     // The channel ends at the end point, its floor on the end point's level.
