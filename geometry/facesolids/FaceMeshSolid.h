@@ -64,7 +64,6 @@ public:
     // One scene object per face, "M0", "M1", ..., at the origin with unit scale, each with a
     // renderer of the material "Materials/" + MaterialVar and a mesh collider of the physics
     // material "PhysicsMaterials/VerySmooth". An earlier set of objects stays in the scene.
-    // This and CombMeshCrGo are defined in the scene-objects library (tw_geometry_sceneobjects).
     void CreateGOToEachMesh(const std::string& MaterialVar);
     // The combined mesh shown by a new scene object "MeshPO" with "Materials/Test_material".
     void CombMeshCrGo();

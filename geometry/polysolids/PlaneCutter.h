@@ -123,7 +123,6 @@ public:
 
     // The mesh as a scene object "CutMesh" with a renderer of "Materials/" + MaterialStr and a
     // mesh collider of "PhysicsMaterials/" + PhysicsMaterial; none when no loop is kept.
-    // Defined in the scene-objects library (tw_geometry_sceneobjects).
     Ref<SceneObject> GetGOAfterCut(const std::string& MaterialStr, const std::string& PhysicsMaterial,
                                    bool NoCUts);
 

@@ -1,12 +1,6 @@
 #include "geometry/polysolids/PlaneCutter.h"
 
-#include "engine/core/MeshFilter.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsMaterial.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "geometry/mesh/SceneObjectForms.h"
 
 namespace tw {
 
@@ -20,16 +14,8 @@ Ref<SceneObject> PlaneCutter<V>::GetGOAfterCut(const std::string& MaterialStr,
     if (!mesh) {
         return Ref<SceneObject>();
     }
-    auto shared = std::make_shared<Mesh>(std::move(*mesh));
-    Resources& resources = World::Current().resources();
-    Ref<SceneObject> go = SceneObject::Create("CutMesh");
-    go->SetLocalScale(Vec3::One());
-    go->AddComponent<MeshFilter>()->SetMesh(shared);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(resources.Load<Material>("Materials/" + MaterialStr));
-    auto collider = go->AddComponent<MeshCollider>();
-    collider->SetSharedMesh(shared);
-    collider->SetSharedMaterial(resources.Load<PhysicsMaterial>("PhysicsMaterials/" + PhysicsMaterialStr));
-    return go;
+    return MakeBuilderObject("CutMesh", std::make_shared<Mesh>(std::move(*mesh)), MaterialStr,
+                             PhysicsMaterialStr);
 }
 
 template Ref<SceneObject> PlaneCutter<PolyFirstVariant>::GetGOAfterCut(const std::string&, const std::string&,
