@@ -121,12 +121,21 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesACompleteOldOrNewSet) {
     int kills = 0;
     int inWrite = 0; // kills that left a temporary file: the writer was cut off mid-write
     for (int attempt = 0; attempt < 150; ++attempt) {
+        // The child says when its store is open, so that the random delay falls among its writes
+        // however slowly a loaded machine starts it.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             Log log;
             log.SetEcho(false);
             auto store = SettingsStore::Open(path_.string(), log);
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) {
+                ::_exit(3);
+            }
             // Finish the round the previous writer was killed in, then go on.
             for (int round = std::max(1, store->GetInt(key(0)));; ++round) {
                 for (int k = 0; k < kKeys; ++k) {
@@ -134,6 +143,10 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesACompleteOldOrNewSet) {
                 }
             }
         }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
