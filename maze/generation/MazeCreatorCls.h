@@ -1,0 +1,81 @@
+#pragma once
+
+// Turns a level number into a playable maze: grows, closes and raises the level's node
+// graph and picks its corners, gives every node its world position (4 units per cell, 1.5 per height level)
+// and builds the scenery: one slab per straight run of equal-height nodes (every SkipHighMesh-th row reaching
+// 30 units down as a support), a square slab for each leftover node, the bridge pieces over the
+// crossings ("Mesh3"), and the slabs combined into one "PFGO" object per height level. The scene
+// objects belong to the world; after Initialize callers read only MNC.
+
+#include "engine/core/Vec3.h"
+#include "geometry/foundations/containers/UniqueLongArrayLisst.h"
+#include "geometry/foundations/poses/PosDir.h"
+#include "geometry/mesh/MeshGrouping.h"
+#include "geometry/mesh/MeshRecords.h"
+#include "maze/generation/MNodeColl.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace tw {
+
+class Material;
+
+class MazeCreatorCls {
+public:
+    static constexpr int NodeCapacity = 1000;
+    static constexpr int HighestGroup = MeshGroupingForGoCreation::NoOfBuckets - 1;
+
+    // Builds the whole level; called once per builder, with a level of 1 or more.
+    void Initialize(int LevelV);
+    void SetPathPos();
+    void DrawPlatforms();
+    // PathPos of the node lowered by one unit.
+    Vec3 GetRealLoc(std::int64_t MNNo) const;
+    float GetTravelOffset(float CharRad) const { return PathWidth + CharRad; }
+
+    // The other node of a bridge column, and whether a node is the deck of its column.
+    std::int64_t Partner(std::int64_t MNNo) const;
+    bool IsDeckNode(std::int64_t MNNo) const;
+
+    std::optional<MNodeColl> MNC;
+    std::shared_ptr<Material> TestMat;
+    std::optional<UniqueLongArrayLiss2t> MNsForCrPlatform;
+    std::optional<UniqueLongArrayLiss2t> MNsWithoutPlatform;
+    std::optional<UniqueLongArrayLiss2t> MNsWithElevator;
+    int NoOfPGO = 0;
+    float MScale = 4.0f;
+    float HtScale = 1.5f;
+    Vec3 IP{};
+    float PathWidth = 1.4f;
+    std::array<Vec3, 4> VArr{};
+    PosDi2r UPD;
+    PosDi2r LPD;
+    Vec3 V3V{};
+    std::shared_ptr<Material> MatV;
+    std::optional<MeshGroupingForGoCreation> MGC;
+    int SkipHighMesh = 4;
+    // Materials of height levels 0 to 9.
+    std::array<std::shared_ptr<Material>, MeshGroupingForGoCreation::NoOfBuckets> MatVs;
+    std::shared_ptr<Material> OverpassMat;
+    std::shared_ptr<Material> WallColMat;
+    std::shared_ptr<Material> MediterraneanMat;
+    int Level = 0;
+    float ColHt = 1.3f;
+    float TopR = 0.4f;
+    float BotR = 0.2f;
+
+private:
+    enum class RunAxis { X, Z };
+    // Walks from S along Side over equal-height nodes; returns the node the walk ends at.
+    std::int64_t Walk(std::int64_t S, int Side);
+    void StraightRunPass(RunAxis Axis);
+    // The slab under the run from A (larger coordinate) to B, filed under B's height level.
+    void BuildSlab(std::int64_t A, std::int64_t B, RunAxis Axis, float UVUnitLength);
+    void LeftoverPass();
+    float HalfWidth() const { return PathWidth / 2.0f; }
+};
+
+} // namespace tw

@@ -1,0 +1,150 @@
+#include "engine/core/MeshFilter.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "maze/generation/MazeCreatorCls.h"
+#include "maze/generation/MazeLevelTable.h"
+
+#include "MazeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace tw {
+namespace {
+
+std::vector<SceneObject*> Named(const World& world, std::string_view name) {
+    std::vector<SceneObject*> found;
+    for (SceneObject* root : world.rootObjects()) {
+        if (root->name() == name) {
+            found.push_back(root);
+        }
+    }
+    return found;
+}
+
+// Whether an upward-facing triangle of the meshes lies under (x, z) within 0.35 of height y.
+bool StandsOn(const std::vector<const Mesh*>& meshes, float x, float y, float z) {
+    for (const Mesh* mesh : meshes) {
+        const auto& v = mesh->vertices();
+        const auto& t = mesh->triangles();
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            const Vec3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+            const Vec3 n = Vec3::Cross(b - a, c - a);
+            if (std::abs(n.y) < 0.9f * n.magnitude() || std::abs(a.y - y) > 0.35f) {
+                continue;
+            }
+            const auto edge = [&](Vec3 p, Vec3 q) {
+                return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x);
+            };
+            const float e0 = edge(a, b), e1 = edge(b, c), e2 = edge(c, a);
+            if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(MazeCreator, LevelTable) {
+    struct Case {
+        int level, nodes, skip;
+    };
+    for (const Case c : {Case{1, 20, 4},
+                         {6, 20, 4},
+                         {7, 40, 6},
+                         {11, 50, 8},
+                         {26, 60, 10},
+                         {51, 61, 11},
+                         {99, 109, 11},
+                         {100, 110, 12},
+                         {190, 200, 12},
+                         {999, 200, 12}}) {
+        EXPECT_EQ(MazeTargetNodeCount(c.level), c.nodes) << c.level;
+        EXPECT_EQ(MazeSkipHighMesh(c.level), c.skip) << c.level;
+    }
+}
+
+TEST(MazeCreator, EveryNodeHasGroundUnderItAndLevelsStayWithinTenObjects) {
+    for (int level : {1, 2, 3, 9, 15, 60, 105, 150, 250, 600}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        World world;
+        MazeCreatorCls creator;
+        creator.Initialize(level);
+        const auto platforms = Named(world, "PFGO");
+        const auto bridges = Named(world, "Mesh3");
+        EXPECT_GE(platforms.size(), 1u);
+        EXPECT_LE(platforms.size(), 10u);
+        ASSERT_EQ(bridges.size(), 1u);
+        std::vector<const Mesh*> meshes;
+        for (SceneObject* o : platforms) {
+            meshes.push_back(o->GetComponent<MeshFilter>()->mesh().get());
+        }
+        meshes.push_back(bridges[0]->GetComponent<MeshFilter>()->mesh().get());
+
+        const MNodeColl& g = *creator.MNC;
+        for (std::int64_t k = 0; k < g.NoOfItems; ++k) {
+            const std::int64_t n = g.ItemVal[static_cast<std::size_t>(k)];
+            const MNode& node = g.Node(n);
+            EXPECT_EQ(node.PathPos, (Vec3{4.0f * node.MLoc[0], 1.5f * node.MNHt, 4.0f * node.MLoc[2]}));
+            EXPECT_TRUE(StandsOn(meshes, node.PathPos.x, node.PathPos.y, node.PathPos.z)) << "node " << n;
+            // Gems are cleared only under bridges.
+            if (!node.CreateDiamond) {
+                EXPECT_TRUE(node.IsOnOverpass);
+                EXPECT_FALSE(creator.IsDeckNode(n));
+            }
+        }
+    }
+}
+
+std::vector<const Mesh*> SceneryMeshes(const World& world) {
+    std::vector<const Mesh*> meshes;
+    for (std::string_view name : {"PFGO", "Mesh3"}) {
+        for (SceneObject* o : Named(world, name)) {
+            meshes.push_back(o->GetComponent<MeshFilter>()->mesh().get());
+        }
+    }
+    return meshes;
+}
+
+TEST(MazeCreator, LoneColumnNodesAndHighNodesGetTheirSquares) {
+    // A bridge a - u - e over v, where v has no link of its own; and a lone node at height 11.
+    World world;
+    MazeCreatorCls creator;
+    creator.MNC.emplace(1000, 1);
+    MNodeColl& g = *creator.MNC;
+    const std::int64_t a = testing::Place(g, 29, 0, 30, false);
+    const std::int64_t v = testing::Place(g, 30, 0, 30, false);
+    const std::int64_t u = testing::Place(g, 30, 1, 30, false);
+    const std::int64_t e = testing::Place(g, 31, 0, 30, false);
+    testing::Join(g, a, 0, u);
+    testing::Join(g, u, 0, e);
+    const std::int64_t high = testing::Place(g, 40, 0, 40, false);
+    g.AdjustMNHts();
+    g.Node(high).MNHt = 11;
+    creator.MGC.emplace();
+    creator.SetPathPos();
+    creator.DrawPlatforms();
+
+    const auto meshes = SceneryMeshes(world);
+    for (const std::int64_t n : {a, v, u, e, high}) {
+        const Vec3 p = g.Node(n).PathPos;
+        EXPECT_TRUE(StandsOn(meshes, p.x, p.y, p.z)) << "node " << n;
+    }
+    EXPECT_TRUE(creator.IsDeckNode(u));
+    EXPECT_TRUE(creator.MNsWithElevator->IsMember(a));
+    EXPECT_LE(Named(world, "PFGO").size(), 10u);
+}
+
+TEST(MazeCreator, SmallQueries) {
+    World world;
+    MazeCreatorCls creator;
+    creator.Initialize(1);
+    EXPECT_FLOAT_EQ(creator.GetTravelOffset(0.3f), 1.7f);
+    const std::int64_t first = creator.MNC->ItemVal[0];
+    const Vec3 p = creator.MNC->Node(first).PathPos;
+    EXPECT_EQ(creator.GetRealLoc(first), (Vec3{p.x, p.y - 1.0f, p.z}));
+}
+
+} // namespace
+} // namespace tw
