@@ -8,6 +8,7 @@
 #include "geometry/polysolids/PolyFaceSolid.h"
 #include "geometry/polysolids/PrimitiveCatalogue.h"
 #include "maze/generation/MazeLevelTable.h"
+#include "maze/generation/MazePieces.h"
 
 #include <algorithm>
 
@@ -30,14 +31,6 @@ const Vec2 BridgeAccentUV{0.4f, 0.4f};
 constexpr float BridgeStepHt = 0.2f;
 const Vec3 Up{0.0f, 1.0f, 0.0f};
 
-MeshVariblesCls RecordOf(const VertTrisUVComb& piece) {
-    MeshVariblesCls record;
-    const auto vertices = static_cast<std::size_t>(piece.VertCount);
-    record.SetVariables(std::span(piece.TVert.data(), vertices),
-                        std::span(piece.TTris.data(), static_cast<std::size_t>(piece.TrisCount)),
-                        std::span(piece.TUV.data(), vertices));
-    return record;
-}
 } // namespace
 
 void MazeCreatorCls::Initialize(int LevelV) {
@@ -57,6 +50,8 @@ void MazeCreatorCls::Initialize(int LevelV) {
     VArr = {};
     SetPathPos();
     DrawPlatforms();
+    DrawColumns();
+    DrawGrills();
 }
 
 void MazeCreatorCls::SetPathPos() {
@@ -185,9 +180,9 @@ void MazeCreatorCls::BuildSlab(std::int64_t A, std::int64_t B, RunAxis Axis, flo
 
 void MazeCreatorCls::LeftoverPass() {
     using Catalogue = PrimitiveCatalogue<PolySecondVariant>;
-    const MeshVariblesCls overPass = RecordOf(Catalogue::OverPass(BridgeMainUV, BridgeStepUV, BridgeAccentUV,
-                                                                  MScale, HtScale, BridgeStepHt, PathWidth));
-    const MeshVariblesCls bridgeOnly = RecordOf(Catalogue::BrigeOnly(
+    const MeshVariblesCls overPass = RecordOfPiece(Catalogue::OverPass(
+        BridgeMainUV, BridgeStepUV, BridgeAccentUV, MScale, HtScale, BridgeStepHt, PathWidth));
+    const MeshVariblesCls bridgeOnly = RecordOfPiece(Catalogue::BrigeOnly(
         BridgeMainUV, BridgeStepUV, BridgeAccentUV, MScale, HtScale, BridgeStepHt, PathWidth));
     // Per side +x, -x, +z, -z: the template and its turn about the vertical, so that its local +z
     // points at the neighbour. Only the OverPass pieces carry the deck's corner posts.
@@ -208,7 +203,7 @@ void MazeCreatorCls::LeftoverPass() {
                 }
                 const MeshVariblesCls piece = pieceOf[static_cast<std::size_t>(side)]->GetModifiedMeshV(
                     node.PathPos, 0.0f, 0.0f, turnOf[static_cast<std::size_t>(side)]);
-                bridges.AddMesh(piece.Verts, piece.Tris, piece.UVs);
+                AppendRecord(bridges, piece);
                 ++pieces;
             }
         }

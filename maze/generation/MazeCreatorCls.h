@@ -4,12 +4,14 @@
 // graph and picks its corners, gives every node its world position (4 units per cell, 1.5 per height level)
 // and builds the scenery: one slab per straight run of equal-height nodes (every SkipHighMesh-th row reaching
 // 30 units down as a support), a square slab for each leftover node, the bridge pieces over the
-// crossings ("Mesh3"), and the slabs combined into one "PFGO" object per height level. The scene
-// objects belong to the world; after Initialize callers read only MNC.
+// crossings ("Mesh3"), the columns, walls and railings (one "Mesh3" each), and the slabs combined into one
+// "PFGO" object per height level. The scene objects belong to the world; after Initialize callers read only
+// MNC.
 
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/containers/UniqueLongArrayLisst.h"
 #include "geometry/foundations/poses/PosDir.h"
+#include "geometry/mesh/MeshAccumulator.h"
 #include "geometry/mesh/MeshGrouping.h"
 #include "geometry/mesh/MeshRecords.h"
 #include "maze/generation/MNodeColl.h"
@@ -18,6 +20,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace tw {
 
@@ -25,6 +29,27 @@ class Material;
 
 class MazeCreatorCls {
 public:
+    // A railing: NoOfGrills bars one unit long along local +x, stretched to length by moving the
+    // far-end vertices. The right railing reaches towards local +z, the left one towards -z.
+    class GrillCls {
+    public:
+        GrillCls(float TotHt, float TopW, float BotW, float GrHt, int NoOfGrills, std::span<const Vec2> UVPt);
+        // Sets the template's far end to x = LengthV.
+        void SetLength(float LengthV);
+        // A railing LengthV long starting at PD's position and running along PD's direction.
+        MeshVariblesCls EditRightGrill(const PosDi2r& PD, float LengthV);
+        MeshVariblesCls EditLeftGrill(const PosDi2r& PD, float LengthV);
+
+        std::vector<int> StrechV3s;
+        VertTrisUVComb VTU;
+        MeshVariblesCls MeVaRGrill;
+        MeshVariblesCls MeVaLGrill;
+
+    private:
+        static MeshVariblesCls Edit(MeshVariblesCls& grill, const std::vector<int>& far, const PosDi2r& PD,
+                                    float LengthV);
+    };
+
     static constexpr int NodeCapacity = 1000;
     static constexpr int HighestGroup = MeshGroupingForGoCreation::NoOfBuckets - 1;
 
@@ -38,6 +63,14 @@ public:
 
     // The other node of a bridge column, and whether a node is the deck of its column.
     std::int64_t Partner(std::int64_t MNNo) const;
+    // Decorations: columns at corners and curved walls round closed turns; railings along the
+    // open sides of straight stretches.
+    void DrawColumns();
+    void DrawGrills();
+    // The last node of the straight stretch along ConnNo (0 or 2) from FromMoNo whose railing
+    // watches the side of corner CornerNo; IsToLadder tells whether a height change or a bridge
+    // deck ended it.
+    std::int64_t CrawlForGrill(std::int64_t FromMoNo, int ConnNo, int CornerNo, bool& IsToLadder) const;
     bool IsDeckNode(std::int64_t MNNo) const;
 
     std::optional<MNodeColl> MNC;
@@ -76,6 +109,8 @@ private:
     void BuildSlab(std::int64_t A, std::int64_t B, RunAxis Axis, float UVUnitLength);
     void LeftoverPass();
     float HalfWidth() const { return PathWidth / 2.0f; }
+    // One decoration object: the accumulator's mesh with WallColMat, with or without a collider.
+    void CreateDecorationObject(const VertTrisUVComb& pieces, bool WithCollider) const;
 };
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "engine/core/MeshFilter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "geometry/polysolids/PrimitiveCatalogue.h"
 #include "maze/generation/MazeCreatorCls.h"
 #include "maze/generation/MazeLevelTable.h"
 
@@ -75,7 +76,8 @@ TEST(MazeCreator, EveryNodeHasGroundUnderItAndLevelsStayWithinTenObjects) {
         const auto bridges = Named(world, "Mesh3");
         EXPECT_GE(platforms.size(), 1u);
         EXPECT_LE(platforms.size(), 10u);
-        ASSERT_EQ(bridges.size(), 1u);
+        // Bridges first, then columns and walls, then railings.
+        ASSERT_EQ(bridges.size(), 3u);
         std::vector<const Mesh*> meshes;
         for (SceneObject* o : platforms) {
             meshes.push_back(o->GetComponent<MeshFilter>()->mesh().get());
@@ -134,6 +136,105 @@ TEST(MazeCreator, LoneColumnNodesAndHighNodesGetTheirSquares) {
     EXPECT_TRUE(creator.IsDeckNode(u));
     EXPECT_TRUE(creator.MNsWithElevator->IsMember(a));
     EXPECT_LE(Named(world, "PFGO").size(), 10u);
+}
+
+// An L turn a-b (+x), a-c (+z), built with the decorations.
+struct TurnFixture {
+    World world;
+    MazeCreatorCls creator;
+    std::int64_t a, b, c;
+    TurnFixture() {
+        creator.MNC.emplace(1000, 1);
+        MNodeColl& g = *creator.MNC;
+        a = testing::Place(g, 30, 0, 30, false);
+        b = testing::Place(g, 31, 0, 30, false);
+        c = testing::Place(g, 30, 0, 31, false);
+        testing::Join(g, a, 0, b);
+        testing::Join(g, a, 2, c);
+        creator.MGC.emplace();
+        creator.SetPathPos();
+        creator.DrawPlatforms();
+        creator.DrawColumns();
+        creator.DrawGrills();
+    }
+};
+
+TEST(MazeDecorations, TurnGetsColumnsAndCurvedWalls) {
+    TurnFixture f;
+    using Catalogue = PrimitiveCatalogue<PolySecondVariant>;
+    const std::size_t column = Catalogue::EccentricPolyQ1CWV2(4, 0.4f, 0.2f, 1.3f, Vec2{0.1f, 0.4f})
+                                   .CreateSingleMeshV2(1, 0.1f, 0.4f)
+                                   .vertices()
+                                   .size();
+    const std::size_t wall = static_cast<std::size_t>(
+        Catalogue::CurvedWall1(0.5f, 1.4f, 0.2f, Vec2{0.9f, 0.1f}, Vec2{0.2f, 0.9f}).VertCount);
+    const auto objects = Named(f.world, "Mesh3");
+    ASSERT_EQ(objects.size(), 3u);
+    // The turn: its inner corner and both wall ends get columns, its outer corner a wall; the two
+    // dead ends after it get two wall pieces each.
+    const Mesh& columns = *objects[1]->GetComponent<MeshFilter>()->mesh();
+    EXPECT_EQ(columns.vertices().size(), 3 * column + 5 * wall);
+    // Columns stand 0.8 below and 0.5 above the path at the turn's corners 0, 1 and 3.
+    const Vec3 p = f.creator.MNC->Node(f.a).PathPos;
+    float top = -100.0f;
+    for (const Vec3& v : columns.vertices()) {
+        if (std::abs(v.x - (p.x + 0.7f)) < 0.5f && std::abs(v.z - (p.z + 0.7f)) < 0.5f) {
+            top = std::max(top, v.y);
+        }
+    }
+    EXPECT_NEAR(top, p.y + 0.5f, 1e-4f);
+}
+
+TEST(MazeDecorations, RailingStretchesEndAtBranchesAndHeightChanges) {
+    // first - middle - last along x, with a +z branch at the middle and a higher node beyond last.
+    World world;
+    MazeCreatorCls creator;
+    creator.MNC.emplace(1000, 1);
+    MNodeColl& g = *creator.MNC;
+    const std::int64_t first = testing::Place(g, 30, 0, 30, false);
+    const std::int64_t middle = testing::Place(g, 31, 0, 30, false);
+    const std::int64_t last = testing::Place(g, 32, 0, 30, false);
+    const std::int64_t branch = testing::Place(g, 31, 0, 31, false);
+    const std::int64_t up = testing::Place(g, 33, 0, 30, false);
+    testing::Join(g, first, 0, middle);
+    testing::Join(g, middle, 0, last);
+    testing::Join(g, middle, 2, branch);
+    testing::Join(g, last, 0, up);
+    g.Node(up).MNHt = 1;
+    bool toLadder = true;
+    EXPECT_EQ(creator.CrawlForGrill(first, 0, 0, toLadder), middle);
+    EXPECT_FALSE(toLadder);
+    EXPECT_EQ(creator.CrawlForGrill(first, 0, 1, toLadder), last);
+    EXPECT_TRUE(toLadder);
+    EXPECT_EQ(creator.CrawlForGrill(branch, 2, 0, toLadder), branch);
+    EXPECT_FALSE(toLadder);
+
+    // The railings on the +z side (at their line, clear of the branch's railings): from first (its +z side
+    // closed) 3.9 long to 0.75 short of middle's centre; from middle on through last's square, 0.65 past its
+    // centre.
+    creator.MGC.emplace();
+    creator.SetPathPos();
+    creator.DrawPlatforms();
+    creator.DrawColumns();
+    creator.DrawGrills();
+    const auto objects = Named(world, "Mesh3");
+    ASSERT_EQ(objects.size(), 3u);
+    const float x0 = g.Node(first).PathPos.x;
+    const float z0 = g.Node(first).PathPos.z;
+    float lo = 1e9f, hiNearFirst = -1e9f, hi = -1e9f;
+    for (const Vec3& v : objects[2]->GetComponent<MeshFilter>()->mesh()->vertices()) {
+        if (v.z < z0 + 0.705f || v.z > z0 + 0.745f) {
+            continue;
+        }
+        lo = std::min(lo, v.x);
+        hi = std::max(hi, v.x);
+        if (v.x < x0 + 4.0f) {
+            hiNearFirst = std::max(hiNearFirst, v.x);
+        }
+    }
+    EXPECT_NEAR(lo, x0 - 0.65f, 1e-3f);
+    EXPECT_NEAR(hiNearFirst, x0 + 3.25f, 1e-3f);
+    EXPECT_NEAR(hi, g.Node(last).PathPos.x + 0.65f, 1e-3f);
 }
 
 TEST(MazeCreator, SmallQueries) {
