@@ -52,6 +52,7 @@ void MazeCreatorCls::Initialize(int LevelV) {
     DrawPlatforms();
     DrawColumns();
     DrawGrills();
+    DrawLadders();
 }
 
 void MazeCreatorCls::SetPathPos() {

@@ -4,9 +4,9 @@
 // graph and picks its corners, gives every node its world position (4 units per cell, 1.5 per height level)
 // and builds the scenery: one slab per straight run of equal-height nodes (every SkipHighMesh-th row reaching
 // 30 units down as a support), a square slab for each leftover node, the bridge pieces over the
-// crossings ("Mesh3"), the columns, walls and railings (one "Mesh3" each), and the slabs combined into one
-// "PFGO" object per height level. The scene objects belong to the world; after Initialize callers read only
-// MNC.
+// crossings ("Mesh3"), the columns, walls, railings and stairs (one "Mesh3" each), and the slabs combined
+// into one "PFGO" object per height level. The scene objects belong to the world; after Initialize callers
+// read only MNC.
 
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/containers/UniqueLongArrayLisst.h"
@@ -62,11 +62,46 @@ public:
     float GetTravelOffset(float CharRad) const { return PathWidth + CharRad; }
 
     // The other node of a bridge column, and whether a node is the deck of its column.
+    // A stair: two side rails that rise from the foot, bend through a quarter circle and run level
+    // to the origin, with four steps and balusters. Local frame: the origin on the near edge of the
+    // higher square at the foot's height, +z up-stair, the stair reaching down along -z.
+    class LadderCls {
+    public:
+        // A baluster: a block CSWidth by 1 by CSWidth from y = 0 to 1, whose bottom vertices can be
+        // moved to set where it starts.
+        class ColDesign : public MeshVariblesCls {
+        public:
+            ColDesign(Vec2 UVPt, float CSWidth);
+            // Moves the bottom vertices (of this block itself) to y = StrechV and returns the block
+            // turned and moved.
+            MeshVariblesCls GetModifiedColDes(Vec3 OffsetV, float XRotDeg, float ZRotDeg, float YRotDeg,
+                                              float StrechV);
+            std::vector<int> StrechV3s;
+            int NoOfStrechV = 0;
+        };
+
+        LadderCls(Vec2 MainUV, Vec2 StepUV, Vec2 AccentUV, float LPathWidth, float ArcCSHt, float ArcCSTW,
+                  float ArcCSBW, int NoOfAng, float Rad, float ExtToBot, float ExtToForward, float ArcRaiseV);
+
+        std::vector<int> StrechV3s;
+        // The rails' feet.
+        std::vector<int> ColStrechV3s;
+        // Per step: its vertices and its balusters' lower ends.
+        std::vector<std::vector<int>> StepStrechV3s;
+        VertTrisUVComb VTU{1000};
+        MeshVariblesCls MeVaLadder;
+        float NoOfSteps = 4.0f;
+    };
+
     std::int64_t Partner(std::int64_t MNNo) const;
     // Decorations: columns at corners and curved walls round closed turns; railings along the
     // open sides of straight stretches.
     void DrawColumns();
     void DrawGrills();
+    // Stairs from every stair foot up to each higher neighbour.
+    void DrawLadders();
+    // One stair alone, unmoved, with TestMat.
+    void CreateTestLadder();
     // The last node of the straight stretch along ConnNo (0 or 2) from FromMoNo whose railing
     // watches the side of corner CornerNo; IsToLadder tells whether a height change or a bridge
     // deck ended it.
@@ -110,7 +145,8 @@ private:
     void LeftoverPass();
     float HalfWidth() const { return PathWidth / 2.0f; }
     // One decoration object: the accumulator's mesh with WallColMat, with or without a collider.
-    void CreateDecorationObject(const VertTrisUVComb& pieces, bool WithCollider) const;
+    void CreateDecorationObject(const VertTrisUVComb& pieces, bool WithCollider,
+                                const std::shared_ptr<Material>& material) const;
 };
 
 } // namespace tw

@@ -41,11 +41,12 @@ constexpr std::array<std::array<float, 2>, 4> CornerSign{{{1, 1}, {1, -1}, {-1, 
 constexpr std::array<std::array<int, 2>, 4> CornerSides{{{0, 2}, {0, 3}, {1, 3}, {1, 2}}};
 } // namespace
 
-void MazeCreatorCls::CreateDecorationObject(const VertTrisUVComb& pieces, bool WithCollider) const {
+void MazeCreatorCls::CreateDecorationObject(const VertTrisUVComb& pieces, bool WithCollider,
+                                            const std::shared_ptr<Material>& material) const {
     Ref<SceneObject> object = SceneObject::Create("Mesh3");
     object->SetLocalScale(Vec3::One());
     object->AddComponent<MeshFilter>(std::make_shared<Mesh>(pieces.CrMesh()));
-    object->AddComponent<MeshRenderer>()->SetSharedMaterial(WallColMat);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     if (WithCollider) {
         // Added after the mesh, so it takes the object's mesh.
         object->AddComponent<MeshCollider>();
@@ -135,7 +136,7 @@ void MazeCreatorCls::DrawColumns() {
             AppendRecord(pieces, walls[c].GetModifiedMeshV(at, 0.0f, 0.0f, 0.0f));
         }
     }
-    CreateDecorationObject(pieces, true);
+    CreateDecorationObject(pieces, true, WallColMat);
 }
 
 std::int64_t MazeCreatorCls::CrawlForGrill(std::int64_t FromMoNo, int ConnNo, int CornerNo,
@@ -249,7 +250,7 @@ void MazeCreatorCls::DrawGrills() {
             railing(P, 2, 0, 0, Vec3{p.x + D + RailingOutside, y, p.z + D + RailingGap}, false);
         }
     }
-    CreateDecorationObject(pieces, false);
+    CreateDecorationObject(pieces, false, WallColMat);
 }
 
 } // namespace tw

@@ -76,8 +76,8 @@ TEST(MazeCreator, EveryNodeHasGroundUnderItAndLevelsStayWithinTenObjects) {
         const auto bridges = Named(world, "Mesh3");
         EXPECT_GE(platforms.size(), 1u);
         EXPECT_LE(platforms.size(), 10u);
-        // Bridges first, then columns and walls, then railings.
-        ASSERT_EQ(bridges.size(), 3u);
+        // Bridges first, then columns and walls, railings and stairs.
+        ASSERT_EQ(bridges.size(), 4u);
         std::vector<const Mesh*> meshes;
         for (SceneObject* o : platforms) {
             meshes.push_back(o->GetComponent<MeshFilter>()->mesh().get());
@@ -235,6 +235,78 @@ TEST(MazeDecorations, RailingStretchesEndAtBranchesAndHeightChanges) {
     EXPECT_NEAR(lo, x0 - 0.65f, 1e-3f);
     EXPECT_NEAR(hiNearFirst, x0 + 3.25f, 1e-3f);
     EXPECT_NEAR(hi, g.Node(last).PathPos.x + 0.65f, 1e-3f);
+}
+
+TEST(MazeStairs, TemplateShape) {
+    MazeCreatorCls::LadderCls::ColDesign baluster(Vec2{0.6f, 0.4f}, 0.1f);
+    // Faces keep their own corners: four on the bottom face and two on each side.
+    EXPECT_EQ(baluster.NoOfStrechV, 12);
+    const MeshVariblesCls stretched = baluster.GetModifiedColDes(Vec3{}, 0, 0, 0, -0.5f);
+    float lo = 1e9f, hi = -1e9f;
+    for (const Vec3& v : stretched.Verts) {
+        lo = std::min(lo, v.y);
+        hi = std::max(hi, v.y);
+    }
+    EXPECT_FLOAT_EQ(lo, -0.5f);
+    EXPECT_FLOAT_EQ(hi, 1.0f);
+
+    const MazeCreatorCls::LadderCls stair(Vec2{0.9f, 0.1f}, Vec2{0.9f, 0.4f}, Vec2{0.6f, 0.4f}, 1.4f, 0.1f,
+                                          0.3f, 0.2f, 16, 1.4f, 0.1f, 1.2f, 0.4f);
+    ASSERT_EQ(stair.StepStrechV3s.size(), 4u);
+    ASSERT_FALSE(stair.ColStrechV3s.empty());
+    float top = -1e9f, back = 1e9f;
+    for (const Vec3& v : stair.MeVaLadder.Verts) {
+        top = std::max(top, v.y);
+        back = std::min(back, v.z);
+    }
+    // Balusters reach 2.0 at the upper steps; rails end 0.1 past the foot's line at z = -2.5.
+    EXPECT_NEAR(top, 2.0f, 1e-3f);
+    EXPECT_LT(back, -2.5f);
+    EXPECT_GT(back, -2.9f);
+    for (const int v : stair.ColStrechV3s) {
+        EXPECT_NEAR(stair.MeVaLadder.Verts[static_cast<std::size_t>(v)].y, 0.4f, 1e-4f);
+    }
+}
+
+TEST(MazeStairs, TallStairsReachDownToTheLowerPath) {
+    // a at level 2 with a +x neighbour at level 5.
+    World world;
+    MazeCreatorCls creator;
+    creator.MNC.emplace(1000, 1);
+    MNodeColl& g = *creator.MNC;
+    const std::int64_t a = testing::Place(g, 30, 0, 30, false);
+    const std::int64_t b = testing::Place(g, 31, 0, 30, false);
+    testing::Join(g, a, 0, b);
+    g.Node(a).MNHt = 2;
+    g.Node(b).MNHt = 5;
+    creator.MGC.emplace();
+    creator.SetPathPos();
+    creator.DrawPlatforms();
+    creator.DrawColumns();
+    creator.DrawGrills();
+    creator.DrawLadders();
+    ASSERT_TRUE(creator.MNsWithElevator->IsMember(a));
+    const auto objects = Named(world, "Mesh3");
+    ASSERT_EQ(objects.size(), 4u);
+    const auto& placed = objects[3]->GetComponent<MeshFilter>()->mesh()->vertices();
+    const MazeCreatorCls::LadderCls stair(Vec2{0.9f, 0.1f}, Vec2{0.9f, 0.4f}, Vec2{0.6f, 0.4f}, 1.4f, 0.1f,
+                                          0.3f, 0.2f, 16, 1.4f, 0.1f, 1.2f, 0.4f);
+    ASSERT_EQ(placed.size(), stair.MeVaLadder.Verts.size());
+    // The origin stands at 1.5 x 4 = 6 on the near edge of b's square; the rail feet drop by 3.
+    for (const int v : stair.ColStrechV3s) {
+        EXPECT_NEAR(placed[static_cast<std::size_t>(v)].y, 6.0f + 0.4f - 3.0f, 1e-4f);
+    }
+    // Step k drops by 3 (4 - k) / 4.
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int v = stair.StepStrechV3s[k].front();
+        const float unlowered = stair.MeVaLadder.Verts[static_cast<std::size_t>(v)].y + 6.0f;
+        EXPECT_NEAR(placed[static_cast<std::size_t>(v)].y, unlowered - 3.0f * (4.0f - k) / 4.0f, 1e-4f) << k;
+    }
+    float xMax = -1e9f;
+    for (const Vec3& v : placed) {
+        xMax = std::max(xMax, v.x);
+    }
+    EXPECT_NEAR(xMax, g.Node(a).PathPos.x + 3.3f, 0.2f);
 }
 
 TEST(MazeCreator, SmallQueries) {
