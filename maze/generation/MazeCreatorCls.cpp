@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "geometry/mesh/MeshAccumulator.h"
 #include "geometry/polysolids/PolyFaceSolid.h"
 #include "geometry/polysolids/PrimitiveCatalogue.h"
@@ -11,6 +12,7 @@
 #include "maze/generation/MazePieces.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tw {
 
@@ -68,6 +70,23 @@ Vec3 MazeCreatorCls::GetRealLoc(std::int64_t MNNo) const {
     Vec3 p = MNC->Node(MNNo).PathPos;
     p.y -= 1.0f;
     return p;
+}
+
+void MazeCreatorCls::ShowMNNo() const {
+    constexpr int fontSize = 500;
+    constexpr float scale = 0.02f;
+    for (std::int64_t k = 0; k < MNC->NoOfItems; ++k) {
+        const std::int64_t n = MNC->ItemVal[static_cast<std::size_t>(k)];
+        const MNode& node = MNC->Node(n);
+        Ref<SceneObject> label = SceneObject::Create();
+        Ref<TextMesh> text = label->AddComponent<TextMesh>();
+        text->SetText(std::to_string(n));
+        text->SetFontSize(fontSize);
+        label->SetLocalScale(Vec3{scale, scale, scale});
+        label->SetPosition(Vec3{MScale * static_cast<float>(node.MLoc[0]),
+                                HtScale * static_cast<float>(node.MNHt),
+                                MScale * static_cast<float>(node.MLoc[2])});
+    }
 }
 
 std::int64_t MazeCreatorCls::Partner(std::int64_t MNNo) const {

@@ -60,6 +60,8 @@ public:
     // PathPos of the node lowered by one unit.
     Vec3 GetRealLoc(std::int64_t MNNo) const;
     float GetTravelOffset(float CharRad) const { return PathWidth + CharRad; }
+    // A debugging aid: every node's number as world text at its position.
+    void ShowMNNo() const;
 
     // The other node of a bridge column, and whether a node is the deck of its column.
     // A stair: two side rails that rise from the foot, bend through a quarter circle and run level

@@ -317,6 +317,9 @@ TEST(MazeCreator, SmallQueries) {
     const std::int64_t first = creator.MNC->ItemVal[0];
     const Vec3 p = creator.MNC->Node(first).PathPos;
     EXPECT_EQ(creator.GetRealLoc(first), (Vec3{p.x, p.y - 1.0f, p.z}));
+    const std::size_t before = world.rootObjects().size();
+    creator.ShowMNNo();
+    EXPECT_EQ(world.rootObjects().size(), before + static_cast<std::size_t>(creator.MNC->NoOfItems));
 }
 
 } // namespace
