@@ -27,15 +27,19 @@ bool MNodeColl::IsOnGrid(int XX, int YY, int ZZ) {
     return XX >= 0 && XX < GridWidth && YY >= 0 && YY < GridLayers && ZZ >= 0 && ZZ < GridLength;
 }
 
-std::int64_t& MNodeColl::Cell(int XX, int YY, int ZZ) {
+std::size_t MNodeColl::CellIndex(int XX, int YY, int ZZ) {
     if (!IsOnGrid(XX, YY, ZZ)) {
         throw std::out_of_range("maze cell off the grid");
     }
-    return MNF[static_cast<std::size_t>((XX * GridLayers + YY) * GridLength + ZZ)];
+    return static_cast<std::size_t>((XX * GridLayers + YY) * GridLength + ZZ);
+}
+
+std::int64_t& MNodeColl::Cell(int XX, int YY, int ZZ) {
+    return MNF[CellIndex(XX, YY, ZZ)];
 }
 
 std::int64_t MNodeColl::Cell(int XX, int YY, int ZZ) const {
-    return const_cast<MNodeColl&>(*this).Cell(XX, YY, ZZ);
+    return MNF[CellIndex(XX, YY, ZZ)];
 }
 
 MNode& MNodeColl::Node(std::int64_t MNNo) {

@@ -109,6 +109,8 @@ public:
     std::array<std::int64_t, 4> CornerMns{-1, -1, -1, -1};
 
 private:
+    // The position of a cell in MNF; a cell off the grid throws std::out_of_range.
+    static std::size_t CellIndex(int XX, int YY, int ZZ);
     // Occupied cells of a column, or -1 when the column lies off the grid.
     int ColumnCount(int XX, int ZZ) const;
     // The node on layer 0 of MNNo's column.
