@@ -103,12 +103,14 @@ std::vector<Vec3> JointProfile(float y, float degrees) {
 }
 
 TEST(CadSolid, OpenJointsShareVerticesAndSharpOnesDoNot) {
-    for (float degrees : {180.0f, 160.0f, 150.0f}) {
-        E3DOCad cad = Builder(BoxPlan, JointProfile(-1, degrees), std::nullopt);
-        const Mesh top = cad.CreateTopMesh({0, 0}, 0.01f);
-        // Two quads: 8 vertices when apart, 6 when they share their common edge.
-        EXPECT_EQ(top.vertexCount(), degrees > 157.5f ? 6u : 8u) << degrees;
-        EXPECT_NEAR(test::ProjectedArea(top, Up), 2.0, 1e-4) << degrees;
+    for (Vec3 at : {Vec3(), Vec3(40, 3, -11)}) {
+        for (float degrees : {180.0f, 170.0f, 160.0f, 150.0f}) {
+            E3DOCad cad = Builder(Moved(BoxPlan, at), Moved(JointProfile(-1, degrees), at), std::nullopt);
+            const Mesh top = cad.CreateTopMesh({0, 0}, 0.01f);
+            // Two quads: 8 vertices when apart, 6 when they share their common edge.
+            EXPECT_EQ(top.vertexCount(), degrees > 157.5f ? 6u : 8u) << degrees << " at x " << at.x;
+            EXPECT_NEAR(test::ProjectedArea(top, Up), 2.0, 1e-4) << degrees << " at x " << at.x;
+        }
     }
 }
 
