@@ -82,6 +82,19 @@ TEST(OutlineBuilders, BoundaryOfTrianglesAndMeshesOfLoops) {
         // A square with a narrow slot cut in from one side.
         {{{0, 0, 0}, {0, 0, 3}, {1.4f, 0, 3}, {1.4f, 0, 1}, {1.6f, 0, 1}, {1.6f, 0, 3}, {3, 0, 3}, {3, 0, 0}},
          8.6},
+        // A narrow slot whose far side has vertices along it, within reach of the near side.
+        {{{0, 0, 0},
+          {0, 0, 5},
+          {1, 0, 5},
+          {1, 0, 1},
+          {1.1f, 0, 1},
+          {1.1f, 0, 2},
+          {1.1f, 0, 3},
+          {1.1f, 0, 4},
+          {1.1f, 0, 5},
+          {2.1f, 0, 5},
+          {2.1f, 0, 0}},
+         2.1 * 5 - 0.1 * 4},
         // A comb of thin teeth.
         {{{0, 0, 0},
           {0, 0, 3},

@@ -103,12 +103,14 @@ std::vector<Vec3> JointProfile(float y, float degrees) {
 }
 
 TEST(CadSolid, OpenJointsShareVerticesAndSharpOnesDoNot) {
-    for (float degrees : {180.0f, 160.0f, 150.0f}) {
-        E3DOCad cad = Builder(BoxPlan, JointProfile(-1, degrees), std::nullopt);
-        const Mesh top = cad.CreateTopMesh({0, 0}, 0.01f);
-        // Two quads: 8 vertices when apart, 6 when they share their common edge.
-        EXPECT_EQ(top.vertexCount(), degrees > 157.5f ? 6u : 8u) << degrees;
-        EXPECT_NEAR(test::ProjectedArea(top, Up), 2.0, 1e-4) << degrees;
+    for (Vec3 at : {Vec3(), Vec3(40, 3, -11)}) {
+        for (float degrees : {180.0f, 170.0f, 160.0f, 150.0f}) {
+            E3DOCad cad = Builder(Moved(BoxPlan, at), Moved(JointProfile(-1, degrees), at), std::nullopt);
+            const Mesh top = cad.CreateTopMesh({0, 0}, 0.01f);
+            // Two quads: 8 vertices when apart, 6 when they share their common edge.
+            EXPECT_EQ(top.vertexCount(), degrees > 157.5f ? 6u : 8u) << degrees << " at x " << at.x;
+            EXPECT_NEAR(test::ProjectedArea(top, Up), 2.0, 1e-4) << degrees << " at x " << at.x;
+        }
     }
 }
 
@@ -118,6 +120,8 @@ TEST(CadSolid, SlopedLAndUPlansKeepTheirTopAndClosedWalls) {
         std::vector<Vec3> plan;
         std::vector<Vec3> top;
         double area;
+        std::vector<Vec3> bottom{}; // empty: the top lowered by 0.3
+        double volume = 0.0;        // 0: the area times 0.3
     };
     const Case cases[] = {
         // Joint under the reflex corner (1, 1).
@@ -135,6 +139,13 @@ TEST(CadSolid, SlopedLAndUPlansKeepTheirTopAndClosedWalls) {
          {{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}},
          {{-1, -1, 0.5f}, {1, -1.2f, 0.5f}, {1.5f, -1.3f, 0.5f}, {2, -1.5f, 0.5f}, {3, -1.6f, 0.5f}},
          3.0},
+        // The same over a flat bottom: the wall must follow the top over the joint at x = 1.5.
+        {"L, joints at both ends of an edge and over it, flat bottom",
+         {{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}},
+         {{-1, -1, 0.5f}, {1, -1.2f, 0.5f}, {1.5f, -1.3f, 0.5f}, {2, -1.5f, 0.5f}, {3, -1.6f, 0.5f}},
+         3.0,
+         {{-1, -3, 0.5f}, {3, -3, 0.5f}},
+         5.375},
         {"L, joint near its reflex corner",
          {{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}},
          {{-1, -1, 0.5f}, {1.0008f, -1.2f, 0.5f}, {3, -1.6f, 0.5f}},
@@ -144,18 +155,35 @@ TEST(CadSolid, SlopedLAndUPlansKeepTheirTopAndClosedWalls) {
          {{0, 0, 0}, {0, 0, 3}, {1, 0, 3}, {1, 0, 1}, {2, 0, 1}, {2, 0, 3}, {3, 0, 3}, {3, 0, 0}},
          {{1.5f, -1, -1}, {1.5f, -1.2f, 2}, {1.5f, -1.5f, 4}},
          7.0},
+        // One arm of the U steps in, so one island of the last strip has a reflex corner.
+        {"U with a stepped arm, islands of which one is concave",
+         {{0, 0, 0},
+          {0, 0, 3},
+          {0.5f, 0, 3},
+          {0.5f, 0, 2},
+          {1, 0, 2},
+          {1, 0, 1},
+          {2, 0, 1},
+          {2, 0, 3},
+          {3, 0, 3},
+          {3, 0, 0}},
+         {{1.5f, -1, -1}, {1.5f, -1.2f, 1.5f}, {1.5f, -1.5f, 4}},
+         6.5},
     };
     for (const Case& c : cases) {
         for (Vec3 at : {Vec3(), Vec3(40, 2, -7)}) {
-            std::vector<Vec3> bottom = c.top;
-            for (Vec3& p : bottom) {
-                p.y -= 0.3f;
+            std::vector<Vec3> bottom = c.bottom;
+            if (bottom.empty()) {
+                bottom = c.top;
+                for (Vec3& p : bottom) {
+                    p.y -= 0.3f;
+                }
             }
             E3DOCad cad = Builder(Moved(c.plan, at), Moved(c.top, at), Moved(bottom, at));
             const Mesh slab = cad.CreateTopMesh({0.4f, 0.1f}, 0.01f);
             EXPECT_NEAR(test::ProjectedArea(slab, Up), c.area, 1e-3 * c.area) << c.name;
             EXPECT_NEAR(test::ProjectedArea(slab, {0, -1, 0}), c.area, 1e-3 * c.area) << c.name;
-            ExpectClosedVolume(slab, at, 0.3 * c.area, c.name);
+            ExpectClosedVolume(slab, at, c.volume > 0.0 ? c.volume : 0.3 * c.area, c.name);
             EXPECT_FALSE(test::HasVertexAtOrigin(slab)) << c.name;
         }
     }

@@ -94,18 +94,28 @@ TEST(PlaneCutter, PlaneAlongAnEdgeAddsNoSecondLinkAndMeshesTheFaceOnce) {
 }
 
 TEST(PlaneCutter, PointJustOffACornerSplitsOnlyTheNearerLinkAndTracesClose) {
-    // 0.0005 from the corner (1, 0): within the split band of both links meeting there.
-    const Vec3 nearCorner{1.0f - 0.0002f, 0.0004f, 0};
-    M3EdgeCollInPlane cutter(100, Up);
-    cutter.AddEdgelinesViaV3Arr(UnitSquare);
-    const std::int64_t links = cutter.LinkList.NoOfItems;
-    cutter.CreateNewNodeWithBreakLink(nearCorner, 1e-4f);
-    EXPECT_EQ(cutter.LinkList.NoOfItems, links + 1);
-    cutter.AddCut(nearCorner, {0, 1, 0});
-    cutter.DefineEdgeGroups();
-    EXPECT_EQ(cutter.EdgeV3Groups.size(), 2u);
-    cutter.EdgeGroupCreateMesh.assign(cutter.EdgeV3Groups.size(), true);
-    EXPECT_NEAR(KeptArea(cutter), 1.0, 1e-4);
+    // Points 0.0001 to 0.001 from the corner (1, 0): within the split band of both links meeting
+    // there. Also far out, where one float step is 4e-6.
+    for (Vec3 at : {Vec3(), Vec3(40, 0, 0)}) {
+        for (Vec3 off :
+             {Vec3(-0.0002f, 0.0004f, 0), Vec3(-0.0001f, 0.00005f, 0), Vec3(-0.0009f, 0.0003f, 0)}) {
+            std::vector<Vec3> square = UnitSquare;
+            for (Vec3& p : square) {
+                p += at;
+            }
+            const Vec3 nearCorner = at + Vec3(1, 0, 0) + off;
+            M3EdgeCollInPlane cutter(100, Up);
+            cutter.AddEdgelinesViaV3Arr(square);
+            const std::int64_t links = cutter.LinkList.NoOfItems;
+            cutter.CreateNewNodeWithBreakLink(nearCorner, 1e-4f);
+            EXPECT_EQ(cutter.LinkList.NoOfItems, links + 1) << at.x << " " << off.x;
+            cutter.AddCut(nearCorner, at + Vec3(0, 1, 0));
+            cutter.DefineEdgeGroups();
+            EXPECT_EQ(cutter.EdgeV3Groups.size(), 2u) << at.x << " " << off.x;
+            cutter.EdgeGroupCreateMesh.assign(cutter.EdgeV3Groups.size(), true);
+            EXPECT_NEAR(KeptArea(cutter), 1.0, 1e-3) << at.x << " " << off.x;
+        }
+    }
 }
 
 TEST(PlaneCutter, EdgeCasesOfTheCut) {

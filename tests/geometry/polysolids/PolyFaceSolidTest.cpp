@@ -122,27 +122,32 @@ TEST(PolyFaceSolid, OppositeCutsAddUpToTheWhole) {
 }
 
 TEST(PolyFaceSolid, ConcaveFootprintCutThroughBothArmsGetsTwoCaps) {
-    // The C of the cutter, one unit high: the plane x = 2 crosses both arms.
-    std::vector<Vec3> c{{0, 0, 0}, {0, 0, 3}, {3, 0, 3}, {3, 0, 2},
-                        {1, 0, 2}, {1, 0, 1}, {3, 0, 1}, {3, 0, 0}};
-    for (Vec3& v : c) {
-        v += Vec3(10, 0, 10);
+    // The C of the cutter, one unit high: the plane 2 along x from its corner crosses both arms.
+    for (Vec3 at : {Vec3(10, 0, 10), Vec3(40, 0, -7)}) {
+        std::vector<Vec3> c{{0, 0, 0}, {0, 0, 3}, {3, 0, 3}, {3, 0, 2},
+                            {1, 0, 2}, {1, 0, 1}, {3, 0, 1}, {3, 0, 0}};
+        for (Vec3& v : c) {
+            v += at;
+        }
+        Edge3dO solid = Prism<Edge3dO>(c, 1);
+        const Mesh cut = solid.CutByPlaneAndGetFinalMesh(PosDir(at + Vec3(2, 0, 0), {1, 0, 0}), true, 1.0f);
+        EXPECT_NEAR(test::SignedVolume(cut, at), 5.0, 1e-4) << at.x;
+        // Two caps of area 1, and the inside of the C, which also faces +x.
+        EXPECT_NEAR(test::ProjectedArea(cut, {1, 0, 0}), 3.0, 1e-4) << at.x;
+        EXPECT_FALSE(test::HasVertexAtOrigin(cut)) << at.x;
     }
-    Edge3dO solid = Prism<Edge3dO>(c, 1);
-    const Mesh cut = solid.CutByPlaneAndGetFinalMesh(PosDir({12, 0, 0}, {1, 0, 0}), true, 1.0f);
-    EXPECT_NEAR(test::SignedVolume(cut, {10, 0, 10}), 5.0, 1e-4);
-    // Two caps of area 1, and the inside of the C at x = 11, which also faces +x.
-    EXPECT_NEAR(test::ProjectedArea(cut, {1, 0, 0}), 3.0, 1e-4);
-    EXPECT_FALSE(test::HasVertexAtOrigin(cut));
 }
 
 TEST(PolyFaceSolid, CornerClippedBySliverLeavesNoVertexAtTheOrigin) {
-    Edge3dO cube = Prism<Edge3dO>(Square({5, 0, 5}, 1), 1);
-    // Cuts off the corner (6, 1, 6) by less than 0.01 along each edge.
-    const PosDir plane(Vec3(6, 1, 6) - Vec3(0.004f, 0.004f, 0.004f), {1, 1, 1});
-    const Mesh cut = cube.CutByPlaneAndGetFinalMesh(plane, true, 1.0f);
-    EXPECT_FALSE(test::HasVertexAtOrigin(cut));
-    EXPECT_NEAR(test::SignedVolume(cut, {5, 0, 5}), 1.0, 1e-3);
+    for (Vec3 at : {Vec3(5, 0, 5), Vec3(40, 0, 5)}) {
+        Edge3dO cube = Prism<Edge3dO>(Square(at, 1), 1);
+        // Cuts off the top far corner by less than 0.01 along each edge.
+        const Vec3 corner = at + Vec3(1, 1, 1);
+        const PosDir plane(corner - Vec3(0.004f, 0.004f, 0.004f), {1, 1, 1});
+        const Mesh cut = cube.CutByPlaneAndGetFinalMesh(plane, true, 1.0f);
+        EXPECT_FALSE(test::HasVertexAtOrigin(cut)) << at.x;
+        EXPECT_NEAR(test::SignedVolume(cut, at), 1.0, 1e-3) << at.x;
+    }
 }
 
 TEST(PolyFaceSolid, PathCrossingAtABoundaryPoint) {

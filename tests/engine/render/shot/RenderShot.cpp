@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 #include <chrono>
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[i + 1]);
         }
     }
+    // The interface lays out for the picture's size before the first frame runs.
+    Screen::SetSize(width, height);
     WorldServices services;
     services.adverts = std::make_unique<AdvertCard>();
     World world(std::move(services));
