@@ -1,0 +1,7 @@
+#include "ballcourse/pieces/SingleObsCls.h"
+
+namespace tw {
+
+void SingleObsCls::CreateAnObstacle(std::int32_t /*TypeVar*/) {}
+
+} // namespace tw

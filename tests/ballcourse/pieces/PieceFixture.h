@@ -1,0 +1,90 @@
+#pragma once
+
+// A ball-course world for the pieces' tests: the real World with a physics world at the course's
+// time scale and physics step, the ball of radius 0.05 and mass 2, and helpers that run frames
+// and read meshes back.
+
+#include "engine/core/MeshFilter.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace tw::test {
+
+inline constexpr float BallRadius = 0.05f;
+inline constexpr float BallMass = 2.0f;
+inline constexpr double FrameSeconds = 1.0 / 60.0;
+
+inline std::string Str(Vec3 v) {
+    std::ostringstream text;
+    text << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return text.str();
+}
+
+// The signed volume enclosed by a mesh's triangles: positive when they face outward.
+inline float SignedVolume(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const auto& t = mesh.triangles();
+    double volume = 0.0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vec3 a = v[t[i]];
+        const Vec3 b = v[t[i + 1]];
+        const Vec3 c = v[t[i + 2]];
+        volume += static_cast<double>(Vec3::Dot(a, Vec3::Cross(b, c)));
+    }
+    return static_cast<float>(volume / 6.0);
+}
+
+inline const Mesh& MeshOf(const Ref<SceneObject>& object) {
+    return *object->GetComponent<MeshFilter>()->mesh();
+}
+
+class PieceFixture : public ::testing::Test {
+protected:
+    static WorldServices Services() {
+        WorldServices services;
+        services.random = std::make_unique<Random>(7);
+        return services;
+    }
+
+    World world{Services()};
+    PhysicsWorld physics{world};
+
+    PieceFixture() {
+        world.time().timeScale = 0.75f;
+        world.time().fixedDeltaTime = 0.003f;
+    }
+
+    Ref<SceneObject> Ball(Vec3 position) {
+        auto ball = SceneObject::Create("MainBall");
+        ball->SetLayer(8);
+        ball->SetPosition(position);
+        ball->AddComponent<SphereCollider>()->SetRadius(BallRadius);
+        auto body = ball->AddComponent<Rigidbody>();
+        body->SetMass(BallMass);
+        body->SetDrag(0.0f);
+        body->SetAngularDrag(0.05f);
+        body->SetMaxAngularVelocity(12.0f);
+        body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+        return ball;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.RunFrame(FrameSeconds);
+        }
+    }
+
+    void TearDown() override { EXPECT_EQ(world.errorCount(), 0); }
+};
+
+} // namespace tw::test
