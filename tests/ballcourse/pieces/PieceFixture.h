@@ -4,6 +4,7 @@
 // time scale and physics step, the ball of radius 0.05 and mass 2, and helpers that run frames
 // and read meshes back.
 
+#include "engine/core/Input.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,8 +46,11 @@ inline float SignedVolume(const Mesh& mesh) {
     return static_cast<float>(volume / 6.0);
 }
 
+inline const Mesh& MeshOf(const SceneObject& object) {
+    return *object.GetComponent<MeshFilter>()->mesh();
+}
 inline const Mesh& MeshOf(const Ref<SceneObject>& object) {
-    return *object->GetComponent<MeshFilter>()->mesh();
+    return MeshOf(*object);
 }
 
 class PieceFixture : public ::testing::Test {
@@ -82,6 +87,26 @@ protected:
         for (int i = 0; i < count; ++i) {
             world.RunFrame(FrameSeconds);
         }
+    }
+
+    void GameSeconds(float seconds) {
+        const float end = world.time().time + seconds;
+        while (world.time().time < end) {
+            world.RunFrame(FrameSeconds);
+        }
+    }
+    void PressKey() { world.input().Queue({InputEvent::Kind::KeyDown, "space"}); }
+    void ReleaseKey() { world.input().Queue({InputEvent::Kind::KeyUp, "space"}); }
+
+    // The highest the ball gets within the given game seconds.
+    float Apex(const Ref<SceneObject>& ball, float seconds) {
+        float top = ball->position().y;
+        const float end = world.time().time + seconds;
+        while (world.time().time < end) {
+            Frames(1);
+            top = std::max(top, ball->position().y);
+        }
+        return top;
     }
 
     void TearDown() override { EXPECT_EQ(world.errorCount(), 0); }
