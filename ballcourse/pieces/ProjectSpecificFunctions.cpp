@@ -1,17 +1,16 @@
 #include "ballcourse/pieces/ProjectSpecificFunctions.h"
 
+#include "ballcourse/pieces/StandardShapes.h"
 #include "ballcourse/shell/BallCourseLayers.h"
 #include "ballcourse/shell/BumperAnimation.h"
 #include "ballcourse/shell/BumperScr.h"
 #include "ballcourse/shell/ForceFieldScr.h"
 #include "engine/core/MeshFilter.h"
-#include "engine/core/Primitives.h"
 #include "engine/core/Quat.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
-#include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -148,10 +147,7 @@ Ref<SceneObject> ProjectSpecificFunctions::CrGOBoxForJump(float Length, float Wi
 Ref<SceneObject> ForceFieldCreator::FFCylindricalGo(Vec3 SPt, Vec3 EPt, float SpeedV, float MaxVelV) {
     const Vec3 dir = (EPt - SPt).normalized();
     const float length = Vec3::Distance(SPt, EPt);
-    Ref<SceneObject> field = SceneObject::Create("ForceField");
-    field->AddComponent<MeshFilter>(std::make_shared<Mesh>(MakePrimitiveMesh(PrimitiveType::Cylinder)));
-    field->AddComponent<MeshRenderer>()->SetEnabled(false);
-    AddPrimitiveCollider(*field, PrimitiveType::Cylinder).SetIsTrigger(true);
+    Ref<SceneObject> field = HiddenStandardShape("ForceField", PrimitiveType::Cylinder, true);
     field->SetLocalScale({FieldDiameter, length / 2.0f, FieldDiameter});
     field->SetRotation(Quat::FromToRotation(Vec3::Up(), dir));
     field->SetPosition((SPt + EPt) / 2.0f);

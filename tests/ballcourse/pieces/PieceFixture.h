@@ -32,6 +32,13 @@ inline std::string Str(Vec3 v) {
     return text.str();
 }
 
+inline ::testing::AssertionResult Near(Vec3 a, Vec3 b, float tolerance) {
+    if (Vec3::Distance(a, b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Str(a) << " is not within " << tolerance << " of " << Str(b);
+}
+
 // The signed volume enclosed by a mesh's triangles: positive when they face outward.
 inline float SignedVolume(const Mesh& mesh) {
     const auto& v = mesh.vertices();
