@@ -1,7 +1,6 @@
 #include "ballcourse/pieces/PlainPath.h"
 
 #include "geometry/foundations/poses/AxisCls.h"
-#include "geometry/foundations/scene/ClassForDestroyMonoB.h"
 
 #include <memory>
 #include <optional>
@@ -22,12 +21,6 @@ Ref<SceneObject> ExtrudedObject(const char* name, std::span<const Vec3> outline,
     auto mesh =
         std::make_shared<Mesh>(MeshCreationScripts::ExtrudedMeshV2(outline, originThickness, TrackUVUnit));
     return MakeBuilderObject(name, std::move(mesh), material, physicsMaterial);
-}
-
-void DestroyIfSet(const Ref<SceneObject>& object) {
-    if (object) {
-        ClassForDestroyMonoB().DestroyThis(object);
-    }
 }
 
 float PolylineLength(const std::vector<Vec3>& points) {
@@ -76,6 +69,13 @@ std::vector<Vec3> PlainPathOutlines::LowWall(float LengthV, float Slope, float S
     const Vec3 w0 = VertSWall ? rise : SideWallHt * n;
     const Vec3 w1 = VertEWall ? w2 + rise : w2 + SideWallHt * n;
     return {w0, w1, w2, Vec3::Zero()};
+}
+
+Ref<SceneObject> PlainPathOutlines::WallObject(bool Right, std::span<const Vec3> Wall, Vec3 Entry, Vec3 s,
+                                               float WidthV, float SideWallThickness) {
+    const Vec3 origin = Right ? Entry - (WidthV / 2.0f + SideWallThickness) * s : Entry + (WidthV / 2.0f) * s;
+    return ExtrudedObject(Right ? "SJRightCover" : "SJLeftCover", Wall, PosDir(origin, SideWallThickness * s),
+                          "PathWallMat", std::nullopt);
 }
 
 void PlainPath::DefinePP(const PosDir& SPDV, float BottomLevel, float SlopeV, float WidthV, float LengthV,

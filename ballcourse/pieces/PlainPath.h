@@ -14,6 +14,7 @@
 #include "geometry/foundations/poses/PosDir.h"
 #include "geometry/mesh/MeshCreationScripts.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct PlainPathOutlines {
     // are vertical or perpendicular to the slope.
     static std::vector<Vec3> LowWall(float LengthV, float Slope, float SideWallHt, bool VertSWall,
                                      bool VertEWall);
+    // A low wall "SJRightCover" or "SJLeftCover" of the outline standing just outside a floor
+    // WidthV wide whose left side is s, from the entry point Entry; material "PathWallMat".
+    static Ref<SceneObject> WallObject(bool Right, std::span<const Vec3> Wall, Vec3 Entry, Vec3 s,
+                                       float WidthV, float SideWallThickness);
 };
 
 class PlainPath : public PieceOf<PlainPath> {

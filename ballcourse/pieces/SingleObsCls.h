@@ -10,6 +10,7 @@
 
 #include "ballcourse/pieces/ExitPreferencesClass.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/foundations/poses/PosDirRot.h"
 
@@ -35,6 +36,9 @@ public:
     ExitPreferencesClass ExitPrefs;
 
 protected:
+    // Destroys an object the piece built; skips one that was not built.
+    static void DestroyIfSet(const Ref<SceneObject>& object);
+
     SingleObsCls() = default;
     SingleObsCls(const SingleObsCls&) = default;
 };

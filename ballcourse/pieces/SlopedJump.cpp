@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "geometry/foundations/maths/Angles.h"
 #include "geometry/foundations/poses/AxisCls.h"
-#include "geometry/foundations/scene/ClassForDestroyMonoB.h"
 
 #include <cmath>
 #include <memory>
@@ -24,12 +23,6 @@ constexpr float LipFoot = 0.03f;
 constexpr float FixedColliderDepth = 0.05f;
 constexpr float NoTiltSlope = 0.00001f;
 constexpr float UVUnit = 0.1f;
-
-void DestroyIfSet(const Ref<SceneObject>& object) {
-    if (object) {
-        ClassForDestroyMonoB().DestroyThis(object);
-    }
-}
 
 // Turns the object about a world axis through its own position by radians.
 void TurnAbout(SceneObject& object, Vec3 axis, float radians) {
@@ -130,14 +123,8 @@ void SlopedJump::DefineSJ(const PosDir& SPDV, float BottomLevel, float SlopeV, f
     }
     const std::vector<Vec3> wall =
         PlainPathOutlines::LowWall(total, SlopeV, SideWallHt, VertSWall, VertEWall);
-    const Vec3 thickness = SideWallThickness * s;
-    const auto wallObject = [&](const char* name, Vec3 origin) {
-        return MakeBuilderObject(
-            name, std::make_shared<Mesh>(MCS.ExtrudedMeshV2(wall, PosDir(origin, thickness), UVUnit)),
-            "PathWallMat", std::nullopt);
-    };
-    RSideWallGO = wallObject("SJRightCover", SPDV.Position - (WidthV / 2.0f + SideWallThickness) * s);
-    LSideWallGO = wallObject("SJLeftCover", SPDV.Position + (WidthV / 2.0f) * s);
+    RSideWallGO = PlainPathOutlines::WallObject(true, wall, SPDV.Position, s, WidthV, SideWallThickness);
+    LSideWallGO = PlainPathOutlines::WallObject(false, wall, SPDV.Position, s, WidthV, SideWallThickness);
 }
 
 void SlopedJump::DeleteGOs() {
