@@ -58,9 +58,10 @@ Mesh SlopedJump::GroovedPlatform(const PosDir& SPD, float WidthV, float BottomLe
     const float depth = SPD.Position.y - BottomLevel;
     const std::vector<Vec3> outline = GroovedOutline(depth, GrooveLength, GrooveDepth, Slope, SLength,
                                                      ELength, SlopedBottom, PathYThickness);
-    const Vec3 right = MF.RotateV3AroundPointV3(SPD.Direction, Vec3::Zero(), Vec3::Up(), 90.0f).normalized();
+    const Vec3 right =
+        MiscFunctions::RotateV3AroundPointV3(SPD.Direction, Vec3::Zero(), Vec3::Up(), 90.0f).normalized();
     const Vec3 origin = SPD.Position + (WidthV / 2.0f) * right - Vec3(0.0f, depth, 0.0f);
-    return MCS.ExtrudedMeshV2(outline, PosDir(origin, -WidthV * right), UVUnit);
+    return MeshCreationScripts::ExtrudedMeshV2(outline, PosDir(origin, -WidthV * right), UVUnit);
 }
 
 void SlopedJump::TurnOntoSlope(SceneObject& object, Vec3 h, Vec3 d, float SlopeV) const {
@@ -138,6 +139,10 @@ void SlopedJump::DeleteGOs() {
 }
 
 Mesh SlopedJump::CrMPyramidEdgy(Vec3 BaseCenter, std::int32_t NoOfSides, float RadiusV, float HeightV) const {
+    return CornerPyramid(BaseCenter, NoOfSides, RadiusV, HeightV);
+}
+
+Mesh CornerPyramid(Vec3 BaseCenter, std::int32_t NoOfSides, float RadiusV, float HeightV) {
     const auto n = static_cast<std::uint32_t>(NoOfSides);
     const float step = 6.2831855f / static_cast<float>(NoOfSides);
     std::vector<Vec3> base;

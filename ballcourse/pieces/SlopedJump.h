@@ -19,6 +19,14 @@
 
 namespace tw {
 
+// The grooved floor slab of the bumper jump and the spike trap, in world coordinates: the grooved
+// outline extruded across the floor's width about the entry's centre line.
+Mesh GroovedSlab(const PosDir& SPD, float WidthV, float BottomLevel, float GrooveLength, float GrooveDepth,
+                 float Slope, float SLength, float ELength, bool SlopedBottom, float PathYThickness);
+// A pointed pyramid over a regular polygon whose first corner lies at 45 degrees (sin, cos of the
+// angle on x, z), each side with vertices of its own, the base fanned facing down.
+Mesh CornerPyramid(Vec3 BaseCenter, std::int32_t NoOfSides, float RadiusV, float HeightV);
+
 class SlopedJump : public PieceOf<SlopedJump> {
 public:
     // The grooved floor outline in the heading's vertical plane (x forward, y above the bottom):
