@@ -55,9 +55,15 @@ std::vector<Vec3> SlopedJump::GroovedOutline(float Depth, float GrooveLength, fl
 Mesh SlopedJump::GroovedPlatform(const PosDir& SPD, float WidthV, float BottomLevel, float GrooveLength,
                                  float GrooveDepth, float Slope, float SLength, float ELength,
                                  bool SlopedBottom, float PathYThickness) {
+    return GroovedSlab(SPD, WidthV, BottomLevel, GrooveLength, GrooveDepth, Slope, SLength, ELength,
+                       SlopedBottom, PathYThickness);
+}
+
+Mesh GroovedSlab(const PosDir& SPD, float WidthV, float BottomLevel, float GrooveLength, float GrooveDepth,
+                 float Slope, float SLength, float ELength, bool SlopedBottom, float PathYThickness) {
     const float depth = SPD.Position.y - BottomLevel;
-    const std::vector<Vec3> outline = GroovedOutline(depth, GrooveLength, GrooveDepth, Slope, SLength,
-                                                     ELength, SlopedBottom, PathYThickness);
+    const std::vector<Vec3> outline = SlopedJump::GroovedOutline(
+        depth, GrooveLength, GrooveDepth, Slope, SLength, ELength, SlopedBottom, PathYThickness);
     const Vec3 right =
         MiscFunctions::RotateV3AroundPointV3(SPD.Direction, Vec3::Zero(), Vec3::Up(), 90.0f).normalized();
     const Vec3 origin = SPD.Position + (WidthV / 2.0f) * right - Vec3(0.0f, depth, 0.0f);
