@@ -124,6 +124,8 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
     // Only once the game can run; without a sound device the mixer plays silently.
     audio.emplace(AudioDevice::OpenDefault(AudioMixer::DefaultVoices));
     renderer.emplace();
+    // Bodies that ask for it are drawn between their last two physics steps.
+    renderer->SetPoseProvider([&physics](const SceneObject& object) { return physics.DrawPose(object); });
     world->SetDrawHook([&] {
         const PixelSize size = window->drawableSize();
         if (size.width > 0 && size.height > 0) { // a minimised window has nothing to draw into

@@ -5,12 +5,12 @@
 
 #include "content/materials/MaterialLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 

@@ -110,6 +110,7 @@ const std::array<Color, 16> MazeAtlas = {
 
 std::vector<Recipe> Recipes() {
     const unsigned accent = palette::Accent;
+    const MakeTexture movingWall = TileOf(accent, 0xf57f12, 0xd96d12, 2, true);
     std::vector<Recipe> list = {
         // Track surfaces.
         {.path = "Materials/Beige",
@@ -148,9 +149,14 @@ std::vector<Recipe> Recipes() {
          .worldTextureScale = 10,
          .smoothness = 0.5f},
         {.path = "Materials/MovingWallMat",
-         .texture = TileOf(accent, 0xf57f12, 0xd96d12, 2, true),
+         .texture = movingWall,
          .worldTextureScale = 6,
          .smoothness = 0.4f},
+        // The catchers' moving walls: named blue in the levels, but the press moves them.
+        {.path = "Materials/Blue", .texture = movingWall, .worldTextureScale = 6, .smoothness = 0.4f},
+        {.path = "Materials/SideBumperMat", .color = Hex(accent), .smoothness = 0.6f},
+        // The side bumper's housing stands still.
+        {.path = "Materials/SideBumperBodyMat", .color = Hex(0x8fb8de), .smoothness = 0.4f},
         // Deadly: red metal with dark warning stripes and a faint glow.
         {.path = "Materials/SpikeMat",
          .texture = [] { return textures::Hazard(Hex(palette::Danger), Hex(0x3a1114)); },

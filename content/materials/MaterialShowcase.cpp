@@ -1,12 +1,12 @@
 #include "content/materials/MaterialLibrary.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ void BuildMaterialShowcase(World& world) {
     constexpr float Spacing = 1.5f;
     const int rows = static_cast<int>((paths.size() + PerRow - 1) / PerRow);
     Place(world, PrimitiveType::Plane, "Materials/Sand", {0.0f, 0.0f, (rows - 1) * Spacing * 0.5f},
-          {2.4f, 1.0f, 1.6f}, 0.0f);
+          {8.0f, 1.0f, 8.0f}, 0.0f); // out to the haze, so that no edge shows in either orientation
     const PrimitiveType shapes[3] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder};
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int row = static_cast<int>(i) / PerRow;

@@ -94,6 +94,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    bool destroyCalled_ = false;
     bool wantsObjectNotices_ = false;
 };
 

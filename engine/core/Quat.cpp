@@ -17,7 +17,8 @@ float WrapDegrees(double degrees) {
     if (wrapped < 0.0) {
         wrapped += 360.0;
     }
-    const auto result = static_cast<float>(wrapped);
+    // Adding +0 turns a -0 (from asin or atan2 of -0) into +0: angles read back never carry a sign.
+    const auto result = static_cast<float>(wrapped + 0.0);
     return result >= 360.0f ? 0.0f : result;
 }
 

@@ -12,7 +12,10 @@ float Vec3::Angle(Vec3 a, Vec3 b) {
     }
     // std::clamp keeps a not-a-number quotient, so the angle is not-a-number too.
     const float cosine = std::clamp(Dot(a, b) / r, -1.0f, 1.0f);
-    return static_cast<float>(std::acos(static_cast<double>(cosine)) * (180.0 / std::numbers::pi));
+    // Only the arc cosine is taken in double precision; it is rounded to float and scaled by
+    // 180/pi rounded to float, in float, as the kernel's tolerances were measured with.
+    constexpr auto DegreesPerRadian = static_cast<float>(180.0 / std::numbers::pi);
+    return static_cast<float>(std::acos(static_cast<double>(cosine))) * DegreesPerRadian;
 }
 
 float Vec3::SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {

@@ -108,6 +108,9 @@ bool World::ApplyPendingLoad() {
     const SceneDefinition& scene = scenes_[*pendingScene_];
     pendingScene_.reset();
     UnloadScene();
+    // The press that loaded the scene (or one kept through its frozen frames) is not the new
+    // scene's first press.
+    input_.Reset();
     ++sceneGeneration_;
     activeSceneName_ = scene.name;
     activeSceneIndex_ = scene.buildIndex;
@@ -248,16 +251,7 @@ void World::RunDestruction() {
             if (auto* object = dynamic_cast<SceneObject*>(target)) {
                 auto finish = [&](auto& self, SceneObject* o) -> void {
                     for (auto& c : o->components_) {
-                        Component* raw = c.get();
-                        if (raw->enabledCalled_) {
-                            raw->enabledCalled_ = false;
-                            Call(
-                                *raw, [raw] { raw->OnDisable(); }, "OnDisable");
-                        }
-                        if (raw->awoken_) {
-                            Call(
-                                *raw, [raw] { raw->OnDestroy(); }, "OnDestroy");
-                        }
+                        RunDestroyCallbacks(*c);
                     }
                     for (SceneObject* child : o->children_) {
                         self(self, child);
@@ -275,15 +269,7 @@ void World::RunDestruction() {
                     RemoveRoot(object);
                 }
             } else if (auto* component = dynamic_cast<Component*>(target)) {
-                if (component->enabledCalled_) {
-                    component->enabledCalled_ = false;
-                    Call(
-                        *component, [component] { component->OnDisable(); }, "OnDisable");
-                }
-                if (component->awoken_) {
-                    Call(
-                        *component, [component] { component->OnDestroy(); }, "OnDestroy");
-                }
+                RunDestroyCallbacks(*component);
             }
         }
     }
@@ -304,6 +290,22 @@ void World::RunDestruction() {
     std::erase_if(objects_, [](const auto& o) { return o->destroyPending(); });
 }
 
+// A component destroyed on its own and then with its object in one frame is in the queue twice;
+// its OnDisable and OnDestroy still run once.
+void World::RunDestroyCallbacks(Component& component) {
+    Component* raw = &component;
+    if (raw->enabledCalled_) {
+        raw->enabledCalled_ = false;
+        Call(
+            *raw, [raw] { raw->OnDisable(); }, "OnDisable");
+    }
+    if (raw->awoken_ && !raw->destroyCalled_) {
+        raw->destroyCalled_ = true;
+        Call(
+            *raw, [raw] { raw->OnDestroy(); }, "OnDestroy");
+    }
+}
+
 // ---------------------------------------------------------------- errors
 
 void World::Call(Component& component, const std::function<void()>& fn, const char* what) {
@@ -316,6 +318,16 @@ void World::Call(Component& component, const std::function<void()>& fn, const ch
         const std::string name = component.owner_ != nullptr ? component.owner_->name() : std::string("?");
         ReportError(std::string("unknown exception in ") + what + " of " + name);
     }
+}
+
+void World::StartIfPending(Component& component) {
+    if (component.started_) {
+        return;
+    }
+    component.started_ = true;
+    Component* c = &component;
+    Call(
+        *c, [c] { c->Start(); }, "Start");
 }
 
 void World::ReportError(const std::string& message) {
@@ -384,12 +396,9 @@ void World::RunStarts() {
     // Starts may create components that also need a start; index loop over a growing list.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
-        if (c->started_ || !c->isActiveAndEnabled()) {
-            continue;
+        if (c->isActiveAndEnabled()) {
+            StartIfPending(*c);
         }
-        c->started_ = true;
-        Call(
-            *c, [c] { c->Start(); }, "Start");
     }
     std::erase_if(pendingStarts_, [](const Component* c) { return c->started_; });
 }
@@ -402,9 +411,7 @@ void World::CallEach(const std::vector<Component*>& list, void (Component::*call
             continue;
         }
         if (!c->started_) {
-            c->started_ = true;
-            Call(
-                *c, [c] { c->Start(); }, "Start");
+            StartIfPending(*c);
             if (c->destroyPending() || !c->isActiveAndEnabled()) {
                 continue;
             }

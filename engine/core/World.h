@@ -141,6 +141,9 @@ public:
     // and play goes on.
     void Call(Component& component, const std::function<void()>& fn, const char* what);
     void ReportError(const std::string& message);
+    // Runs a component's Start if it has not run yet: Start comes before its first frame, step or
+    // contact callback, also for components made during a step.
+    void StartIfPending(Component& component);
     int errorCount() const { return errorCount_; }
 
     // ---- measurements ----
@@ -180,6 +183,7 @@ private:
     void RunFixedStep();
     void RunUpdates();
     void RunDestruction();
+    void RunDestroyCallbacks(Component& component);
     void RunRoutines();
     void UnloadScene();
 

@@ -216,6 +216,9 @@ void PhysicsWorld::Impl::Notify(const Collider& self, const std::function<void(C
         for (const Ref<Component>& listener : listeners) {
             Component* c = listener.get();
             if (c != nullptr && !c->destroyPending() && c->isActiveAndEnabled()) {
+                world.StartIfPending(*c);
+            }
+            if (c != nullptr && !c->destroyPending() && c->isActiveAndEnabled()) {
                 world.Call(
                     *c, [&fn, c] { fn(*c); }, what);
             }

@@ -306,6 +306,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::DestroyBody(BodyRecord& record) {
+    interpolated.erase(&record.rigidbody->object());
     for (auto& [id, joint] : joints) {
         if (joint->body == &record) {
             joint->hinge.reset();
@@ -482,6 +483,7 @@ void PhysicsWorld::Impl::ApplyPending(float dt) {
 }
 
 void PhysicsWorld::Impl::Clear() {
+    interpolated.clear();
     for (btPersistentManifold* m : sphereManifolds) {
         dispatcher.releaseManifold(m);
     }

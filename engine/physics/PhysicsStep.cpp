@@ -348,7 +348,14 @@ void PhysicsWorld::Impl::WriteBack() {
         rigidbody.StoreVelocities(FromBt(body.getLinearVelocity()), FromBt(body.getAngularVelocity()));
         if (record->writeBack) {
             const btTransform& pose = body.getWorldTransform();
-            rigidbody.object().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+            SceneObject& object = rigidbody.object();
+            const Vec3 previousPosition = object.position();
+            const Quat previousRotation = object.rotation();
+            object.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+            if (rigidbody.interpolation() == RigidbodyInterpolation::Interpolate) {
+                interpolated[&object] = {previousPosition, previousRotation, object.position(),
+                                         object.rotation()};
+            }
         }
         for (ColliderRecord* trigger : record->triggers) {
             trigger->world = body.getWorldTransform() * trigger->localToBody;

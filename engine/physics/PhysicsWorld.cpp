@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/PhysicsImpl.h"
 
+#include <algorithm>
+
 namespace tw {
 
 using detail::BodyRecord;
@@ -50,6 +52,33 @@ Vec3 PhysicsWorld::gravity() const {
 }
 void PhysicsWorld::SetGravity(Vec3 gravity) {
     impl_->gravity = ToBt(gravity);
+}
+
+Mat4 PhysicsWorld::DrawPose(const SceneObject& object) const {
+    if (impl_->interpolated.empty()) {
+        return object.LocalToWorld();
+    }
+    for (const SceneObject* carrier = &object; carrier != nullptr; carrier = carrier->parent()) {
+        auto it = impl_->interpolated.find(carrier);
+        if (it == impl_->interpolated.end()) {
+            continue;
+        }
+        const Impl::StepPoses& poses = it->second;
+        // Moved from outside since the step (a teleport): draw where it is.
+        if (!Vec3::Identical(carrier->position(), poses.position) ||
+            !Quat::Identical(carrier->rotation(), poses.rotation)) {
+            return object.LocalToWorld();
+        }
+        const Time& time = impl_->world.time();
+        const float step = time.fixedDeltaTime;
+        const float alpha =
+            step > 0.0f ? std::clamp((time.time - (time.fixedTime + step)) / step, 0.0f, 1.0f) : 1.0f;
+        const Mat4 between =
+            Mat4::TRS(Vec3::LerpUnclamped(poses.previousPosition, poses.position, alpha),
+                      Quat::Slerp(poses.previousRotation, poses.rotation, alpha), carrier->lossyScale());
+        return carrier == &object ? between : between * carrier->WorldToLocal() * object.LocalToWorld();
+    }
+    return object.LocalToWorld();
 }
 
 void PhysicsWorld::Clear() {

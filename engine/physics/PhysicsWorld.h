@@ -10,6 +10,7 @@
 // integration, write-back of poses, then trigger and collision events through World::Call.
 // Nothing is ordered by address, so equal inputs give equal runs, bit for bit.
 
+#include "engine/core/Mat4.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 #include "engine/core/World.h"
@@ -60,6 +61,10 @@ public:
     void RemoveJoint(HingeJoint& joint);
     // Degrees and degrees per second; 0 for a joint not yet made.
     float JointAngle(const HingeJoint& joint) const;
+
+    // Where to draw an object: for an interpolated body (and what it carries) the pose between its
+    // last two steps that matches the game time, one step behind; otherwise its transform.
+    Mat4 DrawPose(const SceneObject& object) const;
     float JointVelocity(const HingeJoint& joint) const;
 
     struct Impl;

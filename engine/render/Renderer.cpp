@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/MeshFilter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,6 @@
 #include "engine/render/InterfaceDrawer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneCache.h"
 #include "engine/render/Shaders.h"

@@ -53,16 +53,8 @@ template <> struct MathsObject<KernelVariant1> { MiscFunctions MF; };
 
 namespace tw {
 
-// The kernel's on-segment test (PointLineCheck3dV2, end points included) with its two end-distance
-// terms evaluated first: they are cheap and reject most of the points the scans try, while the
-// distance-to-line term bisects. The result is exactly the kernel's.
+// The kernel's on-segment test (PointLineCheck3dV2, end points included).
 template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
-    const auto toEnd = static_cast<double>(Vec3::Magnitude(EPt - Pt));
-    const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
-    if (!(length + Tolerance > toStart && length + Tolerance > toEnd)) {
-        return false;
-    }
     return V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
 }
 

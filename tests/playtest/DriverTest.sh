@@ -43,5 +43,12 @@ other="$(hash_of PhysicsBench --seed 8 --frames 200 --input "$work/in")"
 [ -n "$first" ] && [ "$first" = "$second" ] || { echo "same seed, different state: $first $second" >&2; exit 1; }
 [ "$first" != "$other" ] || { echo "seeds 7 and 8 gave the same state" >&2; exit 1; }
 
+# Pictures without a display: a PNG of the size asked for, and a measured draw time with --draw.
+env -u DISPLAY -u WAYLAND_DISPLAY "$playtest" MaterialShowcase --frames 3 --draw --size 320x180 \
+    --screenshot "$work/shot.png" | tail -n 1 >"$work/out"
+[ "$(od -An -tu1 -j16 -N8 "$work/shot.png" | tr -s ' ')" = " 0 0 1 64 0 0 0 180" ] ||
+    { echo "the screenshot is not a 320x180 PNG" >&2; exit 1; }
+grep -q '"draw_ms":0\.0[,}]' "$work/out" && { echo "--draw measured no drawing" >&2; exit 1; }
+
 "$playtest" PhysicsBench --frames 10 --set GameCredits=3 | tail -n 1 | grep -q '"settings":{"GameCredits":3}'
 echo "driver checks passed"

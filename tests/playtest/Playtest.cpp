@@ -214,6 +214,8 @@ int Run(const Options& options) {
             std::cerr << "playtest: cannot draw: " << error << '\n';
             return 1;
         }
+        picture->renderer().SetPoseProvider(
+            [&physics](const SceneObject& object) { return physics.DrawPose(object); });
     }
     double drawSecondsTotal = 0.0;
     std::int64_t draws = 0;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,16 @@ struct PhysicsWorld::Impl {
     std::vector<detail::SphereStepContacts> sphereContacts;
     std::vector<btRigidBody*> solverBodies;
     std::map<std::uint64_t, btVector3> velocitiesBefore; // body id -> velocity before the solve
+
+    // Poses before and after the last step of each interpolated body, for drawing between steps.
+    // Looked up by object only; an entry leaves with its body, so no key outlives its object.
+    struct StepPoses {
+        Vec3 previousPosition;
+        Quat previousRotation;
+        Vec3 position;
+        Quat rotation;
+    };
+    std::unordered_map<const SceneObject*, StepPoses> interpolated;
 
     // ---- records ----
     detail::ColliderRecord* FindCollider(std::uint64_t id) const;

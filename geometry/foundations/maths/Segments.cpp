@@ -2,6 +2,9 @@
 
 #include "geometry/foundations/maths/GeometryLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tw {
 
 namespace {
@@ -54,6 +57,41 @@ double Segments<V>::PtLineDist(Vec3 Pt, Vec3 SPt, Vec3 EPt, Vec3 /*ClosestPt*/, 
     return static_cast<double>(Vec3::Magnitude(Pt - m));
 }
 
+namespace {
+
+// True when Pt lies so far from the line through SPt and EPt that no point the bisection can reach
+// comes within Tolerance of it. Every midpoint stays in the segment's box, and each one leaves the
+// line by at most the rounding of one float midpoint (sqrt(3) * 2^-24 times the largest coordinate)
+// more than its two ends do, so after at most MaxBisections halvings it is no farther from the line
+// than MaxBisections * sqrt(3) * 2^-24 times that coordinate, about 1.03e-3 of it. The margin below
+// rounds that up and also covers the few float roundings of the final distance (and, by its last
+// term, the roundings of subnormal midpoints).
+bool BeyondBisectionReach(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
+    const double ax = static_cast<double>(Pt.x) - SPt.x;
+    const double ay = static_cast<double>(Pt.y) - SPt.y;
+    const double az = static_cast<double>(Pt.z) - SPt.z;
+    const double dx = static_cast<double>(EPt.x) - SPt.x;
+    const double dy = static_cast<double>(EPt.y) - SPt.y;
+    const double dz = static_cast<double>(EPt.z) - SPt.z;
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    if (!(length2 > 0.0)) {
+        return false;
+    }
+    const double cx = ay * dz - az * dy;
+    const double cy = az * dx - ax * dz;
+    const double cz = ax * dy - ay * dx;
+    const double offLine2 = (cx * cx + cy * cy + cz * cz) / length2;
+    double largest = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        largest = std::max(
+            {largest, std::fabs(static_cast<double>(SPt[c])), std::fabs(static_cast<double>(EPt[c]))});
+    }
+    const double reach = Tolerance * 1.0001 + 1.1e-3 * largest + 1e-37;
+    return offLine2 > reach * reach;
+}
+
+} // namespace
+
 template <class V>
 bool Segments<V>::PointLineCheck3dV2(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance, bool IgnoreEndPts) {
     const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
@@ -62,8 +100,12 @@ bool Segments<V>::PointLineCheck3dV2(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Toleran
         return false;
     }
     const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
-    return PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance && length + Tolerance > toStart &&
-           length + Tolerance > toEnd;
+    // The end-distance terms are cheap and reject most points, and a point clearly off the line
+    // cannot pass the distance term; the bisection runs only for the rest. All the terms are pure,
+    // so their order does not change the answer.
+    return length + Tolerance > toStart && length + Tolerance > toEnd &&
+           !BeyondBisectionReach(Pt, SPt, EPt, Tolerance) &&
+           PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance;
 }
 
 template <class V> bool Segments<V>::PointLineCheck2XY(Vec3 PtX, Vec3 Pt1, Vec3 Pt2) {

@@ -2,8 +2,12 @@
 // shared after, and the colour atlases give each UV point its own cell.
 
 #include "content/materials/MaterialLibrary.h"
+#include "content/Scenes.h"
 #include "content/materials/Textures.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +31,9 @@ const char* const LoadedPaths[] = {
     "Materials/BumperMat",
     "Materials/Grills",
     "Materials/MovingWallMat",
+    "Materials/Blue",
+    "Materials/SideBumperMat",
+    "Materials/SideBumperBodyMat",
     "Materials/SpikeMat",
     "Materials/Red",
     "Materials/Black",
@@ -72,6 +79,24 @@ TEST(MaterialLibraryTest, EveryPathTheGameLoadsResolvesOnceAndIsShared) {
     EXPECT_EQ(resources.Load<Material>("Materials/No such thing"), nullptr);
 }
 
+// What the game registers for its scenes: physics materials under both folders (the bumpers look
+// under "Materials/") and the bumper's knock.
+TEST(MaterialLibraryTest, TheGameRegistersThePhysicsMaterialsAndSoundsItLoads) {
+    World world;
+    RegisterScenes(world);
+    Resources& resources = world.resources();
+    for (const char* name : {"VerySmooth", "Low Bounce Very Smooth", "Small Bounce Normal Friction"}) {
+        auto physics = resources.Load<PhysicsMaterial>(std::string("PhysicsMaterials/") + name);
+        ASSERT_NE(physics, nullptr) << name;
+        EXPECT_EQ(resources.Load<PhysicsMaterial>(std::string("Materials/") + name), physics) << name;
+    }
+    for (const char* path : LoadedPaths) {
+        EXPECT_NE(resources.Load<Material>(path), nullptr) << path;
+    }
+    EXPECT_NE(resources.Load<AudioClip>("Sounds/Bumper10"), nullptr);
+    EXPECT_EQ(resources.missingCount(), 0);
+}
+
 TEST(MaterialLibraryTest, SeeThroughThingsAreTransparentAndPressMovedThingsShareTheAccent) {
     Resources resources;
     RegisterMaterials(resources);
@@ -80,8 +105,8 @@ TEST(MaterialLibraryTest, SeeThroughThingsAreTransparentAndPressMovedThingsShare
     }
     EXPECT_FALSE(resources.Load<Material>("Materials/Beige")->transparent());
     // The accent: the orange hue dominates every press-moved material's look.
-    for (const char* path :
-         {"Materials/Wood1", "Materials/BumperMat", "Materials/Grills", "Materials/MovingWallMat"}) {
+    for (const char* path : {"Materials/Wood1", "Materials/BumperMat", "Materials/Grills",
+                             "Materials/MovingWallMat", "Materials/Blue", "Materials/SideBumperMat"}) {
         auto m = resources.Load<Material>(path);
         Color c = m->color();
         if (m->mainTexture()) {

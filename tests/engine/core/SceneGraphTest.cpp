@@ -43,8 +43,11 @@ public:
 class Fixture : public ::testing::Test {
 protected:
     Fixture() { world.log().SetEcho(false); }
+    // An exception from a callback fails the test, unless the test expects it.
+    void TearDown() override { EXPECT_EQ(world.errorCount(), expectedErrors) << "a callback threw"; }
     std::vector<std::string> journal; // outlives the world, whose teardown still writes to it
     World world;
+    int expectedErrors = 0;
 
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
@@ -136,6 +139,35 @@ TEST_F(SceneGraphTest, DestroyingOnesOwnParentTakesEffectAtTheEndOfTheFrame) {
     SceneObject::Destroy(parent); // empty handle: harmless
     world.RunFrame(Frame);
     EXPECT_EQ(world.errorCount(), 0);
+}
+
+// Destroys its targets, in order, from its first Update.
+class Destroyer : public ComponentOf<Destroyer> {
+public:
+    void Update() override {
+        for (Object* target : targets) {
+            SceneObject::Destroy(target);
+        }
+        targets.clear();
+    }
+    std::vector<Object*> targets;
+};
+
+TEST_F(SceneGraphTest, EachComponentHearsOnDestroyOnceWhateverTheOrderOfDestroys) {
+    // A component destroyed first, then its object or the object's parent, in one frame.
+    for (const bool viaParent : {false, true}) {
+        journal.clear();
+        auto parent = SceneObject::Create("parent");
+        auto object = SceneObject::Create("object");
+        object->SetParent(parent.get());
+        auto recorder = object->AddComponent<Recorder>(&journal, "r");
+        auto destroyer = SceneObject::Create("destroyer")->AddComponent<Destroyer>();
+        destroyer->targets = {recorder.get(), viaParent ? parent.get() : object.get()};
+        world.RunFrame(Frame);
+        EXPECT_FALSE(object);
+        EXPECT_EQ(Count("r.OnDisable"), 1);
+        EXPECT_EQ(Count("r.OnDestroy"), 1) << (viaParent ? "via the parent" : "via the object");
+    }
 }
 
 TEST_F(SceneGraphTest, CloneIsDeepAndInnerHandlesPointAtTheCopies) {
@@ -244,6 +276,7 @@ TEST_F(SceneGraphTest, AnExceptionIsLoggedWithTheObjectsNameAndPlayGoesOn) {
     world.RunFrame(Frame);
     world.RunFrame(Frame);
     EXPECT_EQ(world.errorCount(), 2);
+    expectedErrors = 2;
     EXPECT_EQ(Count("g.Update"), 2);
     bool named = false;
     for (const auto& line : world.log().lines()) {
@@ -331,6 +364,66 @@ TEST_F(SceneGraphTest, PressEdgesHoldForEveryStepOfTheFrameAndShortTapsAreKept) 
     const int before = counter->downSteps;
     world.RunFrame(Frame);
     EXPECT_GT(counter->downSteps, before);
+}
+
+// Reads the press in each frame.
+class FramePressCounter : public ComponentOf<FramePressCounter> {
+public:
+    void Update() override {
+        const Input& input = object().world().input();
+        downFrames += input.GetKeyDown("space") ? 1 : 0;
+        upFrames += input.GetKeyUp("space") ? 1 : 0;
+        heldFrames += input.GetKey("space") ? 1 : 0;
+        for (const Touch& touch : input.touches()) {
+            beganFrames += touch.phase == TouchPhase::Began ? 1 : 0;
+            endedFrames += touch.phase == TouchPhase::Ended ? 1 : 0;
+        }
+    }
+    int downFrames = 0;
+    int upFrames = 0;
+    int heldFrames = 0;
+    int beganFrames = 0;
+    int endedFrames = 0;
+};
+
+TEST_F(SceneGraphTest, FramesSeeATapOnceAlsoWhileTimeStands) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+        world.time().timeScale = timeScale;
+        auto counter = SceneObject::Create("c")->AddComponent<FramePressCounter>();
+        world.input().Queue({InputEvent::Kind::KeyDown, "space"});
+        world.input().Queue({InputEvent::Kind::KeyUp, "space"});
+        world.input().Queue({InputEvent::Kind::TouchDown, "", 0, {10, 10}});
+        world.input().Queue({InputEvent::Kind::TouchUp, "", 0, {10, 10}});
+        for (int i = 0; i < 5; ++i) {
+            world.RunFrame(Frame);
+        }
+        EXPECT_EQ(counter->downFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->upFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->heldFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->beganFrames, 1) << "time scale " << timeScale;
+        EXPECT_EQ(counter->endedFrames, 1) << "time scale " << timeScale;
+        SceneObject::Destroy(counter->objectRef());
+    }
+}
+
+TEST_F(SceneGraphTest, ThePressThatLoadsASceneIsNotTheNewScenesFirstPress) {
+    Ref<PressCounter> counter;
+    world.RegisterScene({"frozen", 0, [&](World& w) {
+                             w.time().timeScale = 0.0f; // a level builder freezes time
+                             counter = SceneObject::Create("c")->AddComponent<PressCounter>();
+                         }});
+    world.time().fixedDeltaTime = 0.005f;
+    world.input().Queue({InputEvent::Kind::KeyDown, "space"});
+    world.input().Queue({InputEvent::Kind::TouchDown, "", 0, {10, 10}});
+    world.time().timeScale = 0.0f; // the press comes in a frame without steps
+    world.RunFrame(Frame);
+    world.LoadScene("frozen");
+    world.RunFrame(Frame);
+    world.time().timeScale = 1.0f;
+    world.RunFrame(Frame);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->downSteps, 0);
+    EXPECT_EQ(counter->beganSteps, 0);
 }
 
 TEST_F(SceneGraphTest, FrameCallbacksSeeATapEndWhileTimeStands) {

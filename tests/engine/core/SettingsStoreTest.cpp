@@ -148,6 +148,21 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesACompleteOldOrNewSet) {
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+        if (attempt % 10 == 9) {
+            // Now and then the writer runs on until it has finished a round, so that progress does
+            // not hang on how fast this machine starts processes and flushes files.
+            const auto roundOnFile = [&] {
+                SettingsStore::Values now;
+                if (fs::exists(path_)) {
+                    SettingsStore::Parse(ReadFile(path_), now);
+                }
+                return now.count(key(0)) != 0 ? now[key(0)] : 0;
+            };
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (roundOnFile() <= lastRound && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace tw {
@@ -33,6 +34,29 @@ TEST(Vec3Test, AngleIsZeroForZeroVectorsAndNotANumberPropagates) {
     EXPECT_TRUE(std::isnan(Vec3::Angle({std::numeric_limits<float>::infinity(), 0, 0}, Vec3::Right())));
 }
 
+TEST(Vec3Test, ThresholdsOfNormalisingEqualityAndAngleLieWhereTheKernelExpects) {
+    // Normalising: a length above 1e-5 gives a unit vector, at or below it the zero vector.
+    EXPECT_TRUE(Vec3::Identical(Vec3::Normalize({0.99e-5f, 0, 0}), Vec3::Zero()));
+    EXPECT_TRUE(Vec3::Identical(Vec3::Normalize({0, 1.01e-5f, 0}), Vec3::Up()));
+    Vec3 inPlace{0, 0, 0.99e-5f};
+    inPlace.Normalize();
+    EXPECT_TRUE(Vec3::Identical(inPlace, Vec3::Zero()));
+    // Equality: a squared distance below 9.9999994e-11 (a distance just under 1e-5).
+    const struct {
+        float offset;
+        bool equal;
+    } cases[] = {{0.0f, true}, {0.99e-5f, true}, {1.01e-5f, false}, {std::nanf(""), false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Vec3(1, 0, 3) == Vec3(1, c.offset, 3), c.equal) << c.offset;
+    }
+    // Angle: 0 when the root of the product of squared lengths is below 1e-15, measured above.
+    EXPECT_EQ(Vec3::Angle({1e-8f, 0, 0}, {0, 1e-8f, 0}), 0.0f);
+    EXPECT_FLOAT_EQ(Vec3::Angle({1e-7f, 0, 0}, {0, 1e-7f, 0}), 90.0f);
+    // Only the arc cosine is double: its float value times the float 57.29578 (not one double product).
+    EXPECT_EQ(Vec3::Angle({1, 0, 0}, {1, 0.04f, 0}), 0x1.2530cap+1f);
+    EXPECT_EQ(Vec3::Angle({1, 0, 0}, {1, 0.08f, 0}), 0x1.24bb4ap+2f);
+}
+
 TEST(QuatTest, TurnsFollowTheLeftHandedConvention) {
     // +90 degrees about +y takes +x to -z and +z to +x.
     const Quat turn = Quat::AngleAxis(90.0f, Vec3::Up());
@@ -50,6 +74,11 @@ TEST(QuatTest, EulerAppliesZThenXThenYAndReadsBackInRange) {
     EXPECT_TRUE(q == composed);
     ExpectNear(q.EulerAngles(), {30.0f, 40.0f, 50.0f}, 1e-3f);
     ExpectNear(Quat::Euler(-10.0f, -90.0f, 0.0f).EulerAngles(), {350.0f, 270.0f, 0.0f}, 1e-3f);
+    // Zero reads back as +0, never -0 (which would turn atan2 and reciprocals the other way).
+    for (const Quat& turn : {Quat::Identity(), Quat::Euler(0, 90, 0), Quat::Euler(0, 0, 30)}) {
+        const Vec3 angles = turn.EulerAngles();
+        EXPECT_FALSE(std::signbit(angles.x) || std::signbit(angles.y) || std::signbit(angles.z));
+    }
 }
 
 TEST(QuatTest, OppositeHorizontalDirectionsTurnAboutWorldUp) {

@@ -154,6 +154,43 @@ TEST_F(Events, TeleportDeactivationAndLayerChangeEndTheOverlap) {
     EXPECT_EQ(Count(log, "Zone: exit Ball"), 1);
 }
 
+// Hears only Start and trigger entries (no per-step callback of its own).
+class StartThenEnter final : public ComponentOf<StartThenEnter> {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Start() override { log->push_back("start"); }
+    void OnTriggerEnter(Collider& /*other*/) override { log->push_back("enter"); }
+};
+
+// Puts a trigger zone about the origin from inside its first physics step.
+class ZoneMaker final : public ComponentOf<ZoneMaker> {
+public:
+    std::vector<std::string>* log = nullptr;
+    void FixedUpdate() override {
+        if (std::exchange(made_, true)) {
+            return;
+        }
+        auto zone = SceneObject::Create("Zone");
+        zone->AddComponent<BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+        zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+        zone->AddComponent<StartThenEnter>()->log = log;
+    }
+
+private:
+    bool made_ = false;
+};
+
+TEST_F(Events, AListenerMadeDuringAStepStartsBeforeItHearsAContact) {
+    physics.SetGravity(Vec3::Zero());
+    world.time().fixedDeltaTime = CourseStep;
+    Ball({0, 0, 0});
+    SceneObject::Create("maker")->AddComponent<ZoneMaker>()->log = &log;
+    world.RunFrame(1.0 / 60.0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "start");
+    EXPECT_EQ(Count(log, "enter"), 1);
+}
+
 // Walks its object along +x by a fixed distance every physics step, as the maze's actors move.
 class Walker final : public ComponentOf<Walker> {
 public:

@@ -62,6 +62,9 @@ protected:
     World world;
     PhysicsWorld physics{world};
 
+    // An exception from any callback fails the test.
+    void TearDown() override { EXPECT_EQ(world.errorCount(), 0) << "a callback threw; see the log"; }
+
     void Steps(int count, float dt = CourseStep) {
         for (int i = 0; i < count; ++i) {
             physics.Step(dt);

@@ -55,6 +55,58 @@ TEST(Segments, ProjectionsDistancesAndTheOnSegmentTest) {
     EXPECT_EQ(Second::V3Lerp({0, 0, 0}, {2, 2, 2}, 1.5f), (Vec3{3, 3, 3}));
 }
 
+// The on-segment test in its plain form: the bisection first, then the end distances.
+template <class Lib>
+bool PlainPointLineCheck(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance, bool IgnoreEndPts) {
+    const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
+    const auto toEnd = static_cast<double>(Vec3::Magnitude(EPt - Pt));
+    if (IgnoreEndPts && (toStart < Tolerance || toEnd < Tolerance)) {
+        return false;
+    }
+    const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
+    return Lib::PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance &&
+           length + Tolerance > toStart && length + Tolerance > toEnd;
+}
+
+TEST(Segments, OnSegmentTestAnswersAsItsPlainFormNearEveryScale) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> along(-0.05f, 1.05f);
+    const std::array<double, 4> tolerances{0.001, 1e-5, 0.0001, 0.1};
+    const std::array<float, 8> offsets{0.0f, 0.3f, 0.9f, 1.0f, 1.1f, 3.0f, 30.0f, 1000.0f};
+    std::array<int, 2> answers{};
+    for (const float centre : {0.0f, 30.0f, 100.0f}) {
+        const Vec3 base{centre, -centre, 0.5f * centre};
+        for (int i = 0; i < 40000; ++i) {
+            const float size = std::pow(10.0f, -3.0f + 4.0f * (0.5f + 0.5f * unit(random)));
+            const Vec3 s = base + Vec3{unit(random), unit(random), unit(random)} * size;
+            const Vec3 e = i % 50 == 0 ? s : s + Vec3{unit(random), unit(random), unit(random)} * size;
+            const double tolerance = tolerances[static_cast<std::size_t>(i) % tolerances.size()];
+            // Points on the line, at multiples of the tolerance off it, at its ends and anywhere near.
+            const Vec3 off =
+                Vec3::Normalize(Vec3::Cross(e - s + Vec3{0.3f, 0.1f, -0.2f}, {unit(random), 1, 0.5f}));
+            const float offset =
+                offsets[static_cast<std::size_t>(i / 4) % offsets.size()] * static_cast<float>(tolerance);
+            Vec3 p = First::V3Lerp(s, e, along(random)) + off * offset;
+            if (i % 7 == 0) {
+                p = (i % 2 == 0 ? s : e) + off * offset;
+            } else if (i % 11 == 0) {
+                p = base + Vec3{unit(random), unit(random), unit(random)} * size;
+            }
+            const bool ignoreEnds = i % 3 == 0;
+            const bool expected = PlainPointLineCheck<First>(p, s, e, tolerance, ignoreEnds);
+            ASSERT_EQ(First::PointLineCheck3dV2(p, s, e, tolerance, ignoreEnds), expected)
+                << centre << " " << i << " " << tolerance;
+            ASSERT_EQ(Third::PointLineCheck3dV2(p, s, e, tolerance, ignoreEnds), expected)
+                << centre << " " << i;
+            ++answers[expected ? 1 : 0];
+        }
+    }
+    // Both answers are common, so the comparison covers each side of the test.
+    EXPECT_GT(answers[0], 20000);
+    EXPECT_GT(answers[1], 20000);
+}
+
 // The true foot of the perpendicular, in double precision.
 Vec3 TrueFoot(Vec3 p, Vec3 a, Vec3 b) {
     const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;

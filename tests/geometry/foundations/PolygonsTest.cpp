@@ -276,52 +276,7 @@ TEST(PointInPolygon, PolygonWithHoles) {
                                                          closest, closestNo, distance, along));
     EXPECT_EQ(distance, -1.0f);
     EXPECT_EQ(closest, Vec3::Zero());
-
-    // The same through the polygon-with-holes record, whose cursor ends after its last vertex.
-    struct Record {
-        void ResetBeforeIter() {
-            CurrSS = 0;
-            NextSS = NoOfSubGroups != 1 ? 1 : 0;
-            IterCount = 0;
-        }
-        int GetCurrItemThenInc() {
-            const int k = IterCount;
-            if (k == SubGroupStarts[static_cast<std::size_t>(NextSS)]) {
-                CurrSS = NextSS;
-                NextSS = NextSS + 1 < NoOfSubGroups ? NextSS + 1 : 0;
-            }
-            IterCount = k + 1;
-            return k;
-        }
-        Vec3 GetEdgeNormal() {
-            if (Vec3::Magnitude(ENorm) < 1e-4f) {
-                ENorm = Vec3::Normalize(Third::GetNormalOfPolygonV2(Edges));
-            }
-            return ENorm;
-        }
-        std::vector<Vec3> Edges;
-        int NoOfSubGroups = 0;
-        std::vector<int> SubGroupStarts;
-        int CurrSS = 0;
-        int NextSS = 0;
-        int IterCount = 0;
-        Vec3 ENorm;
-    };
-    Record record{loops, 2, starts};
-    EXPECT_TRUE(Third::PtIsInsidePolygonSamePlaneEdgeSS(record, {0.5f, 0.5f, 0}, closest, closestNo, distance,
-                                                        along));
-    EXPECT_FALSE(
-        Third::PtIsInsidePolygonSamePlaneEdgeSS(record, {2, 2, 0}, closest, closestNo, distance, along));
-    EXPECT_EQ(distance, 1.0f);
-    EXPECT_EQ(record.IterCount, 8);
-    EXPECT_EQ(record.CurrSS, 1);
-    EXPECT_EQ(record.ENorm, (Vec3{0, 0, 1}));
-    Record empty{{}, 1, {0}};
-    empty.IterCount = 5;
-    EXPECT_FALSE(
-        Third::PtIsInsidePolygonSamePlaneEdgeSS(empty, {0, 0, 0}, closest, closestNo, distance, along));
-    EXPECT_EQ(distance, -1.0f);
-    EXPECT_EQ(empty.IterCount, 0);
+    // The record form, on the real polygon-with-holes record, is tested with the solids.
 }
 
 TEST(PointInTriangle, WindingAndBoundaryBands) {

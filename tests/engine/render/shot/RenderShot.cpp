@@ -6,13 +6,13 @@
 
 #include "content/materials/MaterialLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 #include <chrono>
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[i + 1]);
         }
     }
+    // The interface lays out for the picture's size before the first frame runs.
+    Screen::SetSize(width, height);
     WorldServices services;
     services.adverts = std::make_unique<AdvertCard>();
     World world(std::move(services));
