@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -59,6 +60,17 @@ inline const Mesh& MeshOf(const SceneObject& object) {
 inline const Mesh& MeshOf(const Ref<SceneObject>& object) {
     return MeshOf(*object);
 }
+
+// Counts the ball's solid contacts with the deadly layer.
+class DeadlyContacts final : public ComponentOf<DeadlyContacts> {
+public:
+    void OnCollisionEnter(const Collision& collision) override {
+        if (collision.object().layer() == 9) {
+            ++count;
+        }
+    }
+    int count = 0;
+};
 
 class PieceFixture : public ::testing::Test {
 protected:

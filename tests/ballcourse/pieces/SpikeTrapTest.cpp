@@ -12,17 +12,6 @@ namespace {
 
 using SpikeTraps = PieceFixture;
 
-// Counts the ball's solid contacts with the deadly layer.
-class DeadlyContacts final : public ComponentOf<DeadlyContacts> {
-public:
-    void OnCollisionEnter(const Collision& collision) override {
-        if (collision.object().layer() == 9) {
-            ++count;
-        }
-    }
-    int count = 0;
-};
-
 std::shared_ptr<SpikeCls> Trap(Vec3 at, Vec3 heading, int base, float slope, int mode, bool moving,
                                bool walls = false) {
     auto trap = std::make_shared<SpikeCls>();
