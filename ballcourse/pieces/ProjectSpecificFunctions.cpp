@@ -14,7 +14,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
-#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -41,13 +40,6 @@ Ref<SceneObject> VisibleMeshObject(const std::string& name, std::shared_ptr<Mesh
     object->AddComponent<MeshFilter>(std::move(mesh));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(LoadMaterial(material));
     return object;
-}
-
-// A game time as default decimal text, as the jump-box part names carry it.
-std::string TimeText() {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof(text), World::Current().time().time).ptr;
-    return std::string(text, end);
 }
 
 } // namespace
@@ -130,7 +122,7 @@ Ref<SceneObject> ProjectSpecificFunctions::CrGOBoxForJump(float Length, float Wi
         }
         auto mesh = std::make_shared<Mesh>(MCS.ExtrudedMeshV2(walls[i], wallPlacement, UVUnit));
         Ref<SceneObject> wall =
-            VisibleMeshObject("JumpBox" + std::to_string(i) + TimeText(), mesh, materials[i]);
+            VisibleMeshObject("JumpBox" + std::to_string(i) + GameTimeText(), mesh, materials[i]);
         Ref<MeshCollider> collider = wall->AddComponent<MeshCollider>();
         collider->SetConvex(true);
         wall->SetParent(root.get());
@@ -138,7 +130,7 @@ Ref<SceneObject> ProjectSpecificFunctions::CrGOBoxForJump(float Length, float Wi
     const std::vector<Vec3> floorOutline{{-a, -b, 0}, {-a, b, 0}, {a, b, 0}, {a, -b, 0}};
     auto floorMesh = std::make_shared<Mesh>(MCS.ExtrudedMeshV2(
         floorOutline, PosDir({0.0f, BoxWallFoot, 0.0f}, {0.0f, BoxFloorThickness, 0.0f}), UVUnit));
-    Ref<SceneObject> floor = VisibleMeshObject("JumpBoxFloor" + TimeText(), floorMesh, "Wood1");
+    Ref<SceneObject> floor = VisibleMeshObject("JumpBoxFloor" + GameTimeText(), floorMesh, "Wood1");
     floor->AddComponent<BoxCollider>();
     floor->SetParent(root.get());
     return root;

@@ -15,7 +15,6 @@
 #include "geometry/mesh/MeshCombine.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -41,12 +40,6 @@ void Quad(std::vector<std::uint32_t>& triangles, const std::vector<Vec3>& v, std
     } else {
         triangles.insert(triangles.end(), {q[0], q[2], q[1], q[0], q[3], q[2]});
     }
-}
-
-std::string TimeText() {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof(text), World::Current().time().time).ptr;
-    return std::string(text, end);
 }
 
 } // namespace
@@ -186,7 +179,7 @@ void SpikeCls::DefineSpike(const PosDir& SPDV, float BottomLevel, float SlopeV, 
          {std::pair{-offset, -offset}, {offset, -offset}, {-offset, offset}, {offset, offset}}) {
         spikes.push_back(CrMPyramidEdgy({x, 0.0f, z}, 4, radius, SpikeHeight));
     }
-    SpikesGO = SceneObject::Create("SpikeGO" + TimeText());
+    SpikesGO = SceneObject::Create("SpikeGO" + GameTimeText());
     SpikesGO->AddComponent<MeshFilter>(std::make_shared<Mesh>(CombineParts(std::span<const Mesh>(spikes))));
     SpikesGO->AddComponent<MeshRenderer>()->SetSharedMaterial(resources.Load<Material>("Materials/SpikeMat"));
     if (IsMoving) {
