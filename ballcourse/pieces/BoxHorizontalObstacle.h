@@ -8,6 +8,7 @@
 // spike traps and box jump.
 
 #include "ballcourse/pieces/BoxJump.h"
+#include "ballcourse/pieces/ExitPreferencesClass.h"
 #include "ballcourse/pieces/SingleObsCls.h"
 #include "ballcourse/pieces/SpikeCls.h"
 #include "geometry/foundations/poses/AxisCls.h"
@@ -41,6 +42,35 @@ public:
     Ref<SceneObject> LowerCoverGO2;
     Ref<SceneObject> SStopperGO;
     Ref<SceneObject> EStopperGO;
+    AxisCls XYZ;
+    float LocalBottomeLevel = 0.0f;
+    std::int32_t NoOfSpikes1 = 0;
+    std::int32_t NoOfSpikes2 = 0;
+};
+
+// The wall-less sliding box for plain paths: the same box, closed, over a still spike bed, kept in
+// line by invisible guide rails and clear end walls. A lower-exit reservation leaves a hole two
+// steps long in the bed with two ramps under it; an end-exit reservation lets the box travel
+// 0.075 past the end. EntryMode, OutMode, OutXPos and OutWidth act only on the exit pose. The ramps
+// stay in the scene after DeleteGOs.
+class BoxHorizontalObstacleV2 : public PieceOf<BoxHorizontalObstacleV2> {
+public:
+    void Define(const PosDir& SPDV, float BottomLevel, float WidthV, float LengthV, int EntryMode,
+                int OutMode, const ExitPreferencesClass& ExitPrefV, float OutXPos, float OutWidth,
+                float WallThickness, float CatchingHtFromBottom, int BoxControlMode, float BoxLength,
+                bool ActivateOnReleaseV, float MovementLimitFromStart, float MovementLimitFromEnd,
+                bool DefaultAtStart);
+    void DeleteGOs() override;
+
+    std::vector<std::shared_ptr<SpikeCls>> Spikes1;
+    std::vector<std::shared_ptr<SpikeCls>> Spikes2;
+    std::shared_ptr<BoxJump> BxJ;
+    Ref<SceneObject> SStopperGO;
+    Ref<SceneObject> EStopperGO;
+    Ref<SceneObject> StopperGuildeLeft;
+    Ref<SceneObject> StopperGuideRight;
+    Ref<SceneObject> SWalls;
+    Ref<SceneObject> EWalls;
     AxisCls XYZ;
     float LocalBottomeLevel = 0.0f;
     std::int32_t NoOfSpikes1 = 0;

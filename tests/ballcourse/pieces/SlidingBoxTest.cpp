@@ -5,6 +5,8 @@
 #include "ballcourse/pieces/BoxHorizontalObstacle.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 
+#include <cmath>
+
 namespace tw::test {
 namespace {
 
@@ -82,6 +84,66 @@ TEST_F(SlidingBoxes, HeldPressCarriesTheBallAlongAndReleaseThrowsItOut) {
     const float rest = ball->position().y;
     ReleaseKey();
     EXPECT_GT(Apex(ball, 0.5f) - rest, 0.2f) << "thrown out on release";
+}
+
+std::shared_ptr<BoxHorizontalObstacleV2> WallLess(Vec3 heading, const ExitPreferencesClass& exits) {
+    auto box = std::make_shared<BoxHorizontalObstacleV2>();
+    box->Define(PosDir({0, 0.3f, 0}, heading), 0.0f, 0.15f, 0.90000004f, 2, 2, exits, 0.0f, 0.0f, 0.02f, 0.3f,
+                BoxMovementScr::PressDriven, 0.15f, true, 0.0f, 0.0f, true);
+    return box;
+}
+
+TEST_F(SlidingBoxes, WallLessBoxTakesItsHoleAndTravelFromTheReservations) {
+    ExitPreferencesClass lower;
+    lower.AddExitPreference(1, 2, nullptr, nullptr);
+    auto holed = WallLess({0, 0, 1}, lower);
+    ASSERT_EQ(holed->Spikes1.size(), 2u);
+    ASSERT_EQ(holed->Spikes2.size(), 2u);
+    EXPECT_NEAR(holed->Spikes2.front()->InPDR->Position.z, 0.6f, 1e-5f) << "the hole spans steps 2 and 3";
+    EXPECT_FALSE(holed->Spikes1.front()->SpikeMovScrRef) << "a still bed";
+    EXPECT_NEAR(holed->EStopperGO->position().z, 0.90000004f + 0.105f, 1e-5f);
+    for (const auto& rail : {holed->StopperGuideRight, holed->StopperGuildeLeft}) {
+        EXPECT_TRUE(Near(rail->right(), {0, 0, 1}, 1e-5f));
+        EXPECT_NEAR(std::fabs(rail->position().x), 0.105f, 1e-5f);
+        EXPECT_NEAR(rail->localScale().x, 0.90000004f + 0.21f, 1e-5f);
+    }
+    const Bounds start = MeshOf(holed->SWalls).bounds();
+    EXPECT_NEAR(start.Size().y, 0.5f, 1e-4f) << "0.5 high";
+    EXPECT_NEAR(start.Size().x, 0.14f + 0.095f + 0.01f, 1e-4f)
+        << "0.14 ahead of the box centre, 0.02 behind its end";
+    EXPECT_NEAR(start.Size().z, 0.17f + 2 * 0.01f, 1e-4f) << "0.085 to either side, the band outside";
+
+    ExitPreferencesClass end;
+    end.AddExitPreference(3, 6, nullptr, nullptr);
+    auto through = WallLess({-1, 0, 0}, end);
+    EXPECT_EQ(through->Spikes1.size(), 6u);
+    EXPECT_TRUE(through->Spikes2.empty());
+    EXPECT_TRUE(Near(through->BxJ->BoxGO->GetComponent<BoxMovementScr>()->EndPosition,
+                     {-(0.90000004f + 0.075f), 0.3f, 0}, 1e-5f))
+        << "travels 0.075 past the end";
+    EXPECT_TRUE(Near(through->OutPDR->Position, {-(0.90000004f + 0.075f), 0.2f, 0}, 1e-5f));
+    holed->DeleteGOs();
+    Frames(1);
+    EXPECT_FALSE(holed->SWalls);
+    EXPECT_FALSE(holed->StopperGuildeLeft);
+    EXPECT_FALSE(holed->BxJ->BoxGO);
+}
+
+TEST_F(SlidingBoxes, WallLessBoxCarriesTheBallInLine) {
+    ExitPreferencesClass end;
+    end.AddExitPreference(3, 6, nullptr, nullptr);
+    auto box = WallLess(Vec3(1, 0, 1).normalized(), end);
+    auto ball = Ball(box->BxJ->BallCenterPt->position());
+    auto deaths = ball->AddComponent<DeadlyContacts>();
+    GameSeconds(0.3f);
+    PressKey();
+    GameSeconds(3.0f);
+    const Vec3 at = box->BxJ->BoxGO->position();
+    const Vec3 heading = Vec3(1, 0, 1).normalized();
+    EXPECT_GT(Vec3::Dot(at, heading), 0.85f) << Str(at);
+    EXPECT_LT(std::fabs(Vec3::Dot(at, Vec3(1, 0, -1).normalized())), 0.01f) << "on its line";
+    EXPECT_LT(Vec3::Distance(ball->position(), box->BxJ->BallCenterPt->position()), 0.1f);
+    EXPECT_EQ(deaths->count, 0);
 }
 
 } // namespace
