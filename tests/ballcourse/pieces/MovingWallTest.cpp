@@ -3,8 +3,8 @@
 // that pushes the real ball.
 
 #include "ballcourse/pieces/MovingWall.h"
-#include "engine/render/MeshRenderer.h"
 #include "PieceFixture.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -58,7 +58,8 @@ TEST_F(MovingWalls, WallSlabLipStoppersAndGuidesFollowTheTravel) {
         EXPECT_NEAR(std::fabs(guide->position().x), 0.11f, 1e-6f);
         EXPECT_NEAR(guide->position().z, 0.5f, 1e-6f);
     }
-    EXPECT_NE(wall.StopperGuideRight->position().x, wall.StopperGuildeLeft->position().x);
+    EXPECT_NEAR(wall.StopperGuideRight->position().x, 0.11f, 1e-6f)
+        << "along the side axis, right of the travel";
 
     MovingWall atEnd;
     atEnd.DefineMMW({}, {0, 0, 1}, {0, 0, 0}, 1, {}, 0.3f, 0.1f, 0.04f, 0.1f, 3.0f, "Beige");

@@ -107,6 +107,7 @@ TEST_F(SlidingBoxes, WallLessBoxTakesItsHoleAndTravelFromTheReservations) {
         EXPECT_NEAR(std::fabs(rail->position().x), 0.105f, 1e-5f);
         EXPECT_NEAR(rail->localScale().x, 0.90000004f + 0.21f, 1e-5f);
     }
+    EXPECT_NEAR(holed->StopperGuideRight->position().x, -0.105f, 1e-5f) << "on the side axis";
     const Bounds start = MeshOf(holed->SWalls).bounds();
     EXPECT_NEAR(start.Size().y, 0.5f, 1e-4f) << "0.5 high";
     EXPECT_NEAR(start.Size().x, 0.14f + 0.095f + 0.01f, 1e-4f)
