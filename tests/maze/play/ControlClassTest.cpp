@@ -149,5 +149,30 @@ TEST(ControlClass, TouchDownInAFrameWithoutAStepIsKept) {
     EXPECT_EQ(r.control.CDir, 0) << "swipe measured from the earlier touch";
 }
 
+TEST(ControlClass, FirstTapRightAfterStartPairsWithTheOrigin) {
+    InputRig r;
+    r.Touch(InputEvent::Kind::TouchDown, {40, 30});
+    r.Frame();
+    EXPECT_EQ(r.control.DoubleTapActNo, 1u);
+}
+
+TEST(ControlUICls, ReportsTheLastHeldKeyTested) {
+    World world;
+    auto ui = SceneObject::Create("UI")->AddComponent<ControlUICls>();
+    world.input().Queue({InputEvent::Kind::KeyDown, "up", 0, {}});
+    world.input().Queue({InputEvent::Kind::KeyDown, "left", 0, {}});
+    world.RunFrame(0.02);
+    ui->UpdateCall();
+    EXPECT_TRUE(ui->ControlIsPressed);
+    EXPECT_EQ(ui->KeyPressed, 5);
+    EXPECT_EQ(ui->Dir, 1);
+    world.input().Queue({InputEvent::Kind::KeyUp, "up", 0, {}});
+    world.input().Queue({InputEvent::Kind::KeyUp, "left", 0, {}});
+    world.RunFrame(0.02);
+    ui->UpdateCall();
+    EXPECT_FALSE(ui->ControlIsPressed);
+    EXPECT_EQ(ui->KeyPressed, 5);
+}
+
 } // namespace
 } // namespace tw
