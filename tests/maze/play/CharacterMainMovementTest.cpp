@@ -194,5 +194,67 @@ TEST(CharacterMainMovement, PredictsTargetsPastADeadEndWithoutUnknownNodes) {
     EXPECT_EQ(move->TMN->T, (std::array<std::int64_t, 5>{n[2], n[1], -1, n[0], n[2]}));
 }
 
+// A junction B on the way from A to C, with a branch to D on +z.
+struct JunctionRig {
+    JunctionRig() {
+        const std::array<std::array<int, 2>, 4> cells{{{30, 30}, {31, 30}, {32, 30}, {31, 31}}};
+        for (std::size_t k = 0; k < 4; ++k) {
+            n[k] = g.AddNewMNode(false);
+            EXPECT_TRUE(g.SetMNLoc(n[k], cells[k][0], 0, cells[k][1]));
+            g.Node(n[k]).PathPos =
+                Vec3(4.0f * static_cast<float>(cells[k][0]), 0.0f, 4.0f * static_cast<float>(cells[k][1]));
+        }
+        const auto join = [this](std::size_t a, int side, std::size_t b) {
+            g.Node(n[a]).Conn[static_cast<std::size_t>(side)].No = n[b];
+            g.Node(n[b]).Conn[static_cast<std::size_t>(MazeSides::OppSide(side))].No = n[a];
+        };
+        join(0, 0, 1);
+        join(1, 0, 2);
+        join(1, 2, 3);
+        ghost = SceneObject::Create("Ghost");
+        move = ghost->AddComponent<CharacterMainMovement>();
+        move->Initialize(g);
+        move->CUI = &control;
+        move->ForceMoveToFirstMn();
+    }
+    void Command(int dir) {
+        control.CDir = dir;
+        ++control.ActionNo;
+    }
+    void Step(int k) {
+        for (int i = 0; i < k; ++i) {
+            world.RunFrame(world.time().fixedDeltaTime);
+        }
+    }
+    World world;
+    MNodeColl g{1000, 1};
+    std::array<std::int64_t, 4> n{};
+    ControlClass control;
+    Ref<SceneObject> ghost;
+    Ref<CharacterMainMovement> move;
+};
+
+TEST(CharacterMainMovement, LateTurnReturnsToTheNodeJustPassed) {
+    // Steps after arriving at B before the turn is given: 0.4 past B, and 0.7 past it.
+    for (const auto& [past, turns] : std::array<std::pair<int, bool>, 2>{{{3, true}, {6, false}}}) {
+        SCOPED_TRACE(past);
+        JunctionRig r;
+        r.Command(0);
+        r.Step(1);
+        while (r.move->SMN != r.n[1]) {
+            r.Step(1);
+        }
+        r.Step(past);
+        r.Command(2);
+        r.Step(200);
+        EXPECT_EQ(r.world.errorCount(), 0);
+        EXPECT_EQ(r.move->CurrDir, -1);
+        // Turned at B: the ghost ends at D. Too late: it goes on to the dead end C, which clears
+        // the turn.
+        EXPECT_EQ(r.move->SMN, turns ? r.n[3] : r.n[2]);
+        EXPECT_EQ(r.move->NextDir, -1);
+    }
+}
+
 } // namespace
 } // namespace tw
