@@ -117,6 +117,43 @@ TEST_F(BumperTest, ReleaseModeFiresOnTheRelease) {
     EXPECT_NEAR(Apex(ball, 0.8f) - BallRadius, 0.46f, 0.02f);
 }
 
+TEST_F(BumperTest, AReleaseWithinTheReArmTimeWaitsAndFiresOnceItHasPassed) {
+    auto bumper = Pad({0.0f, 0.0f, 0.0f});
+    bumper->ActivateonRelease = true;
+    auto ball = CourseBall({0.0f, 0.02f, 0.0f});
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    GameSeconds(0.3f);
+    // Frames of one physics step each: a release is seen in one step only, and no step of a
+    // stroke goes unseen.
+    const auto step = [&] {
+        world.RunFrame(CourseStep / CourseTimeScale);
+    };
+    PressKey();
+    step();
+    ReleaseKey();
+    step();
+    ASSERT_TRUE(bumper->ForceWasApplied);
+    const double kick = bumper->ActiveTimeDelay;
+    while (bumper->IsActive) {
+        step();
+    }
+    // Released again 0.01 s after the kick: held back, then fired without a further release.
+    PressKey();
+    step();
+    ReleaseKey();
+    bool stroked = false;
+    while (world.time().time < kick + 0.19) {
+        step();
+        stroked = stroked || bumper->IsActive;
+    }
+    EXPECT_FALSE(stroked);
+    while (world.time().time < kick + 0.22) {
+        step();
+        stroked = stroked || bumper->IsActive;
+    }
+    EXPECT_TRUE(stroked);
+}
+
 TEST_F(BumperTest, ATiltedPadKicksAlongItsOwnUpAxis) {
     auto bumper = Pad({0.0f, 0.0f, 0.0f}, Quat::Euler(0.0f, 0.0f, 30.0f));
     auto ball = CourseBall({0.0f, 0.02f, 0.0f});
