@@ -175,6 +175,21 @@ TEST_F(BumperTest, ANonControllableBumperKicksTheBallOnArrivalAtMostEveryFifthOf
     body->SetUseGravity(false);
     GameSeconds(0.3f);
     EXPECT_GT(body->velocity().y, 2.9f);
+    // Held in the trigger, the ball is kicked again each time the re-arm time has passed.
+    std::vector<double> kicks;
+    while (world.time().time < 1.5f) {
+        body->SetVelocity(Vec3::Zero());
+        ball->SetPosition({0.0f, 0.02f, 0.0f});
+        world.RunFrame(CourseStep / CourseTimeScale);
+        if (body->velocity().y > 2.9f) {
+            kicks.push_back(world.time().time);
+        }
+    }
+    ASSERT_GE(kicks.size(), 4u);
+    for (std::size_t i = 1; i < kicks.size(); ++i) {
+        EXPECT_GT(kicks[i] - kicks[i - 1], 0.2);
+        EXPECT_LT(kicks[i] - kicks[i - 1], 0.2 + 4 * CourseStep);
+    }
 }
 
 class DetectorBumperTest : public BumperTest {
