@@ -10,8 +10,11 @@
 #include "engine/core/Vec3.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tw {
+
+struct OPHOutVariableStorageCls; // a track unit's special properties
 
 class MainBallCheckPointScr final : public ComponentOf<MainBallCheckPointScr> {
 public:
@@ -26,7 +29,8 @@ public:
     void TeleportToThisPoint(Vec3 V3V);
 
     Ref<SceneObject> LastCheckPoint;
-    std::int64_t LastOPHGameLevel = 0; // not used
+    std::int64_t LastOPHGameLevel = 0;              // not used
+    std::shared_ptr<OPHOutVariableStorageCls> OOVS; // not used
 };
 
 } // namespace tw

@@ -117,6 +117,43 @@ TEST_F(BumperTest, ReleaseModeFiresOnTheRelease) {
     EXPECT_NEAR(Apex(ball, 0.8f) - BallRadius, 0.46f, 0.02f);
 }
 
+TEST_F(BumperTest, AReleaseWithinTheReArmTimeWaitsAndFiresOnceItHasPassed) {
+    auto bumper = Pad({0.0f, 0.0f, 0.0f});
+    bumper->ActivateonRelease = true;
+    auto ball = CourseBall({0.0f, 0.02f, 0.0f});
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    GameSeconds(0.3f);
+    // Frames of one physics step each: a release is seen in one step only, and no step of a
+    // stroke goes unseen.
+    const auto step = [&] {
+        world.RunFrame(CourseStep / CourseTimeScale);
+    };
+    PressKey();
+    step();
+    ReleaseKey();
+    step();
+    ASSERT_TRUE(bumper->ForceWasApplied);
+    const double kick = bumper->ActiveTimeDelay;
+    while (bumper->IsActive) {
+        step();
+    }
+    // Released again 0.01 s after the kick: held back, then fired without a further release.
+    PressKey();
+    step();
+    ReleaseKey();
+    bool stroked = false;
+    while (world.time().time < kick + 0.19) {
+        step();
+        stroked = stroked || bumper->IsActive;
+    }
+    EXPECT_FALSE(stroked);
+    while (world.time().time < kick + 0.22) {
+        step();
+        stroked = stroked || bumper->IsActive;
+    }
+    EXPECT_TRUE(stroked);
+}
+
 TEST_F(BumperTest, ATiltedPadKicksAlongItsOwnUpAxis) {
     auto bumper = Pad({0.0f, 0.0f, 0.0f}, Quat::Euler(0.0f, 0.0f, 30.0f));
     auto ball = CourseBall({0.0f, 0.02f, 0.0f});
@@ -138,6 +175,21 @@ TEST_F(BumperTest, ANonControllableBumperKicksTheBallOnArrivalAtMostEveryFifthOf
     body->SetUseGravity(false);
     GameSeconds(0.3f);
     EXPECT_GT(body->velocity().y, 2.9f);
+    // Held in the trigger, the ball is kicked again each time the re-arm time has passed.
+    std::vector<double> kicks;
+    while (world.time().time < 1.5f) {
+        body->SetVelocity(Vec3::Zero());
+        ball->SetPosition({0.0f, 0.02f, 0.0f});
+        world.RunFrame(CourseStep / CourseTimeScale);
+        if (body->velocity().y > 2.9f) {
+            kicks.push_back(world.time().time);
+        }
+    }
+    ASSERT_GE(kicks.size(), 4u);
+    for (std::size_t i = 1; i < kicks.size(); ++i) {
+        EXPECT_GT(kicks[i] - kicks[i - 1], 0.2);
+        EXPECT_LT(kicks[i] - kicks[i - 1], 0.2 + 4 * CourseStep);
+    }
 }
 
 class DetectorBumperTest : public BumperTest {

@@ -218,6 +218,20 @@ TEST_F(GameWorldTest, FinishStoresTheKeyAndAPressLoadsTheNextScene) {
     EXPECT_TRUE(nextLoaded);
 }
 
+TEST_F(GameWorldTest, APressHeldAcrossTheFinishLoadsTheNextSceneAtOnce) {
+    bool nextLoaded = false;
+    world.RegisterScene({"Next", -1, [&](World&) {
+                             nextLoaded = true;
+                         }});
+    Build();
+    PressKey();
+    Frames(3);
+    EXPECT_FALSE(nextLoaded);
+    course.controller->LevelFInish();
+    Frames(1);
+    EXPECT_TRUE(nextLoaded);
+}
+
 TEST_F(GameWorldTest, TheLastLevelNeverLoadsANextScene) {
     world.RegisterScene({"Next", -1, [](World&) {
                              FAIL() << "the last level loaded a scene";
