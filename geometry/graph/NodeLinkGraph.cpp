@@ -1,5 +1,7 @@
 #include "geometry/graph/NodeLinkGraph.h"
 
+#include "geometry/graph/SwapRemove.h"
+
 #include <stdexcept>
 
 namespace tw {
@@ -18,15 +20,7 @@ void GraphNode::AddConnection(std::int64_t LinkNo) {
 }
 
 bool GraphNode::RemoveConnection(std::int64_t LinkNo) {
-    for (std::int64_t i = 0; i < NoOfConnections; ++i) {
-        if (ConnectionList[static_cast<std::size_t>(i)] == LinkNo) {
-            ConnectionList[static_cast<std::size_t>(i)] =
-                ConnectionList[static_cast<std::size_t>(NoOfConnections - 1)];
-            NoOfConnections -= 1;
-            return true;
-        }
-    }
-    return false;
+    return SwapRemove(std::span<std::int64_t>(ConnectionList), NoOfConnections, LinkNo);
 }
 
 std::int64_t GraphNode::GetNextConnectedLink(std::int64_t ReferenceLink) const {
@@ -53,14 +47,8 @@ void GraphLink::AddTriangle(std::int64_t TriangleNo) {
 }
 
 void GraphLink::RemoveTriangleConnected(std::int32_t TriangleNo) {
-    for (std::int32_t i = 0; i < NoOfTrianglesConnected; ++i) {
-        if (TriangleNosConnected[static_cast<std::size_t>(i)] == TriangleNo) {
-            TriangleNosConnected[static_cast<std::size_t>(i)] =
-                TriangleNosConnected[static_cast<std::size_t>(NoOfTrianglesConnected - 1)];
-            NoOfTrianglesConnected -= 1;
-            return;
-        }
-    }
+    SwapRemove(std::span<std::int64_t>(TriangleNosConnected), NoOfTrianglesConnected,
+               static_cast<std::int64_t>(TriangleNo));
 }
 
 GraphTriangle::GraphTriangle(std::span<const std::int64_t> NodesVar) {

@@ -1,5 +1,7 @@
 #include "geometry/graph/NodeLinkGraphLite.h"
 
+#include "geometry/graph/SwapRemove.h"
+
 #include <stdexcept>
 
 namespace tw {
@@ -13,15 +15,7 @@ void LiteGraphNode::AddConnection(std::int64_t LinkNo) {
 }
 
 bool LiteGraphNode::RemoveConnection(std::int64_t LinkNo) {
-    for (std::int64_t i = 0; i < NoOfConnections; ++i) {
-        if (ConnectionList[static_cast<std::size_t>(i)] == LinkNo) {
-            ConnectionList[static_cast<std::size_t>(i)] =
-                ConnectionList[static_cast<std::size_t>(NoOfConnections - 1)];
-            NoOfConnections -= 1;
-            return true;
-        }
-    }
-    return false;
+    return SwapRemove(std::span<std::int64_t>(ConnectionList), NoOfConnections, LinkNo);
 }
 
 void LiteGraphNode::SetVal(Vec3 ptVar, std::int64_t LinkNo) {

@@ -14,6 +14,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "tests/support/FrameDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +27,6 @@ namespace tw::test {
 
 inline constexpr float BallRadius = 0.05f;
 inline constexpr float BallMass = 2.0f;
-inline constexpr double FrameSeconds = 1.0 / 60.0;
-
 inline std::string Str(Vec3 v) {
     std::ostringstream text;
     text << "(" << v.x << ", " << v.y << ", " << v.z << ")";
@@ -72,7 +72,7 @@ public:
     int count = 0;
 };
 
-class PieceFixture : public ::testing::Test {
+class PieceFixture : public ::testing::Test, public FrameDriver {
 protected:
     static WorldServices Services() {
         WorldServices services;
@@ -81,6 +81,7 @@ protected:
     }
 
     World world{Services()};
+    World& driven() override { return world; }
     PhysicsWorld physics{world};
 
     PieceFixture() {
@@ -101,21 +102,6 @@ protected:
         body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
         return ball;
     }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world.RunFrame(FrameSeconds);
-        }
-    }
-
-    void GameSeconds(float seconds) {
-        const float end = world.time().time + seconds;
-        while (world.time().time < end) {
-            world.RunFrame(FrameSeconds);
-        }
-    }
-    void PressKey() { world.input().Queue({InputEvent::Kind::KeyDown, "space"}); }
-    void ReleaseKey() { world.input().Queue({InputEvent::Kind::KeyUp, "space"}); }
 
     // The highest the ball gets within the given game seconds.
     float Apex(const Ref<SceneObject>& ball, float seconds) {

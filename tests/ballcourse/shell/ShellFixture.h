@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "tests/support/FrameDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,8 +37,6 @@ inline constexpr float BallRadius = 0.05f;
 inline constexpr float BallMass = 2.0f;
 inline constexpr float CourseStep = 0.003f;
 inline constexpr float CourseTimeScale = 0.75f;
-inline constexpr double FrameSeconds = 1.0 / 60.0;
-
 // The services a test scripts and reads, kept beside the world that owns them.
 struct ShellServices {
     ScriptedAdvertService* adverts = nullptr;
@@ -188,10 +188,11 @@ inline Course BuildCourse(int gameCredits = 2) {
     return c;
 }
 
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public ::testing::Test, public FrameDriver {
 protected:
     ShellServices services;
     World world{services.Make()};
+    World& driven() override { return world; }
     PhysicsWorld physics{world};
 
     ShellFixture() {
@@ -202,21 +203,6 @@ protected:
         });
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world.RunFrame(FrameSeconds);
-        }
-    }
-    // Frames until the game time has advanced by seconds.
-    void GameSeconds(float seconds) {
-        const float end = world.time().time + seconds;
-        while (world.time().time < end) {
-            world.RunFrame(FrameSeconds);
-        }
-    }
-
-    void PressKey() { world.input().Queue({InputEvent::Kind::KeyDown, "space"}); }
-    void ReleaseKey() { world.input().Queue({InputEvent::Kind::KeyUp, "space"}); }
     // A press held for one frame, then released, then one frame without it.
     void Tap() {
         PressKey();
