@@ -78,6 +78,29 @@ Mesh Cap(std::span<const Vec3> points, Vec3 normal, std::span<const std::int32_t
 
 const std::vector<Vec2> kZeroUV2{Vec2()};
 
+// The sides of a sweep: for each section edge a strip of quads along the path, with two vertices
+// per ring (each edge unwelded from its neighbours), all at one UV.
+Layout SideStrips(const std::vector<std::vector<Vec3>>& rings, std::span<const std::int32_t> next, Vec2 uv) {
+    const std::size_t m = rings.size();
+    const std::size_t n = next.size();
+    Layout layout;
+    for (std::size_t u = 0; u < n; ++u) {
+        for (std::size_t k = 0; k < m; ++k) {
+            layout.verts.push_back(rings[k][u]);
+            layout.verts.push_back(rings[k][static_cast<std::size_t>(next[u])]);
+        }
+    }
+    for (std::size_t u = 0; u < n; ++u) {
+        for (std::size_t k = 0; k + 1 < m; ++k) {
+            const auto a = static_cast<std::int32_t>(2 * (u * m + k));
+            layout.tris.insert(layout.tris.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
+        }
+    }
+    layout.uvs.assign(layout.verts.size(), uv);
+    layout.uv2s.assign(layout.verts.size(), Vec2());
+    return layout;
+}
+
 } // namespace
 
 template <class V>
@@ -143,26 +166,11 @@ template <class V>
 VertTrisUVComb Sweeps<V>::ExtrudePath(std::span<const Vec3> CrSect, std::span<const PosDirRotRef> PathPDR,
                                       Vec2 UVPt, Vec2 EndCoverUVPt) requires(V::Index == 2) {
     const std::size_t n = CrSect.size();
-    const std::size_t m = PathPDR.size();
     const std::vector<std::int32_t> one{0};
     const std::vector<std::int32_t> next = LoopNext(n, one);
     const auto rings = Rings<V>(CrSect, PathPDR);
     const SweepCaps<V> caps = MakeCaps<V>(rings, PathPDR, one, EndCoverUVPt, 1.0f, kZeroUV2, 0, 0, 0, 0);
-    Layout layout;
-    for (std::size_t u = 0; u < n; ++u) {
-        for (std::size_t k = 0; k < m; ++k) {
-            layout.verts.push_back(rings[k][u]);
-            layout.verts.push_back(rings[k][static_cast<std::size_t>(next[u])]);
-        }
-    }
-    for (std::size_t u = 0; u < n; ++u) {
-        for (std::size_t k = 0; k + 1 < m; ++k) {
-            const auto a = static_cast<std::int32_t>(2 * (u * m + k));
-            layout.tris.insert(layout.tris.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
-        }
-    }
-    layout.uvs.assign(layout.verts.size(), UVPt);
-    layout.uv2s.assign(layout.verts.size(), Vec2());
+    Layout layout = SideStrips(rings, next, UVPt);
     layout.AppendMesh(caps.startMesh);
     layout.AppendMesh(caps.endMesh);
     VertTrisUVComb result(static_cast<std::int32_t>(layout.verts.size()) + 10);
@@ -185,21 +193,7 @@ Sweeps<V>::ExtrudePath(std::span<const Vec3> CrSect, std::span<const PosDirRotRe
     const auto rings = Rings<V>(CrSect, PathPDR);
     const SweepCaps<V> caps = MakeCaps<V>(rings, PathPDR, starts, EndCoverUVPt, UVUnitLength, uv2, XOffset,
                                           YOffset, XOffset, YOffset);
-    Layout layout;
-    for (std::size_t u = 0; u < n; ++u) {
-        for (std::size_t k = 0; k < m; ++k) {
-            layout.verts.push_back(rings[k][u]);
-            layout.verts.push_back(rings[k][static_cast<std::size_t>(next[u])]);
-        }
-    }
-    for (std::size_t u = 0; u < n; ++u) {
-        for (std::size_t k = 0; k + 1 < m; ++k) {
-            const auto a = static_cast<std::int32_t>(2 * (u * m + k));
-            layout.tris.insert(layout.tris.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
-        }
-    }
-    layout.uvs.assign(layout.verts.size(), UVPt);
-    layout.uv2s.assign(layout.verts.size(), Vec2());
+    Layout layout = SideStrips(rings, next, UVPt);
     layout.AppendMesh(caps.startMesh);
     layout.AppendMesh(caps.endMesh);
     // Side borders run along the path only: the quad's edges across the path are excluded.
