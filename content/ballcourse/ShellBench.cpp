@@ -16,7 +16,7 @@ namespace {
 constexpr Vec3 Heading{0.0f, 0.0f, 1.0f};
 constexpr Vec3 TrackStart{0.0f, 1.0f, 0.0f};
 constexpr float NarrowWidth = 0.15f;
-constexpr float WideWidth = 0.3f;
+constexpr float WideWidth = 0.25f;
 constexpr float WallHeight = 0.05f;
 constexpr float WallThickness = 0.02f;
 // The gap after the jump and how far the landing lies below the jump's end.
@@ -25,6 +25,7 @@ constexpr float LandingDrop = 0.15f;
 constexpr float PadForce = 2000.0f;
 // The flapper gate: its hinge stands at the left wall, its paddle lies across the track.
 constexpr float FlapperAlong = 0.35f;
+constexpr float GateSlope = -0.08f;
 constexpr float FlapperMotorForce = 1000.0f;
 constexpr float FlapperSpeed = 2000.0f;
 constexpr float FlapperSwing = 75.0f;
@@ -60,10 +61,10 @@ void BuildShellBench(World& world) {
 
     // The landing, wider, beyond the gap and a little lower, running gently down to the gate.
     const Vec3 landing = jump->OutPDR->Position + Heading * GapLength - Vec3(0.0f, LandingDrop, 0.0f);
-    auto gateRun = Path(landing, -0.03f, WideWidth, 0.8f);
+    auto gateRun = Path(landing, GateSlope, WideWidth, 0.8f);
     const Vec3 left = Vec3::Cross(Heading, Vec3::Up()).normalized();
     auto hinge = MakePosDirRot();
-    hinge->Position = landing + Heading * FlapperAlong - Vec3(0.0f, 0.03f * FlapperAlong, 0.0f) +
+    hinge->Position = landing + Heading * FlapperAlong + Vec3(0.0f, GateSlope * FlapperAlong, 0.0f) +
                       left * (0.5f * WideWidth - 0.02f);
     hinge->Direction = Vec3::Up();
     // Roll 0 points the paddle along +x, across the track to the right of travel: it rests there
