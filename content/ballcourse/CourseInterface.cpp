@@ -228,13 +228,13 @@ void FinishPanels(const Ref<GameWorldScr>& controller, SceneObject& canvas, cons
     text->SetActive(false);
     gw.FinishKwento = text;
 
-    auto more = Element("MoreGames", canvas, Bottom, {-60.0f, 30.0f}, {112.0f, 36.0f});
+    auto more = Element("MoreGames", canvas, Bottom, {-60.0f, 78.0f}, {112.0f, 36.0f});
     WideButton("MoreGamesButton", *more, Centre, {}, {112.0f, 36.0f}, Icon::Gamepad, "MORE", Mint, Ink,
                [controller] { controller->LinkToOtherGame(); });
     more->SetActive(false);
     gw.MoreGamesGO = more;
 
-    auto rate = WideButton("Rate", canvas, Bottom, {60.0f, 30.0f}, {112.0f, 36.0f}, Icon::Star, "RATE",
+    auto rate = WideButton("Rate", canvas, Bottom, {60.0f, 78.0f}, {112.0f, 36.0f}, Icon::Star, "RATE",
                            Yellow, Ink, [controller] { controller->ToRate(); });
     rate->object().SetActive(false);
     gw.RateButton = Ref<SceneObject>(&rate->object());
