@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
+#include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
 
 #include <CLI/CLI.hpp>
@@ -197,15 +198,27 @@ int Run(const Options& options) {
             return Fail(options.inputFile + ": " + e.what());
         }
     }
-    if (options.autoplay) {
-        return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
-    }
     const auto size = ParseSize(options.size);
     if (!size) {
         return Fail("--size takes WIDTHxHEIGHT, not \"" + options.size + "\"");
     }
     // Buttons hit-test against the screen size also when nothing is drawn.
     Screen::SetSize(size->first, size->second);
+    if (options.autoplay) {
+        const CourseRouteResult found =
+            SearchCourseRoute(world, options.scene, options.frames, RecordedRoutePath(options.scene),
+                              [&](std::vector<InputEvent> events) {
+                                  for (InputEvent& event : events) {
+                                      world.input().Queue(std::move(event));
+                                  }
+                                  world.RunFrame(FrameSeconds);
+                                  audio.Update(FrameSeconds);
+                              });
+        if (!found.route) {
+            return Fail("--autoplay: " + found.message);
+        }
+        script = *found.route;
+    }
     std::unique_ptr<OffscreenRenderer> picture;
     if (!options.screenshot.empty() || options.draw) {
         std::string error;
