@@ -6,6 +6,7 @@
 #include "engine/core/MeshFilter.h"
 #include "maze/play/RandomRotMovementIco.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -224,6 +225,58 @@ TEST_F(StasisField, TheNextReleasePutsEveryHexagonBackInItsSlot) {
         EXPECT_EQ(mover->Mode, PanelMovement::Spinning);
     }
     EXPECT_NEAR(field.MainRotRef->RealRotation, 2100.0f, 60.0f);
+}
+
+TEST_F(StasisField, BreathingMovesTheCutsBetweenBoundsAndKeepsThePanelsOnTheSphere) {
+    // From 0.5 by 0.01 past 0.95, down by 0.03 below 0.1, up by 0.06 again.
+    float low = 1.0f;
+    float high = 0.0f;
+    int turns = 0;
+    float step = field.MPIncr;
+    for (int call = 0; call < 88; ++call) {
+        field.UpdateEssentialMovPt();
+        low = std::min(low, field.MVDist);
+        high = std::max(high, field.MVDist);
+        if (field.MPIncr != step) {
+            ++turns;
+            step = field.MPIncr;
+        }
+    }
+    EXPECT_EQ(turns, 2);
+    EXPECT_FLOAT_EQ(step, 0.06f);
+    EXPECT_GT(high, 0.95f);
+    EXPECT_LT(high, 1.0f);
+    EXPECT_LT(low, 0.1f);
+    EXPECT_GT(low, 0.0f);
+    // Every panel took the new outline in its own frame: still at radius 3 and 2.8, still on its slot.
+    for (const auto& panel : field.TRk) {
+        for (Vec3 v : panel->GetComponent<MeshFilter>()->mesh()->vertices()) {
+            const float r = Vec3::Distance(panel->TransformPoint(v), GhostAt);
+            EXPECT_TRUE(std::fabs(r - 3.0f) < Near || std::fabs(r - 2.8f) < Near) << r;
+        }
+    }
+    EXPECT_EQ(field.TRk[3]->GetComponent<MeshFilter>()->mesh()->vertices(), field.Tr->RetMesh->vertices());
+    EXPECT_EQ(field.PentVk[7]->GetComponent<MeshFilter>()->mesh()->vertices(),
+              field.PentV->RetMesh->vertices());
+}
+
+TEST(StasisFieldPlane, SegmentAgainstPlane) {
+    struct Case {
+        Vec3 p1;
+        Vec3 p2;
+        bool crosses;
+        Vec3 at;
+    };
+    // The plane y = 1, its normal given at any length.
+    const PosDi2r plane({5.0f, 1.0f, -2.0f}, {0.0f, 3.0f, 0.0f});
+    for (const Case& c :
+         {Case{{0, 0, 0}, {0, 2, 0}, true, {0, 1, 0}}, Case{{0, 2, 0}, {4, 0, 0}, true, {2, 1, 0}},
+          Case{{0, 2, 0}, {0, 3, 0}, false, {0, 1, 0}},   // the line's crossing, off the segment
+          Case{{1, 5, 1}, {3, 5, 1}, true, {1, 5, 1}}}) { // parallel: P1
+        Vec3 at;
+        EXPECT_EQ(IcosahedronControlCls::LineSegmentPlaneInt(c.p1, c.p2, plane, at), c.crosses);
+        EXPECT_EQ(at, c.at);
+    }
 }
 
 } // namespace
