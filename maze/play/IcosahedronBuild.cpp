@@ -198,18 +198,18 @@ void IcosahedronControlCls::UpdateMovingPoins() {
 }
 
 void IcosahedronControlCls::HexagonOutline() {
-    Tr = std::make_unique<Tri>();
+    Tr = Tri();
     for (std::size_t i = 0; i < HexagonSlots.size(); ++i) {
         const CutSlot& s = HexagonSlots[i];
-        Tr->Pts[i] = MovingPts.at(static_cast<std::size_t>(s.corner)).at(static_cast<std::size_t>(s.slot));
+        Tr.Pts[i] = MovingPts.at(static_cast<std::size_t>(s.corner)).at(static_cast<std::size_t>(s.slot));
     }
 }
 
 void IcosahedronControlCls::PentagonOutline() {
-    PentV = std::make_unique<Pent>();
+    PentV = Pent();
     for (std::size_t i = 0; i < PentagonSlots.size(); ++i) {
         const CutSlot& s = PentagonSlots[i];
-        PentV->Pts[i] = MovingPts.at(static_cast<std::size_t>(s.corner)).at(static_cast<std::size_t>(s.slot));
+        PentV.Pts[i] = MovingPts.at(static_cast<std::size_t>(s.corner)).at(static_cast<std::size_t>(s.slot));
     }
 }
 
@@ -232,8 +232,8 @@ void IcosahedronControlCls::CreateTriangles() {
     HexagonOutline();
     for (std::size_t k = 0; k < HexagonCount; ++k) {
         PosDi2r outerPlane;
-        Ref<SceneObject> panel = Tr->DrawPanel(Vec3::Zero(), TriangleCenterDirs[0], OuterRadius, InnerRadius,
-                                               PanelMat, outerPlane);
+        Ref<SceneObject> panel =
+            Tr.DrawPanel(Vec3::Zero(), TriangleCenterDirs[0], OuterRadius, InnerRadius, PanelMat, outerPlane);
         TurnIntoPlace(*panel, HexagonTurns[k], BaseVertices);
         panel->SetParent(MainGO.get(), true);
         Ref<PanelMovement> mover = panel->AddComponent<PanelMovement>();
@@ -256,7 +256,7 @@ void IcosahedronControlCls::CreatePentagons() {
         PosDi2r outerPlane;
         // Corner 0 as stored: the planes only need its direction.
         Ref<SceneObject> panel =
-            PentV->DrawPanel(Vec3::Zero(), BaseVertices[0], OuterRadius, InnerRadius, PanelMat2, outerPlane);
+            PentV.DrawPanel(Vec3::Zero(), BaseVertices[0], OuterRadius, InnerRadius, PanelMat2, outerPlane);
         TurnIntoPlace(*panel, PentagonTurns[k], BaseVertices);
         panel->SetParent(MainGO.get(), true);
         PentVk[k] = panel;
@@ -304,10 +304,10 @@ void IcosahedronControlCls::UpdateEssentialMovPt() {
             CutPoint(s.corner, s.toward);
     }
     HexagonOutline();
-    const std::vector<Vec3> hexagon = Tr->DrawPanelMeshVOnly(Vec3::Zero(), TriangleCenterDirs[0], OuterRadius,
-                                                             InnerRadius, PanelMat, outerPlane);
+    const std::vector<Vec3> hexagon = Tr.DrawPanelMeshVOnly(Vec3::Zero(), TriangleCenterDirs[0], OuterRadius,
+                                                            InnerRadius, PanelMat, outerPlane);
     for (const Ref<SceneObject>& panel : TRk) {
-        Reshape(panel, hexagon, *Tr->RetMesh);
+        Reshape(panel, hexagon, *Tr.RetMesh);
     }
     // (0, 0) and (0, 1) were refreshed with the hexagon.
     for (const CutSlot& s : std::span(PentagonSlots).subspan(2)) {
@@ -315,10 +315,10 @@ void IcosahedronControlCls::UpdateEssentialMovPt() {
             CutPoint(s.corner, s.toward);
     }
     PentagonOutline();
-    const std::vector<Vec3> pentagon = PentV->DrawPanelMeshVOnly(Vec3::Zero(), BaseVertices[0], OuterRadius,
-                                                                 InnerRadius, PanelMat, outerPlane);
+    const std::vector<Vec3> pentagon = PentV.DrawPanelMeshVOnly(Vec3::Zero(), BaseVertices[0], OuterRadius,
+                                                                InnerRadius, PanelMat, outerPlane);
     for (const Ref<SceneObject>& panel : PentVk) {
-        Reshape(panel, pentagon, *PentV->RetMesh);
+        Reshape(panel, pentagon, *PentV.RetMesh);
     }
 }
 

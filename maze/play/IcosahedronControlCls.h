@@ -16,6 +16,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/poses/PosDir.h"
+#include "maze/play/PanelMovement.h"
+#include "maze/play/RandomRotMovementIco.h"
 
 #include <array>
 #include <memory>
@@ -24,8 +26,6 @@
 namespace tw {
 
 class Material;
-class PanelMovement;
-class RandomRotMovementIco;
 
 class IcosahedronControlCls {
 public:
@@ -47,8 +47,6 @@ public:
     // A panel outline, its corners in order, and the mesh of its last drawing.
     class Shapes {
     public:
-        virtual ~Shapes() = default;
-
         // A panel between InRad and OutRad about OriginPt: the outline projected from the centre
         // onto two planes of normal NormalDir, as a new scene object "Shape" with the material
         // MatV, at the origin without rotation. OPD receives the outer plane.
@@ -116,13 +114,13 @@ public:
     float MVDist = 0.5f;
     // The root of the shell: parent of every panel and of the stasis detector.
     Ref<SceneObject> MainGO;
-    std::unique_ptr<Tri> Tr;
+    Tri Tr;
     std::shared_ptr<Material> PanelMat;
     std::shared_ptr<Material> PanelMat2;
     Ref<SceneObject> TR; // not used
     // The hexagon panels TR0 ... TR19, panel k on face k.
     std::array<Ref<SceneObject>, HexagonCount> TRk;
-    std::unique_ptr<Pent> PentV;
+    Pent PentV;
     // The pentagon panels PentV0 ... PentV11, panel k on corner k.
     std::array<Ref<SceneObject>, PentagonCount> PentVk;
     std::vector<Vec3> NormV; // not used

@@ -255,9 +255,9 @@ TEST_F(StasisField, BreathingMovesTheCutsBetweenBoundsAndKeepsThePanelsOnTheSphe
             EXPECT_TRUE(std::fabs(r - 3.0f) < Near || std::fabs(r - 2.8f) < Near) << r;
         }
     }
-    EXPECT_EQ(field.TRk[3]->GetComponent<MeshFilter>()->mesh()->vertices(), field.Tr->RetMesh->vertices());
+    EXPECT_EQ(field.TRk[3]->GetComponent<MeshFilter>()->mesh()->vertices(), field.Tr.RetMesh->vertices());
     EXPECT_EQ(field.PentVk[7]->GetComponent<MeshFilter>()->mesh()->vertices(),
-              field.PentV->RetMesh->vertices());
+              field.PentV.RetMesh->vertices());
 }
 
 TEST(StasisFieldPlane, SegmentAgainstPlane) {
