@@ -2,6 +2,7 @@
 
 #include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
+#include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
 }
 
 } // namespace tw
