@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/BuildingBench.h"
 #include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
@@ -19,6 +20,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "BuildingBench", .build = BuildBuildingBench});
     world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
 }
 
