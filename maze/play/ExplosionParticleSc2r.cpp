@@ -1,5 +1,6 @@
 #include "maze/play/ExplosionParticleSc2r.h"
 
+#include "ballcourse/shell/ExplosionParticleScr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
@@ -26,24 +27,13 @@ void ExplosionParticleSc2r::Activate(Vec3 PtVar, float /*InitScale*/) {
     ScaleVar = {StartSize, StartSize, StartSize};
     Inc = GrowStep;
     SizeArrays();
-    const auto& children = object().children();
-    for (SceneObject* child : children) {
+    for (SceneObject* child : object().children()) {
         child->SetActive(true);
     }
-    PosInc = Vec3::Zero();
-    Random& random = object().world().random();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        // Each draw its own statement, in the order x, y, z.
-        const float px = random.Range(-0.06f, 0.06f);
-        const float py = random.Range(0.0f, 0.08f);
-        const float pz = random.Range(-0.06f, 0.06f);
-        PosInc = {px, py, pz};
-        children[i]->SetPosition(PtVar + PosInc);
-        ScaleRandomMultiplier[i] = random.Range(0.01f, 0.5f);
-        const float dx = random.Range(-0.003f, 0.003f);
-        const float dy = random.Range(-0.0001f, 0.008f);
-        const float dz = random.Range(-0.003f, 0.003f);
-        SmokeVel[i] = {8.0f * dx, 8.0f * dy, 2.0f * dz};
+    ExplosionParticleScr::ScatterParticles(object(), PtVar, PosInc, ScaleRandomMultiplier, SmokeVel);
+    // This effect's smoke drifts farther upwards and sideways than the ball course's.
+    for (Vec3& drift : SmokeVel) {
+        drift = Vec3::Scale(drift, SmokeSpread);
     }
     if (ASource) {
         ASource->Play();

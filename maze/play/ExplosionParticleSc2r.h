@@ -25,6 +25,8 @@ public:
     static constexpr float ShrinkPerSecond = -0.25f; // per particle, times the frame time
     static constexpr float DefaultMaxScale = 4.0f;
     static constexpr float GoneSize = 0.001f;
+    // The scattered drifts are stretched by this, per axis.
+    static constexpr Vec3 SmokeSpread{8.0f, 8.0f, 2.0f};
     // The layer whose contact sets the effect off at its own place.
     static constexpr int DeadlyLayer = 9;
 
