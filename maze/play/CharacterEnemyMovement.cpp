@@ -48,6 +48,9 @@ void CharacterEnemyMovement::StartLink(int Dir) {
 }
 
 void CharacterEnemyMovement::UpdateLoc() {
+    if (MNC == nullptr || SMN == -1) {
+        return; // not yet placed on a maze
+    }
     if (CurrDir == -1) {
         for (int side = 0; side < MazeSides::NoOfXZSides; ++side) {
             if (MNC->Link(SMN, side) != -1) {

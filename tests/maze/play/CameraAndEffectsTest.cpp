@@ -1,11 +1,16 @@
 #include "maze/play/BObUpAAndDown.h"
+#include "maze/play/DEDGO.h"
 #include "maze/play/ExplosionParticleSc2r.h"
+#include "maze/play/GemColl.h"
 #include "maze/play/MainBallLo2c.h"
 #include "maze/play/RiseAndShrinkAnimation.h"
 #include "maze/play/TargetAndMoveRoutin2e.h"
 
+#include "engine/core/MeshFilter.h"
+#include "engine/core/Primitives.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +190,34 @@ TEST(Bobbing, StaysBetweenItsLimitsAndTurnsAtEach) {
     EXPECT_LT(high, 2.0f);
     EXPECT_LT(low, 0.0f);
     EXPECT_GT(low, -1.5f);
+}
+
+TEST(SpareModelPieces, AGemPoolClonesHiddenGemsAndATwoPartModelWaitsInactive) {
+    World world;
+    GemColl pool(3);
+    pool.GemPF = SceneObject::Create("Gem");
+    pool.GemPF->SetPosition({5.0f, 1.0f, 5.0f});
+    pool.GemPF->SetEulerAngles({-70.0f, 0.0f, 0.0f});
+    pool.GemPF->AddComponent<MeshRenderer>();
+    pool.Initialize();
+    for (const Ref<SceneObject>& gem : pool.GemGOs) {
+        ASSERT_TRUE(gem);
+        EXPECT_NE(gem, pool.GemPF);
+        EXPECT_EQ(gem->position(), Vec3::Zero());
+        EXPECT_EQ(gem->rotation(), Quat::Identity());
+        EXPECT_FALSE(gem->GetComponent<MeshRenderer>()->enabled());
+    }
+
+    DEDGO model;
+    const std::vector<Mesh> meshes{MakePrimitiveMesh(PrimitiveType::Cube),
+                                   MakePrimitiveMesh(PrimitiveType::Sphere)};
+    const auto mat = std::make_shared<Material>("Ded");
+    model.Initialize(meshes, mat);
+    EXPECT_FALSE(model.MainDEDGO->activeSelf());
+    ASSERT_EQ(model.MainDEDGO->childCount(), 2u);
+    EXPECT_EQ(model.HeadGO->name(), "DEDHead");
+    EXPECT_EQ(model.BotGO->GetComponent<MeshFilter>()->mesh()->vertexCount(), meshes[1].vertexCount());
+    EXPECT_EQ(model.BotGO->GetComponent<MeshRenderer>()->sharedMaterial(), mat);
 }
 
 } // namespace
