@@ -1,7 +1,9 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/mazeactors/MazeActorsBench.h"
+#include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
@@ -18,6 +20,8 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
+    world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
 }
 
 } // namespace tw

@@ -25,6 +25,7 @@ constexpr int BenchLevel = 10;
 constexpr int PursuitSteps = 1000;
 constexpr int ScatterSteps = 400;
 constexpr Vec3 CloseUpOffset{1.3f, 1.3f, 2.2f};
+constexpr int FieldEveryFrames = 1200;
 
 std::shared_ptr<Material> Mat(World& world, const std::string& path) {
     return world.resources().Load<Material>(path);
@@ -55,6 +56,9 @@ public:
         ghost_->CreateTop();
         ghost_->CreateBottom();
         ghost_->CreateEye(0.1f, 1.0f, 1.0f);
+        ghost_->StasisMat = Mat(world, "Materials/Maze/Stasis1");
+        ghost_->StasisMat2 = Mat(world, "Materials/Maze/Stasis2");
+        ghost_->CreateStasisF();
         ghost_->CMM->ForceMoveToFirstMn();
         MainBallLo2c::MainBallGO = ghost_->GO;
         MainBallLo2c::CMovementRef = ghost_->CMM;
@@ -92,8 +96,11 @@ public:
     }
 
     void Update() override {
-        ghost_->UpdateChasePt();
-        ghost_->WaveBot();
+        ghost_->AnimateCalls();
+        // The field goes off every 20 s.
+        if (World::Current().time().frameCount % FieldEveryFrames == FieldEveryFrames / 2) {
+            ghost_->ActivateStasisField();
+        }
     }
 
     // With the setting "CloseUp" = 1 the camera looks at the ghost from close by, in front; with 2

@@ -13,12 +13,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "maze/play/ExplosionParticleSc2r.h"
+#include "maze/play/StasisDetectorCls.h"
 
 #include <memory>
 
 namespace tw {
 
-class EnemyMonoControlCls final : public ComponentOf<EnemyMonoControlCls> {
+class EnemyMonoControlCls final : public ComponentOf<EnemyMonoControlCls>, public EnemyKnockOut {
 public:
     static constexpr float KnockOutSeconds = 7.0f;
     static constexpr int DetectorLayer = 17;
@@ -26,8 +27,9 @@ public:
 
     void Update() override;
 
-    // Knocks the enemy out (again, restarting the 7 s, when it already is).
-    void InitiateDED();
+    // Knocks the enemy out (again, restarting the 7 s, when it already is); the stasis field's
+    // detector calls it.
+    void InitiateDED() override;
     // DedTIme = now. No caller in the game.
     void Reset();
 

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "maze/generation/MazeCreatorCls.h"
 #include "maze/play/ControlClass.h"
+#include "maze/play/IcosahedronControlCls.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,37 @@ TEST(GhostSway, TheTrailingPointClosesAFifteenthOfTheGapEachFrame) {
     EXPECT_EQ(g.ChasePt, Vec3(1.0f, 1.5f, 0.0f));
     g.UpdateChasePt();
     EXPECT_NEAR(g.ChasePt.x, 1.0f + 14.0f / 15.0f, 1e-5f);
+}
+
+TEST(GhostField, ReleasesOnlyWhenUpAndNoShowRuns) {
+    BuiltGhost t;
+    GhostCls& g = t.g();
+    g.StasisMat = std::make_shared<Material>("Stasis1");
+    g.StasisMat2 = std::make_shared<Material>("Stasis2");
+    g.CreateStasisF();
+    ASSERT_TRUE(g.IcoC);
+    IcosahedronControlCls& field = *g.IcoC;
+    EXPECT_EQ(field.MainGO->parent(), g.GhostGO.get());
+    EXPECT_EQ(field.MainGO->position(), g.GhostGO->position());
+
+    g.SMo->Status = 1;
+    g.ActivateStasisField();
+    EXPECT_EQ(field.Mode, IcosahedronControlCls::Off);
+
+    g.SMo->Status = 0;
+    g.ActivateStasisField();
+    EXPECT_EQ(field.Mode, IcosahedronControlCls::Grow);
+    EXPECT_TRUE(field.MainGO->activeInHierarchy());
+    // The ghost's frame work steps the show on; a release during it changes nothing.
+    int frames = 0;
+    while (field.Mode != IcosahedronControlCls::PanelsOut && frames < 600) {
+        t.world.RunFrame(1.0 / 60.0);
+        g.AnimateCalls();
+        ++frames;
+    }
+    ASSERT_EQ(field.Mode, IcosahedronControlCls::PanelsOut);
+    g.ActivateStasisField();
+    EXPECT_EQ(field.Mode, IcosahedronControlCls::PanelsOut);
 }
 
 } // namespace
