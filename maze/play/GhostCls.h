@@ -55,7 +55,7 @@ public:
     // The skirt and the bottom cover; needs CreateTop first.
     void CreateBottom();
     // Both eyes; returns the left one. The arguments have no effect.
-    Ref<SceneObject> CreateEye(float EyeRad, float XMult, float YMult);
+    Ref<SceneObject> CreateEye(float EyeRad = 0.0f, float XMult = 1.0f, float YMult = 1.0f);
     // The stasis field; needs the three field sounds and StasisMat, StasisMat2.
     void CreateStasisF();
     // Every frame: the trailing point, the skirt's sway and the field's step.
