@@ -3,6 +3,7 @@
 #include "content/ballcourse/BuildingBench.h"
 #include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
+#include "content/mazeactors/MazeActorsBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -19,6 +20,7 @@ void RegisterScenes(World& world) {
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
     world.RegisterScene({.name = "BuildingBench", .build = BuildBuildingBench});
     world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
