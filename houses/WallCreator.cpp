@@ -89,7 +89,7 @@ std::vector<Vec3> SlabOutline(const W3allCreatorPassVariables& PV, std::vector<s
 
 void AppendRecord(std::optional<V3ertTrisUVComb>& into, const M3eshVariblesCls& part) {
     if (!into) {
-        into.emplace(static_cast<int>(part.Verts.size()));
+        into = NewAccumulator(static_cast<int>(part.Verts.size()));
     }
     std::optional<std::span<const Vec2>> uv2;
     if (part.UV2s) {
@@ -100,7 +100,7 @@ void AppendRecord(std::optional<V3ertTrisUVComb>& into, const M3eshVariblesCls& 
 
 void AppendSwept(std::optional<V3ertTrisUVComb>& into, const V3ertTrisUVComb& part) {
     if (!into) {
-        into.emplace(part.VertCount);
+        into = NewAccumulator(part.VertCount);
     }
     into->AddMeshViaVTU(part);
 }
@@ -133,8 +133,8 @@ W3allUnit W3allCreator::CrMainWall(const W3allCreatorPassVariables& PV, float XO
     unit.InsPDR->Direction = PV.InsPtThicknessDir.Direction.normalized();
     unit.InsPDR->RotationAngle = PV.InsPtThicknessDir.RotationAngle;
     const int designSlots = DesignSlotsPerOpening * (PV.NoOfDoors + PV.NoOfWindows);
-    unit.DesignVTU.emplace(designSlots);
-    unit.GlassVTU.emplace(designSlots);
+    unit.DesignVTU = NewAccumulator(designSlots);
+    unit.GlassVTU = NewAccumulator(designSlots);
 
     std::vector<std::int32_t> SGS;
     const std::vector<Vec3> outline = SlabOutline(PV, SGS);

@@ -44,6 +44,11 @@ inline float UVDistance(Vec2 a, Vec2 b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
+// A new accumulator with room for n vertices; an empty one still grows when appended to.
+inline V3ertTrisUVComb NewAccumulator(int n) {
+    return V3ertTrisUVComb(n < 1 ? 1 : n);
+}
+
 // UV units per unit of length, measured on vertices 0 and 1; 1 when they coincide.
 float UVDensity(const V3ertTrisUVComb& mesh);
 

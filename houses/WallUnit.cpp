@@ -45,16 +45,24 @@ std::optional<std::span<const Vec2>> UV2Of(const M3eshVariblesCls& record) {
 
 void Append(std::optional<V3ertTrisUVComb>& into, const M3eshVariblesCls& part, int capacity) {
     if (!into) {
-        into.emplace(capacity);
+        into = NewAccumulator(capacity);
     }
     into->AddMesh(part.Verts, part.Tris, part.UVs, UV2Of(part));
 }
 
 void Append(std::optional<V3ertTrisUVComb>& into, const V3ertTrisUVComb& part) {
     if (!into) {
-        into.emplace(2 * part.VertCount);
+        into = NewAccumulator(2 * part.VertCount);
     }
     into->AddMeshViaVTU(part);
+}
+
+// A copy turned by t degrees about up and moved; an empty mesh stays empty.
+V3ertTrisUVComb Placed(const V3ertTrisUVComb& mesh, Vec3 offset, float t) {
+    if (mesh.VertCount == 0) {
+        return NewAccumulator(0);
+    }
+    return mesh.GetModifiedMeshVTU(offset, 0, 0, t);
 }
 
 void AppendAll(VertexList& into, const VertexList& from) {
@@ -71,14 +79,14 @@ void W3allUnit::CopyW3allUnit(const W3allUnit& WUC, std::span<const P3osDirRot> 
     const float turn = InsertionTurn(WUC, Flattened(at.Direction));
     const float t = Degrees(turn);
 
-    WallVTU.emplace(2 * WUC.WallVTU->VertCount);
+    WallVTU = NewAccumulator(2 * WUC.WallVTU->VertCount);
     WallVTU->AddMeshViaVTU(WUC.WallVTU->GetModifiedMeshVTU(at.Position, 0, 0, t));
     if (WUC.DesignVTU) {
         DesignVTU.reset();
-        Append(DesignVTU, WUC.DesignVTU->GetModifiedMeshVTU(at.Position, 0, 0, t));
+        Append(DesignVTU, Placed(*WUC.DesignVTU, at.Position, t));
         if (WUC.GlassVTU && WUC.GlassVTU->VertCount > 0) {
             GlassVTU.reset();
-            Append(GlassVTU, WUC.GlassVTU->GetModifiedMeshVTU(at.Position, 0, 0, t));
+            Append(GlassVTU, Placed(*WUC.GlassVTU, at.Position, t));
         }
     }
     // The copy keeps the template's vertex numbers.
@@ -164,8 +172,12 @@ void W3allUnit::AppendDesign(const W3allUnit& SWU, Vec3 Offset, float TurnDeg) {
         return;
     }
     // A wall started by a unit without a design gets its accumulator on demand.
-    Append(DesignVTU, SWU.DesignVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f),
-           2 * SWU.DesignVTU->VertCount);
+    if (!DesignVTU) {
+        DesignVTU = NewAccumulator(2 * SWU.DesignVTU->VertCount);
+    }
+    if (SWU.DesignVTU->VertCount > 0) {
+        Append(DesignVTU, SWU.DesignVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f), 0);
+    }
     if (SWU.GlassVTU && SWU.GlassVTU->VertCount > 0) {
         Append(GlassVTU, SWU.GlassVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f),
                NewGlassCapacity);
@@ -208,14 +220,14 @@ void W3allUnit::AddWU(const W3allUnit& WUC, const P3osDirRot& InsPDRV,
     }
     WallVTU->AddMeshViaVTU(copy);
     if (WUC.DesignVTU) {
-        Append(DesignVTU, WUC.DesignVTU->GetModifiedMeshVTU(InsPDRV.Position, 0, 0, t));
+        Append(DesignVTU, Placed(*WUC.DesignVTU, InsPDRV.Position, t));
     }
 }
 
 void W3allUnit::AddVTUForGlassMVC(std::span<const Vec3> V3s, std::span<const std::int32_t> Trs,
                                   std::span<const Vec2> UVs, std::span<const Vec2> UV2s) {
     if (!GlassVTU) {
-        GlassVTU.emplace(6 * static_cast<int>(V3s.size()));
+        GlassVTU = NewAccumulator(6 * static_cast<int>(V3s.size()));
     }
     GlassVTU->AddMesh(V3s, Trs, UVs, UV2s);
 }
