@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/benches/PhysicsBench.h"
+#include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -18,6 +19,8 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
+    world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
+    world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
 }
 
 } // namespace tw
