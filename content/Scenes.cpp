@@ -1,8 +1,10 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
@@ -18,6 +20,8 @@ void RegisterScenes(World& world) {
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
     world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
