@@ -4,6 +4,8 @@
 #include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/mazeactors/MazeActorsBench.h"
+#include "content/devtools/BenchScenes.h"
+#include "content/houses/HouseBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -24,6 +26,9 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
     world.RegisterScene({.name = "BuildingBench", .build = BuildBuildingBench});
     world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
+    world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
+    world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
+    world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
 }
 
 } // namespace tw
