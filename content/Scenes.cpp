@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/EndlessChain.h"
 #include "content/benches/PhysicsBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -16,6 +17,7 @@ void RegisterScenes(World& world) {
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
 }
 
 } // namespace tw
