@@ -72,6 +72,21 @@ public:
     int count = 0;
 };
 
+// The ball of the course: radius 0.05, mass 2, spin limited to 12 rad/s, on layer 8.
+inline Ref<SceneObject> TestBall(Vec3 position) {
+    auto ball = SceneObject::Create("MainBall");
+    ball->SetLayer(8);
+    ball->SetPosition(position);
+    ball->AddComponent<SphereCollider>()->SetRadius(BallRadius);
+    auto body = ball->AddComponent<Rigidbody>();
+    body->SetMass(BallMass);
+    body->SetDrag(0.0f);
+    body->SetAngularDrag(0.05f);
+    body->SetMaxAngularVelocity(12.0f);
+    body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    return ball;
+}
+
 class PieceFixture : public ::testing::Test, public FrameDriver {
 protected:
     static WorldServices Services() {
@@ -89,19 +104,7 @@ protected:
         world.time().fixedDeltaTime = 0.003f;
     }
 
-    Ref<SceneObject> Ball(Vec3 position) {
-        auto ball = SceneObject::Create("MainBall");
-        ball->SetLayer(8);
-        ball->SetPosition(position);
-        ball->AddComponent<SphereCollider>()->SetRadius(BallRadius);
-        auto body = ball->AddComponent<Rigidbody>();
-        body->SetMass(BallMass);
-        body->SetDrag(0.0f);
-        body->SetAngularDrag(0.05f);
-        body->SetMaxAngularVelocity(12.0f);
-        body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
-        return ball;
-    }
+    Ref<SceneObject> Ball(Vec3 position) { return TestBall(position); }
 
     // The highest the ball gets within the given game seconds.
     float Apex(const Ref<SceneObject>& ball, float seconds) {
