@@ -103,8 +103,8 @@ inline RunOutcome PlayOnce(const std::function<UnitLayout()>& build, const Press
 }
 
 // The press frames, from first to last in steps, that bring the ball to the given exit alive.
-inline std::vector<int> WinningPresses(const std::function<UnitLayout()>& build, int exit, int first, int last,
-                                       int step, int heldFrames, int maxFrames) {
+inline std::vector<int> WinningPresses(const std::function<UnitLayout()>& build, int exit, int first,
+                                       int last, int step, int heldFrames, int maxFrames) {
     std::vector<int> winners;
     for (int down = first; down <= last; down += step) {
         if (PlayOnce(build, {down, heldFrames, {}}, maxFrames).exit == exit) {

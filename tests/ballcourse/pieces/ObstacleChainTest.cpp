@@ -2,8 +2,8 @@
 // the oldest once the ball is far from its exit, waits on units without an exit, and removes the
 // first unit's objects only when there is one.
 
-#include "PieceFixture.h"
 #include "ballcourse/pieces/ObstacleChain.h"
+#include "PieceFixture.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
 #include "ballcourse/shell/MainBallLoc.h"
 
