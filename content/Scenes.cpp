@@ -2,6 +2,7 @@
 
 #include "content/ballcourse/BuildingBench.h"
 #include "content/ballcourse/ShellBench.h"
+#include "content/ballcourse/EndlessChain.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
@@ -29,6 +30,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
+    world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
 }
 
 } // namespace tw
