@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/Prefabs.h"
 #include "content/benches/PhysicsBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -14,6 +15,7 @@ void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
 }
