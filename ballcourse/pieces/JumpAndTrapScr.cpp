@@ -169,7 +169,10 @@ void JumpAndTrapScr::SetPlatformJT(const PosDir& SPD, float PathSlope, float Bot
         World::Current().resources().Load<ObjectTemplate>("Prefabs/TrapDoorS");
     if (door) {
         TrapDoorGo = door->Instantiate();
-        TrapDoorGo->SetPositionAndRotation(BaseO3d->HingeLocation, turn);
+        // Turned to the heading and then tilted up by the track's slope about the hinge: left
+        // level on a rising track, the panel would start inside the exit block and be thrown open.
+        const Quat tilt = Quat::AngleAxis(std::atan(PathSlope) * 180.0f / 3.1415927f, {0.0f, 0.0f, 1.0f});
+        TrapDoorGo->SetPositionAndRotation(BaseO3d->HingeLocation, turn * tilt);
         TrapDoorGo->SetLayer(BallCourseLayers::TrapDoors);
         TrapDoorGo->AddComponent<HingeJoint>()->SetAxis({0.0f, 0.0f, 1.0f});
     }
