@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/PieceGallery.h"
 #include "content/ballcourse/Prefabs.h"
 #include "content/benches/PhysicsBench.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
     RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
 }
 
 } // namespace tw
