@@ -3,6 +3,8 @@
 #include "content/ballcourse/BuildingBench.h"
 #include "content/ballcourse/ShellBench.h"
 #include "content/ballcourse/EndlessChain.h"
+#include "content/ballcourse/PieceGallery.h"
+#include "content/ballcourse/Prefabs.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
@@ -21,6 +23,7 @@ void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
@@ -31,6 +34,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
+    world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
 }
 
 } // namespace tw
