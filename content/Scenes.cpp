@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/benches/PhysicsBench.h"
+#include "content/maze/SampleScene.h"
 
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
@@ -16,6 +17,8 @@ void RegisterScenes(World& world) {
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene(
+        {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
 
 } // namespace tw

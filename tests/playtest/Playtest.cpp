@@ -2,6 +2,7 @@
 // reports the run as one JSON object on its last line. See DESIGN.md, "Commands".
 
 #include "content/Scenes.h"
+#include "content/maze/SampleScene.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
@@ -12,6 +13,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/playtest/InputScript.h"
+#include "tests/playtest/MazeAutoplay.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -197,7 +199,10 @@ int Run(const Options& options) {
             return Fail(options.inputFile + ": " + e.what());
         }
     }
-    if (options.autoplay) {
+    std::optional<MazeAutoplay> mazePlayer;
+    if (options.autoplay && options.scene == MazeSceneName) {
+        mazePlayer.emplace();
+    } else if (options.autoplay) {
         return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
     }
     const auto size = ParseSize(options.size);
@@ -230,7 +235,8 @@ int Run(const Options& options) {
     std::int64_t frame = 0;
     const std::int64_t stepsBefore = world.time().stepCount;
     for (; frame < options.frames; ++frame) {
-        for (InputEvent& event : script.EventsAt(frame)) {
+        std::vector<InputEvent> events = mazePlayer ? mazePlayer->EventsFor(world) : script.EventsAt(frame);
+        for (InputEvent& event : events) {
             played.Add(frame, event);
             world.input().Queue(std::move(event));
         }
