@@ -17,7 +17,7 @@
 #include "maze/play/CameraAndEffects.h"
 #include "maze/play/GameWorld.h"
 #include "maze/play/RewardedAdScr2.h"
-#include "maze/play/StasisField.h"
+#include "maze/play/StasisDetectorCls.h"
 
 #include <memory>
 #include <string>
