@@ -25,8 +25,11 @@ constexpr float LateTurnReach = 0.7f;
 // Within this distance an awake enemy is worth the stasis field.
 constexpr float FieldReach = 2.5f;
 // Extra cost of a node next to an awake enemy, and of the node it holds.
-constexpr int NearEnemyCost = 12;
-constexpr int EnemyNodeCost = 60;
+constexpr float NearEnemyCost = 12.0f;
+constexpr float EnemyNodeCost = 60.0f;
+// World units per link, and what turning round costs, in links: enough to stop dithering.
+constexpr float LinkLength = 4.0f;
+constexpr float ReversalCost = 1.5f;
 
 InputEvent Key(InputEvent::Kind kind, const char* key) {
     InputEvent e;
@@ -54,18 +57,34 @@ struct Level {
     std::vector<const CharacterEnemyMovement*> enemies; // awake ones
 };
 
-// Dijkstra from start: the side to leave start by, towards the cheapest node with a gem left.
-int WayToGem(const Level& level, std::int64_t start) {
-    std::unordered_set<std::int64_t> gems;
+bool GemLeftOn(const Level& level, std::int64_t node) {
     for (std::int64_t i = 1; i < level.graph.NoOfItems; ++i) {
         const auto position = static_cast<std::size_t>(i);
-        const std::int64_t node = level.graph.ItemVal[position];
-        if (level.graph.Node(node).CreateDiamond && position < level.gw.GemWasRemoved.size() &&
-            !level.gw.GemWasRemoved[position]) {
+        if (level.graph.ItemVal[position] == node) {
+            return level.graph.Node(node).CreateDiamond && position < level.gw.GemWasRemoved.size() &&
+                   !level.gw.GemWasRemoved[position];
+        }
+    }
+    return false;
+}
+
+// Where to go: from the node ahead, or back through the node behind.
+struct Way {
+    bool back = false; // reverse now
+    int side = -1;     // else the side to leave the node ahead by
+};
+
+// Dijkstra from the two ends of the link travelled (a resting ghost has one), each seeded with
+// the distance to it in links, towards the cheapest node with a gem left.
+Way WayToGem(const Level& level, std::int64_t ahead, float toAhead, std::int64_t behind, float toBehind) {
+    std::unordered_set<std::int64_t> gems;
+    for (std::int64_t i = 1; i < level.graph.NoOfItems; ++i) {
+        const std::int64_t node = level.graph.ItemVal[static_cast<std::size_t>(i)];
+        if (node != ahead && node != behind && GemLeftOn(level, node)) {
             gems.insert(node);
         }
     }
-    std::unordered_map<std::int64_t, int> cost;
+    std::unordered_map<std::int64_t, float> cost;
     for (const CharacterEnemyMovement* enemy : level.enemies) {
         for (const std::int64_t held : {enemy->SMN, enemy->EMN}) {
             if (held < 0) {
@@ -80,36 +99,46 @@ int WayToGem(const Level& level, std::int64_t start) {
             }
         }
     }
-    using Entry = std::pair<int, std::int64_t>;
+    auto costOf = [&](std::int64_t node) {
+        return cost.contains(node) ? cost[node] : 0.0f;
+    };
+    struct Reach {
+        float d;
+        bool back;
+        int side;
+    };
+    using Entry = std::pair<float, std::int64_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    std::unordered_map<std::int64_t, int> best;
-    std::unordered_map<std::int64_t, int> firstSide;
-    best[start] = 0;
-    firstSide[start] = -1;
-    open.push({0, start});
+    std::unordered_map<std::int64_t, Reach> best;
+    best[ahead] = {toAhead + costOf(ahead), false, -1};
+    open.push({best[ahead].d, ahead});
+    if (behind >= 0 && behind != ahead) {
+        best[behind] = {toBehind + costOf(behind), true, -1};
+        open.push({best[behind].d, behind});
+    }
     while (!open.empty()) {
         const auto [d, node] = open.top();
         open.pop();
-        if (d > best[node]) {
+        if (d > best[node].d) {
             continue;
         }
-        if (node != start && gems.contains(node)) {
-            return firstSide[node];
+        if (gems.contains(node)) {
+            return {best[node].back, best[node].side};
         }
         for (int side = 0; side < MazeSides::NoOfXZSides; ++side) {
             const std::int64_t next = level.graph.Node(node).Conn[static_cast<std::size_t>(side)].No;
             if (next < 0) {
                 continue;
             }
-            const int nd = d + 1 + (cost.contains(next) ? cost[next] : 0);
-            if (!best.contains(next) || nd < best[next]) {
-                best[next] = nd;
-                firstSide[next] = node == start ? side : firstSide[node];
+            const float nd = d + 1.0f + costOf(next);
+            if (!best.contains(next) || nd < best[next].d) {
+                const Reach& from = best[node];
+                best[next] = {nd, from.back, node == ahead ? side : from.side};
                 open.push({nd, next});
             }
         }
     }
-    return -1;
+    return {};
 }
 
 std::optional<Vec2> ButtonCentre(World& world, std::string_view name) {
@@ -158,17 +187,30 @@ std::vector<InputEvent> MazeAutoplay::EventsFor(World& world) {
         pendingRelease_.push_back(Key(InputEvent::Kind::KeyUp, "space"));
         return {Key(InputEvent::Kind::KeyDown, "space")};
     }
-    // The node where the next choice is made: the end of the link that the ghost is heading for
-    // (after a reversal, its start), or the node where it rests.
+    // The node the ghost is heading for (after a reversal, the link's start) and the one behind
+    // it; a resting ghost stands on both.
     const bool moving = ghost->CurrDir != -1;
     const bool towardsEnd = Vec3::Dot(ghost->MovementV3, ghost->EPt - here) >= 0.0f;
-    const std::int64_t decision = !moving || towardsEnd ? ghost->EMN : ghost->SMN;
-    const Vec3 behind = towardsEnd ? ghost->SPt : ghost->EPt;
-    if (decision < 0 || (moving && Distance(here, behind) < LateTurnReach)) {
+    const std::int64_t ahead = !moving || towardsEnd ? ghost->EMN : ghost->SMN;
+    const std::int64_t behind = !moving ? -1 : towardsEnd ? ghost->SMN : ghost->EMN;
+    const Vec3 aheadAt = level.graph.Node(ahead).PathPos;
+    const Vec3 behindAt = behind >= 0 ? level.graph.Node(behind).PathPos : here;
+    if (ahead < 0 || (moving && Distance(here, behindAt) < LateTurnReach)) {
         return {};
     }
-    const int side = WayToGem(level, decision);
-    if (side < 0 || (moving && ghost->NextDir == side)) {
+    Way way = WayToGem(level, ahead, Distance(here, aheadAt) / LinkLength, behind,
+                       Distance(here, behindAt) / LinkLength + ReversalCost);
+    // A gem ahead is worth reaching first: plan onwards from it instead of turning round.
+    if (way.back && GemLeftOn(level, ahead)) {
+        way = WayToGem(level, ahead, 0.0f, -1, 0.0f);
+    }
+    int side = way.side;
+    if (way.back) {
+        side = CharacterMainMovement::OppSide(ghost->CurrDir);
+    } else if (side < 0 || (moving && (ghost->NextDir == side ||
+                                       side == CharacterMainMovement::OppSide(ghost->CurrDir)))) {
+        // Coming back the same way is asked for only once the ghost stands on the node: given
+        // earlier it would turn the ghost round at once.
         return {};
     }
     pendingRelease_.push_back(Key(InputEvent::Kind::KeyUp, KeyOfSide[static_cast<std::size_t>(side)]));
