@@ -14,10 +14,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "maze/play/CameraAndEffects.h"
+#include "maze/play/ExplosionParticleSc2r.h"
 #include "maze/play/GameWorld.h"
 #include "maze/play/RewardedAdScr2.h"
 #include "maze/play/StasisDetectorCls.h"
+#include "maze/play/TargetAndMoveRoutin2e.h"
 
 #include <memory>
 #include <string>

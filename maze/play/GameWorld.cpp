@@ -3,13 +3,14 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "maze/play/CameraAndEffects.h"
 #include "maze/play/ChangeLevelUIControl.h"
 #include "maze/play/EnemyCls.h"
 #include "maze/play/GhostCls.h"
+#include "maze/play/IcosahedronControlCls.h"
 #include "maze/play/MazeConfig.h"
 #include "maze/play/MazeSettings.h"
 #include "maze/play/RewardedAdScr2.h"
+#include "maze/play/TargetAndMoveRoutin2e.h"
 
 #include <algorithm>
 #include <stdexcept>

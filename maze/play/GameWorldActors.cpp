@@ -10,9 +10,13 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "maze/play/CameraAndEffects.h"
 #include "maze/play/EnemyCls.h"
+#include "maze/play/ExplosionParticleSc2r.h"
 #include "maze/play/GhostCls.h"
+#include "maze/play/IcosahedronControlCls.h"
+#include "maze/play/MainBallLo2c.h"
+#include "maze/play/RiseAndShrinkAnimation.h"
+#include "maze/play/TargetAndMoveRoutin2e.h"
 
 #include <array>
 

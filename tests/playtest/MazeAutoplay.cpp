@@ -2,8 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "maze/play/CharacterEnemyMovement.h"
 #include "maze/play/CharacterMainMovement.h"
-#include "maze/play/EnemyCls.h"
+#include "maze/play/EnemyMonoControlCls.h"
 #include "maze/play/GameWorld.h"
 
 #include <array>

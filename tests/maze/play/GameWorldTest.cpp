@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "maze/play/EnemyCls.h"
 #include "maze/play/GhostCls.h"
+#include "maze/play/IcosahedronControlCls.h"
 #include "maze/play/MazeSettings.h"
 #include "tests/maze/play/MazeSceneFixture.h"
 
