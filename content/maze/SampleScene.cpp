@@ -2,6 +2,7 @@
 
 #include "content/maze/GemMesh.h"
 #include "content/maze/MazeInterface.h"
+#include "content/maze/MazeLook.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -89,10 +90,10 @@ void BuildSampleScene(World& world) {
     gw->OverpassMat = Mat(world, "Materials/Maze/Overpass");
     gw->WallColMat = Mat(world, "Materials/Maze/Atlas");
     gw->MatForGhost = Mat(world, "Materials/Maze/Ghost");
-    gw->EyeWhiteMat = Mat(world, "Materials/Maze/EyeWhite");
+    gw->EyeWhiteMat = MakeGhostEyeMaterial();
     gw->EnemyEyeMat = Mat(world, "Materials/Maze/EnemyEye");
     for (std::size_t k = 0; k < gw->EnemyMat.size(); ++k) {
-        gw->EnemyMat[k] = Mat(world, "Materials/Maze/Enemy" + std::to_string(k + 1));
+        gw->EnemyMat[k] = MakeEnemyMaterial(static_cast<int>(k));
     }
     gw->TransparentMaterial = Mat(world, "Materials/Maze/Transparent");
     gw->StasisMat = Mat(world, "Materials/Maze/Stasis1");
