@@ -9,6 +9,7 @@
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/maze/SampleScene.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -35,6 +36,8 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene(
+        {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
 
 } // namespace tw
