@@ -6,10 +6,11 @@
 #include "content/ballcourse/CourseShell.h"
 #include "content/materials/MaterialLibrary.h"
 #include "engine/core/World.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tw {
@@ -26,29 +27,58 @@ constexpr Vec3 MarkerSize{0.4f, 0.4f, 0.4f};
 // The empty level's ball rests on a short flat path.
 constexpr Vec3 EmptyStart{0.08f, 0.05f, 0.0f};
 
-// The builder's loading text in the middle of the screen, showing the scene's initial text.
+// The builder's loading text in the middle of the screen, showing the scene's initial text. The
+// builder hides the text's own object.
 Ref<Text> BuildLoadingText(const CourseShell& shell) {
-    auto panel = SceneObject::Create("BuildLoading");
-    panel->SetParent(shell.canvas.get(), false);
-    auto rect = panel->AddComponent<RectTransform>();
+    auto label = SceneObject::Create("BuildLoading");
+    label->SetParent(shell.canvas.get(), false);
+    auto rect = label->AddComponent<RectTransform>();
     rect->SetAnchors({0.5f, 0.5f});
     rect->SetSizeDelta({200.0f, 40.0f});
-    auto face = panel->AddComponent<Image>();
-    face->SetColor(Color::Hex(palette::Ink, 0.78f));
-    face->SetShape(ImageShape::Rounded);
-    face->SetCornerRadius(14.0f);
-    auto label = SceneObject::Create("LoadingText");
-    label->SetParent(panel.get(), false);
-    auto labelRect = label->AddComponent<RectTransform>();
-    labelRect->SetAnchorMin({0.0f, 0.0f});
-    labelRect->SetAnchorMax({1.0f, 1.0f});
     auto text = label->AddComponent<Text>();
     text->SetText("LOADING...");
-    text->SetFontSize(18);
+    text->SetFontSize(20);
+    text->SetBold(true);
+    text->SetShadow(true);
     text->SetColor(Color::Hex(palette::Cream));
     text->SetAlignment(TextAnchor::MiddleCenter);
     return text;
 }
+
+// With the setting "RandomLevelView" at 1 the camera leaves the ball once the track is built and
+// looks down on the whole course, for looking the layout over.
+class CourseOverview final : public ComponentOf<CourseOverview> {
+public:
+    void LateUpdate() override {
+        if (placed_ || !Driver || Driver->object().activeSelf()) {
+            return;
+        }
+        placed_ = true;
+        const ObsListRLC& list = *Driver->Olist;
+        Vec3 low = list.MainPathV3[0];
+        Vec3 high = low;
+        for (std::int32_t k = 0; k < list.NoOfMPV3; ++k) {
+            low = Vec3::Min(low, list.MainPathV3.at(static_cast<std::size_t>(k)));
+            high = Vec3::Max(high, list.MainPathV3.at(static_cast<std::size_t>(k)));
+        }
+        const Vec3 centre = (low + high) * 0.5f;
+        const float span = std::max(Vec3::Distance(low, high), 6.0f);
+        if (Follow) {
+            Follow->SetEnabled(false);
+        }
+        object().SetPosition(centre + Vec3(-0.35f * span, 0.75f * span, -0.9f * span));
+        object().LookAt(centre);
+        if (auto camera = object().GetComponent<Camera>()) {
+            camera->SetFarClipPlane(10.0f * span);
+        }
+    }
+
+    Ref<RandomLevelCreator> Driver;
+    Ref<TargetAndMoveRoutine> Follow;
+
+private:
+    bool placed_ = false;
+};
 
 } // namespace
 
@@ -75,6 +105,11 @@ void BuildRandomLevel(World& world) {
     driver->CheckPtGO = shell.firstCheckPoint;
     driver->FinishCheckPoint = finishHolder;
     driver->CamOffsetGo = marker;
+    if (world.settings().GetInt("RandomLevelView", 0) == 1 && shell.cameraObject) {
+        auto overview = shell.cameraObject->AddComponent<CourseOverview>();
+        overview->Driver = driver;
+        overview->Follow = shell.camera;
+    }
 }
 
 void BuildEmptyLevel(World& world) {
