@@ -1,7 +1,9 @@
 #include "content/Scenes.h"
 
 #include "content/ballcourse/EndlessChain.h"
+#include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
+#include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
@@ -17,6 +19,8 @@ void RegisterScenes(World& world) {
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
 }
 
