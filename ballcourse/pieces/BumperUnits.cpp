@@ -50,12 +50,6 @@ bool VerticalStartWall(std::int64_t FromObstType, bool VerticalSWall) {
     return VerticalSWall;
 }
 
-template <class Piece> void DeleteIfBuilt(const std::shared_ptr<Piece>& piece) {
-    if (piece) {
-        piece->DeleteGOs();
-    }
-}
-
 } // namespace
 
 BumperOPS::BumperOPS() {

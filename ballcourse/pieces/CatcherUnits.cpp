@@ -12,12 +12,6 @@ using namespace units;
 
 namespace {
 
-template <class Piece> void DeleteIfBuilt(const std::shared_ptr<Piece>& piece) {
-    if (piece) {
-        piece->DeleteGOs();
-    }
-}
-
 bool LeavesThroughOpening(const ObstaclePlaceHolder& unit) {
     return OneOf(unit.ObsTypeNo, {5, 6}) && unit.OutMode == 1;
 }
