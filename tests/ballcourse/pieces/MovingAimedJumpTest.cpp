@@ -92,8 +92,8 @@ TEST(AimedJumpRun, AHeldPressOfTheRightLengthReachesEveryCatchBedsExit) {
     };
     for (const Vec3 h : Headings) {
         for (const Case& k : {Case{1, {28, 144}}, Case{2, {32, 140}}, Case{3, {124}}}) {
-            const auto build = [bed = k.bed] {
-                return AimedJumpAt(Headings[0], bed);
+            const auto build = [h, bed = k.bed] {
+                return AimedJumpAt(h, bed);
             };
             EXPECT_EQ(PlayOnce(build, {}, 1500).exit, -1) << "the ball waits in the box";
             for (const int held : k.held) {
