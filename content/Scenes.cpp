@@ -2,7 +2,9 @@
 
 #include "content/ballcourse/PieceGallery.h"
 #include "content/ballcourse/Prefabs.h"
+#include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
+#include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
@@ -19,6 +21,8 @@ void RegisterScenes(World& world) {
     RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
 }
 

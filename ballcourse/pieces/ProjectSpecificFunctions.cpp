@@ -57,8 +57,12 @@ void ProjectSpecificFunctions::AddKickTrigger(SceneObject& bumper, float LengthV
     trigger->SetSize({LengthV, KickZoneHeight, WidthV});
     trigger->SetCenter({0.0f, KickZoneLift, 0.0f});
     trigger->SetIsTrigger(true);
-    trigger->SetSharedMaterial(
-        World::Current().resources().Load<PhysicsMaterial>("Materials/" + BumperPhysicsMat));
+    // "-" names no resource: the default material, without asking the resources for a path that
+    // cannot exist (a missing resource counts as a content error).
+    if (BumperPhysicsMat != NoBumperPhysicsMaterial) {
+        trigger->SetSharedMaterial(
+            World::Current().resources().Load<PhysicsMaterial>("Materials/" + BumperPhysicsMat));
+    }
 }
 
 Ref<SceneObject> ProjectSpecificFunctions::CreateBumper(float LengthV, float WidthV,

@@ -13,8 +13,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tw {
+
+// The bumper physics-material name that stands for none.
+inline constexpr std::string_view NoBumperPhysicsMaterial = "-";
 
 class ProjectSpecificFunctions {
 public:

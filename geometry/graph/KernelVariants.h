@@ -9,6 +9,7 @@
 #include "geometry/foundations/maths/M3iscFunctions.h"
 #include "geometry/foundations/maths/MiscFunction2s.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
+#include "geometry/foundations/maths/SegmentProximity.h"
 
 #include <algorithm>
 
@@ -62,33 +63,10 @@ template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Toler
 
 namespace tw {
 
-// False only when the two segments cannot meet within Margin: their boxes, each grown by Margin,
-// do not overlap. A point that the kernel finds on a segment within a tolerance lies in that
-// segment's box grown by the tolerance, so the crossing tests below skip only pairs that they
-// would reject anyway.
-inline bool SegmentBoxesOverlap(Vec3 a1, Vec3 a2, Vec3 b1, Vec3 b2, float Margin) {
-    for (int axis = 0; axis < 3; ++axis) {
-        const float aLo = std::min(a1[axis], a2[axis]) - Margin;
-        const float aHi = std::max(a1[axis], a2[axis]) + Margin;
-        const float bLo = std::min(b1[axis], b2[axis]) - Margin;
-        const float bHi = std::max(b1[axis], b2[axis]) + Margin;
-        if (aHi < bLo || bHi < aLo) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The smallest distance between two segments, in double precision.
-double SegmentSegmentDistance(Vec3 a1, Vec3 a2, Vec3 b1, Vec3 b2);
-
 // The kernel's crossing test of two segments (LineLineCheckSamePlaneExcludeEndPtEndPtConn), after
-// two quick rejections: a meeting point within 0.001 of both segments needs their boxes to overlap
-// and the segments to come within 0.002 of each other. Pairs farther apart (0.005, to spare
-// rounding) never cross and skip the test's bisections.
+// the quick rejections of SegmentProximity.h.
 template <class V> bool SegmentsCross(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
-    if (!SegmentBoxesOverlap(v1s, v1e, v2s, v2e, 0.002f) ||
-        SegmentSegmentDistance(v1s, v1e, v2s, v2e) > 0.005) {
+    if (SegmentsNeverCross(v1s, v1e, v2s, v2e)) {
         return false;
     }
     return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);

@@ -12,7 +12,9 @@ void GraphNode::AddConnection(std::int64_t LinkNo) {
             return;
         }
     }
-    if (NoOfConnections + 1 >= static_cast<std::int64_t>(ConnectionList.size())) {
+    if (ConnectionList.empty()) {
+        ConnectionList.resize(InitialSlots, 0);
+    } else if (NoOfConnections + 1 >= static_cast<std::int64_t>(ConnectionList.size())) {
         ConnectionList.resize(ConnectionList.size() + GrowthSlots, 0);
     }
     ConnectionList[static_cast<std::size_t>(NoOfConnections)] = LinkNo;
@@ -34,6 +36,9 @@ std::int64_t GraphNode::GetNextConnectedLink(std::int64_t ReferenceLink) const {
 
 void GraphNode::SetVal(Vec3 ptVar, std::int64_t LinkNo) {
     pt = ptVar;
+    if (ConnectionList.empty()) {
+        ConnectionList.resize(InitialSlots, 0);
+    }
     ConnectionList.at(static_cast<std::size_t>(NoOfConnections)) = LinkNo;
     NoOfConnections += 1;
 }

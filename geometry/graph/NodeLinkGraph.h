@@ -29,7 +29,9 @@ struct GraphNode {
     static constexpr std::int64_t GrowthSlots = 20;
 
     std::int64_t NoOfConnections = 0;
-    std::vector<std::int64_t> ConnectionList = std::vector<std::int64_t>(InitialSlots, 0);
+    // Its InitialSlots are made on the first connection: graphs reserve many more nodes than they
+    // use, and the slots past NoOfConnections are never read.
+    std::vector<std::int64_t> ConnectionList;
     Vec3 pt;
 
     // Stores LinkNo unless it is listed already, growing the list by 20 slots when full.

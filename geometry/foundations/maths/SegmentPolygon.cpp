@@ -2,6 +2,7 @@
 
 #include "geometry/foundations/containers/SimpleLinkedArrayLisst.h"
 #include "geometry/foundations/maths/GeometryLibrary.h"
+#include "geometry/foundations/maths/SegmentProximity.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -283,12 +284,14 @@ bool SegmentPolygon<V>::LineSCrossedPolyExcludeEndPts(Vec3 SV, Vec3 EV, std::spa
         const Vec3 a = PolyVs[k];
         const Vec3 b = lastOfLoop ? PolyVs[SubGroupStarts[loop]] : PolyVs[k + 1];
         Vec3 x;
-        if (Lib::LineLineCheckSamePlaneExcludeEndPtEndPtConn(SV, EV, a, b, x)) {
+        if (!SegmentsNeverCross(SV, EV, a, b) &&
+            Lib::LineLineCheckSamePlaneExcludeEndPtEndPtConn(SV, EV, a, b, x)) {
             return true;
         }
-        if (Lib::PointLineCheck3dV2(a, SV, EV, V::OnEdgeTolerance) &&
-            static_cast<double>(Vec3::Distance(a, SV)) < 0.001 &&
-            static_cast<double>(Vec3::Distance(a, EV)) < 0.001) {
+        // The terms are pure; the cheap distances run first.
+        if (static_cast<double>(Vec3::Distance(a, SV)) < 0.001 &&
+            static_cast<double>(Vec3::Distance(a, EV)) < 0.001 &&
+            Lib::PointLineCheck3dV2(a, SV, EV, V::OnEdgeTolerance)) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 // time scale and physics step, the ball of radius 0.05 and mass 2, and helpers that run frames
 // and read meshes back.
 
+#include "ballcourse/shell/CoursePhysics.h"
 #include "engine/core/Input.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Random.h"
@@ -25,8 +26,8 @@
 
 namespace tw::test {
 
-inline constexpr float BallRadius = 0.05f;
-inline constexpr float BallMass = 2.0f;
+inline constexpr float BallRadius = CoursePhysics::BallRadius;
+inline constexpr float BallMass = CoursePhysics::BallMass;
 inline std::string Str(Vec3 v) {
     std::ostringstream text;
     text << "(" << v.x << ", " << v.y << ", " << v.z << ")";
@@ -85,21 +86,15 @@ protected:
     PhysicsWorld physics{world};
 
     PieceFixture() {
-        world.time().timeScale = 0.75f;
-        world.time().fixedDeltaTime = 0.003f;
+        world.time().timeScale = CoursePhysics::TimeScale;
+        world.time().fixedDeltaTime = CoursePhysics::Step;
     }
 
     Ref<SceneObject> Ball(Vec3 position) {
         auto ball = SceneObject::Create("MainBall");
         ball->SetLayer(8);
         ball->SetPosition(position);
-        ball->AddComponent<SphereCollider>()->SetRadius(BallRadius);
-        auto body = ball->AddComponent<Rigidbody>();
-        body->SetMass(BallMass);
-        body->SetDrag(0.0f);
-        body->SetAngularDrag(0.05f);
-        body->SetMaxAngularVelocity(12.0f);
-        body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+        AddCourseBallPhysics(*ball);
         return ball;
     }
 

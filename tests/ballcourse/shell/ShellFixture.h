@@ -5,6 +5,7 @@
 // with its interface objects, both advert components, the ball with its three components on a
 // floor slab, a first checkpoint, the follow camera and the explosion.
 
+#include "ballcourse/shell/CoursePhysics.h"
 #include "ballcourse/shell/ExplosionParticleScr.h"
 #include "ballcourse/shell/GameWorldScr.h"
 #include "ballcourse/shell/InterstitialScr.h"
@@ -33,10 +34,10 @@
 
 namespace tw::test {
 
-inline constexpr float BallRadius = 0.05f;
-inline constexpr float BallMass = 2.0f;
-inline constexpr float CourseStep = 0.003f;
-inline constexpr float CourseTimeScale = 0.75f;
+inline constexpr float BallRadius = CoursePhysics::BallRadius;
+inline constexpr float BallMass = CoursePhysics::BallMass;
+inline constexpr float CourseStep = CoursePhysics::Step;
+inline constexpr float CourseTimeScale = CoursePhysics::TimeScale;
 // The services a test scripts and reads, kept beside the world that owns them.
 struct ShellServices {
     ScriptedAdvertService* adverts = nullptr;
@@ -106,13 +107,7 @@ inline Ref<SceneObject> CourseBall(Vec3 position) {
     auto ball = SceneObject::Create("MainBall");
     ball->SetLayer(8);
     ball->SetPosition(position);
-    ball->AddComponent<SphereCollider>()->SetRadius(BallRadius);
-    auto body = ball->AddComponent<Rigidbody>();
-    body->SetMass(BallMass);
-    body->SetDrag(0.0f);
-    body->SetAngularDrag(0.05f);
-    body->SetMaxAngularVelocity(12.0f);
-    body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    AddCourseBallPhysics(*ball);
     return ball;
 }
 

@@ -1,4 +1,4 @@
-#include "geometry/graph/KernelVariants.h"
+#include "geometry/foundations/maths/SegmentProximity.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small behaviours of the ball-course scene shell that the game's own components leave to the
+// scene: the control hint for a first-time player, the loading notice shown in the frame a press
+// starts the next scene, and the listener that keeps the ears near the ball.
+
+#include "ballcourse/shell/GameWorldScr.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace tw {
+
+// On the hint panel: it stays up until `ShowSeconds` of game time after the first press.
+class ControlHint final : public ComponentOf<ControlHint> {
+public:
+    static constexpr float ShowSeconds = 3.0f;
+    void Update() override;
+
+private:
+    bool pressed_ = false;
+    float pressTime_ = 0.0f;
+};
+
+// Shows `Notice` in the frame that loads another scene, so that the player sees the loading text
+// while the next course is built: after the finish when a press comes, or when a level button is
+// chosen (Show).
+class LoadingNotice final : public ComponentOf<LoadingNotice> {
+public:
+    // After the scene controller, which starts the load in its own frame.
+    int ExecutionOrder() const override { return -90; }
+    void Update() override;
+    void Show();
+
+    Ref<GameWorldScr> Controller;
+    Ref<SceneObject> Notice;
+};
+
+// On the listener's object: every frame it stands at the ball's last known position, turned like
+// the camera, so that sounds pan as they are seen and the bumpers' short range reaches the ears.
+class ListenerFollow final : public ComponentOf<ListenerFollow> {
+public:
+    void LateUpdate() override;
+
+    Ref<SceneObject> Camera;
+};
+
+} // namespace tw
