@@ -4,6 +4,7 @@
 #include "PieceFixture.h"
 #include "ballcourse/pieces/FallMVCatch.h"
 #include "ballcourse/pieces/SideBumpRamp.h"
+#include "engine/core/Quat.h"
 
 #include <cmath>
 #include <vector>
@@ -186,6 +187,56 @@ TEST_F(RampAndShaft, KickLaunchesTheBallAtTwelveWithoutTunnelling) {
         EXPECT_EQ(passedEnd, outType == 3) << "only the covered ramp reaches its end pose";
         SceneObject::Destroy(ball);
         Frames(1);
+    }
+}
+
+// A ball rolling in meets the side bumper's plate and waits there; a press from its arrival on
+// kicks it up the covered ramp to the ramp's end, for every heading.
+TEST_F(RampAndShaft, PressAfterTheBallArrivesCarriesItUpTheCoveredRamp) {
+    const Vec3 headings[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, Vec3(1, 0, 1).normalized()};
+    int n = 0;
+    for (const Vec3 h : headings) {
+        int first = -1;
+        int last = -1;
+        for (int press = 0; press <= 120; press += 8) {
+            const Vec3 origin(4.0f * static_cast<float>(n++), 0.5f, 0.0f);
+            // Entry mode 1 kicks to the left of the heading; the ramp climbs 0.3 over 1.4 that way.
+            const Vec3 kick = MiscFunctions::RotateV3AroundPointV3(h, {}, Vec3::Up(), 90.0f);
+            auto end = Pose(origin + 0.075f * h - 0.075f * kick + 1.59f * kick + Vec3(0, 0.3f, 0), kick);
+            auto ramp = std::make_shared<SideBumpRamp>();
+            ramp->PreAssignVariables(Pose(origin, h), 1, 0.19f, 3, 1, 1.0f, end, 0.1f);
+            ramp->Define("MovingWallMat");
+            auto floor = SceneObject::Create("Floor");
+            floor->SetPosition(origin - 0.5f * h - Vec3(0, 0.05f, 0));
+            floor->SetRotation(Quat::FromToRotation(Vec3::Right(), h));
+            floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.15f});
+            auto ball = Ball(origin - 0.4f * h + Vec3(0, BallRadius, 0));
+            ball->GetComponent<Rigidbody>()->SetVelocity(0.6f * h);
+            const Ref<StepTrack> track = ball->AddComponent<StepTrack>();
+            for (int frame = 0; frame < 240; ++frame) {
+                if (frame == press) {
+                    PressKey();
+                }
+                if (frame == press + 1) {
+                    ReleaseKey();
+                }
+                Frames(1);
+            }
+            bool reached = false;
+            for (const Vec3 p : track->path) {
+                reached = reached || Vec3::Distance(p, end->Position + Vec3(0, BallRadius, 0)) < 0.05f;
+            }
+            if (reached) {
+                first = first < 0 ? press : first;
+                last = press;
+            }
+            SceneObject::Destroy(ball);
+            SceneObject::Destroy(floor);
+            Frames(1);
+        }
+        ASSERT_GE(first, 0) << "some press carries the ball up, heading " << Str(h);
+        EXPECT_EQ(last, 120) << "a late press still finds the ball waiting, heading " << Str(h);
+        RecordProperty("first_winning_press_" + std::to_string(n), std::to_string(first));
     }
 }
 
