@@ -12,7 +12,11 @@
 namespace tw::test {
 namespace {
 
-using RampAndShaft = PieceFixture;
+// With the game's physics materials: the ramps are very smooth, as in play.
+class RampAndShaft : public PieceFixture {
+protected:
+    RampAndShaft() { RegisterStandardPhysicsMaterials(world.resources()); }
+};
 
 PosDirRotRef Pose(Vec3 position, Vec3 direction) {
     auto pose = MakePosDirRot();
@@ -238,6 +242,75 @@ TEST_F(RampAndShaft, PressAfterTheBallArrivesCarriesItUpTheCoveredRamp) {
         EXPECT_EQ(last, 120) << "a late press still finds the ball waiting, heading " << Str(h);
         RecordProperty("first_winning_press_" + std::to_string(n), std::to_string(first));
     }
+}
+
+// The steep ramps' tops. The kick's press also pulls the catcher's wall back while it is held, so
+// holding it while the ball flies opens the catcher's mouth; the top bumper needs a second press
+// once the ball lies in front of it. Without those the ball falls back onto the spikes.
+TEST_F(RampAndShaft, SteepRampTopsPassTheBallOnlyWithTheRightPress) {
+    struct Outcome {
+        bool through = false;
+        bool killed = false;
+    };
+    int n = 0;
+    // hold: frames the kick's press is held; second: frames from the kick's release to a second
+    // one-frame press, or -1 for none.
+    const auto run = [&](int outType, int hold, int second) {
+        const float x = 2.0f * static_cast<float>(n++);
+        const auto ramp = Ramp(outType, nullptr, x);
+        const Vec3 kick = ramp->SBA->AxisBumper.XX;
+        auto ball = Ball(ramp->SBA->BumperLoc + Vec3(0, BallRadius + 0.005f, 0) + 0.06f * kick);
+        const Ref<DeadlyContacts> deadly = ball->AddComponent<DeadlyContacts>();
+        const Ref<StepTrack> track = ball->AddComponent<StepTrack>();
+        GameSeconds(0.5f);
+        PressKey();
+        Frames(hold);
+        ReleaseKey();
+        if (second >= 0) {
+            Frames(second);
+            PressKey();
+            Frames(1);
+            ReleaseKey();
+        }
+        Frames(300);
+        Outcome outcome;
+        const Vec3 out = ramp->OutPDR->Position;
+        for (const Vec3 p : track->path) {
+            // Beyond the top structure along the kick, at least as high as its exit.
+            outcome.through = outcome.through || (Vec3::Dot(p - out, kick) > 0.0f && p.y > out.y - 0.05f);
+        }
+        outcome.killed = deadly->count > 0;
+        SceneObject::Destroy(ball);
+        Frames(1);
+        return outcome;
+    };
+    const auto window = [&](int outType, bool holding) {
+        int first = -1;
+        int last = -1;
+        for (int frames = 1; frames <= 46; frames += 3) {
+            const Outcome o = holding ? run(outType, frames, -1) : run(outType, 1, frames);
+            if (o.through) {
+                EXPECT_FALSE(o.killed) << "out type " << outType << ", " << frames << " frames";
+                first = first < 0 ? frames : first;
+                last = frames;
+            }
+        }
+        return std::to_string(first) + ".." + std::to_string(last);
+    };
+
+    const Outcome short1 = run(1, 1, -1);
+    EXPECT_FALSE(short1.through);
+    EXPECT_TRUE(short1.killed) << "a brief press leaves the catcher shut: the ball falls on the spikes";
+    const Outcome single2 = run(2, 1, -1);
+    EXPECT_FALSE(single2.through);
+    EXPECT_TRUE(single2.killed) << "without the top bumper's press the ball falls on the spikes";
+
+    const std::string hold = window(1, true);
+    const std::string second = window(2, false);
+    EXPECT_NE(hold, "-1..-1") << "some hold takes the ball through the catcher";
+    EXPECT_NE(second, "-1..-1") << "some second press kicks the ball on from the top bumper";
+    RecordProperty("catcher_hold_frames", hold);
+    RecordProperty("top_bumper_second_press_frames", second);
 }
 
 } // namespace
