@@ -240,7 +240,7 @@ TEST_F(RampAndShaft, PressAfterTheBallArrivesCarriesItUpTheCoveredRamp) {
         }
         ASSERT_GE(first, 0) << "some press carries the ball up, heading " << Str(h);
         EXPECT_EQ(last, 120) << "a late press still finds the ball waiting, heading " << Str(h);
-        RecordProperty("first_winning_press_" + std::to_string(n), std::to_string(first));
+        RecordProperty("first_winning_press_heading_" + std::to_string(n / 16), std::to_string(first));
     }
 }
 
