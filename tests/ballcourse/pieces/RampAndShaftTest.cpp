@@ -56,14 +56,16 @@ TEST_F(RampAndShaft, TimedPressTakesTheBallThroughTheShaft) {
         int deadly = 0;
         int edgeFrame = -1;
     };
-    const auto run = [&](float speed, int pressFrame) {
+    const auto run = [&](Vec3 h, float speed, int pressFrame) {
+        const Vec3 edge(0, 1, 0);
         auto floor = SceneObject::Create("Floor");
-        floor->SetPosition({-0.5f, 0.95f, 0});
+        floor->SetPosition(edge - 0.5f * h - Vec3(0, 0.05f, 0));
+        floor->SetRotation(Quat::FromToRotation(Vec3::Right(), h));
         floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.15f});
         FallMVCatch shaft;
-        shaft.Define(*Pose({0, 1, 0}, {1, 0, 0}), 3, false, "MovingWallMat");
-        auto ball = Ball({-0.3f, 1.05f, 0});
-        ball->GetComponent<Rigidbody>()->SetVelocity({speed, 0, 0});
+        shaft.Define(*Pose(edge, h), 3, false, "MovingWallMat");
+        auto ball = Ball(edge - 0.3f * h + Vec3(0, BallRadius, 0));
+        ball->GetComponent<Rigidbody>()->SetVelocity(speed * h);
         const Ref<DeadlyContacts> deadly = ball->AddComponent<DeadlyContacts>();
         Outcome outcome;
         const Vec3 exit = shaft.OutPDR->Position + Vec3(0, BallRadius, 0);
@@ -75,7 +77,7 @@ TEST_F(RampAndShaft, TimedPressTakesTheBallThroughTheShaft) {
                 ReleaseKey();
             }
             Frames(1);
-            if (outcome.edgeFrame < 0 && ball->position().x > 0.0f) {
+            if (outcome.edgeFrame < 0 && Vec3::Dot(ball->position() - edge, h) > 0.0f) {
                 outcome.edgeFrame = frame;
             }
             outcome.out = outcome.out || Vec3::Distance(ball->position(), exit) < 0.05f;
@@ -93,24 +95,31 @@ TEST_F(RampAndShaft, TimedPressTakesTheBallThroughTheShaft) {
         return outcome;
     };
 
-    for (const float speed : {0.6f, 1.0f}) {
-        const Outcome idle = run(speed, -1);
-        EXPECT_FALSE(idle.out) << speed;
-        EXPECT_GT(idle.deadly, 0) << "no press: the spikes kill it, speed " << speed;
+    struct Case {
+        Vec3 heading;
+        float speed;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, 0.6f}, {{0, 0, -1}, 0.6f}, {Vec3(-1, 0, 1).normalized(), 0.6f}, {{1, 0, 0}, 1.0f}};
+    for (const Case& c : cases) {
+        const Outcome idle = run(c.heading, c.speed, -1);
+        EXPECT_FALSE(idle.out) << Str(c.heading);
+        EXPECT_GT(idle.deadly, 0) << "no press: the spikes kill it, heading " << Str(c.heading);
         int first = -1;
         int last = -1;
         for (int press = 0; press < 60; press += 2) {
-            const Outcome pressed = run(speed, press);
+            const Outcome pressed = run(c.heading, c.speed, press);
             if (pressed.out) {
                 EXPECT_EQ(pressed.deadly, 0) << "a ball let through is alive";
                 first = first < 0 ? press : first;
                 last = press;
             }
         }
-        ASSERT_GE(first, 0) << "some press takes the ball through at speed " << speed;
-        RecordProperty("window_speed_" + std::to_string(static_cast<int>(speed * 10)),
-                       std::to_string(first - idle.edgeFrame) + ".." + std::to_string(last - idle.edgeFrame));
+        ASSERT_GE(first, 0) << "some press takes the ball through, heading " << Str(c.heading);
         EXPECT_GE(last - first, 10) << "the window spans several frames";
+        RecordProperty("window_" + Str(c.heading) + "_speed_" +
+                           std::to_string(static_cast<int>(c.speed * 10)),
+                       std::to_string(first - idle.edgeFrame) + ".." + std::to_string(last - idle.edgeFrame));
     }
 }
 
