@@ -1,8 +1,13 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/BuildingBench.h"
 #include "content/ballcourse/ShellBench.h"
+#include "content/ballcourse/EndlessChain.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
+#include "content/devtools/BenchScenes.h"
+#include "content/houses/HouseBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -19,8 +24,14 @@ void RegisterScenes(World& world) {
     RegisterStandardPhysicsMaterials(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "BuildingBench", .build = BuildBuildingBench});
     world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
+    world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
+    world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
+    world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
+    world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
+#include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
 #include "tests/playtest/MazeAutoplay.h"
 
@@ -199,18 +200,31 @@ int Run(const Options& options) {
             return Fail(options.inputFile + ": " + e.what());
         }
     }
-    std::optional<MazeAutoplay> mazePlayer;
-    if (options.autoplay && options.scene == MazeSceneName) {
-        mazePlayer.emplace();
-    } else if (options.autoplay) {
-        return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
-    }
     const auto size = ParseSize(options.size);
     if (!size) {
         return Fail("--size takes WIDTHxHEIGHT, not \"" + options.size + "\"");
     }
     // Buttons hit-test against the screen size also when nothing is drawn.
     Screen::SetSize(size->first, size->second);
+    // The maze is played live, frame by frame; the ball course's route is searched first.
+    std::optional<MazeAutoplay> mazePlayer;
+    if (options.autoplay && options.scene == MazeSceneName) {
+        mazePlayer.emplace();
+    } else if (options.autoplay) {
+        const CourseRouteResult found =
+            SearchCourseRoute(world, options.scene, options.frames, RecordedRoutePath(options.scene),
+                              [&](std::vector<InputEvent> events) {
+                                  for (InputEvent& event : events) {
+                                      world.input().Queue(std::move(event));
+                                  }
+                                  world.RunFrame(FrameSeconds);
+                                  audio.Update(FrameSeconds);
+                              });
+        if (!found.route) {
+            return Fail("--autoplay: " + found.message);
+        }
+        script = *found.route;
+    }
     std::unique_ptr<OffscreenRenderer> picture;
     if (!options.screenshot.empty() || options.draw) {
         std::string error;

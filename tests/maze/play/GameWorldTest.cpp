@@ -204,6 +204,8 @@ TEST_F(GameWorldTest, CompletingANewLevelRaisesTheTopLevel) {
 
 TEST_F(GameWorldTest, EnemiesScatterAtTheFirstStepAndPursueAfterFourHundredMore) {
     Load();
+    // Enemy 1 scatters to the ghost's start node: keep the resting ghost out of reach of hits.
+    gw().MainCharDetectorGO->SetLayer(GameWorld::OutOfPlayLayer);
     // The first frame ran one step or none; run steps one by one from here.
     const std::int64_t first = world_.time().stepCount;
     CharacterEnemyMovement& enemy = *gw().En[0]->CharMovRef;

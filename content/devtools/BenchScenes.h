@@ -1,0 +1,14 @@
+#pragma once
+
+// Development scenes for the test benches: "TestScr3Bench" (the strip mesh of the CAD-piece
+// bench) and "TestScriptBench" (the maze overpass of the primitive bench), each with a camera on
+// what its bench builds at start.
+
+namespace tw {
+
+class World;
+
+void BuildTestScr3Bench(World& world);
+void BuildTestScriptBench(World& world);
+
+} // namespace tw
