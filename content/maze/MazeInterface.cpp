@@ -140,6 +140,7 @@ void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
     auto hint = Element(canvas, "StasisHint", {0.5f, 0.0f}, {0.0f, 110.0f}, {660.0f, 64.0f});
     Paint(*hint, Color::Hex(0x1d2340, 0.9f));
     Label(*Fill(*hint, "StasisHintText"), "Double tap or space: stasis field", 28, Color::Hex(0x7fe7ff));
+    hint->SetActive(false); // shown by the controller when wanted
     gw.ICOSTutorialTextGO = hint;
 }
 

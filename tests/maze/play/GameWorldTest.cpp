@@ -240,6 +240,35 @@ TEST_F(GameWorldTest, AFireCommandWhileChargingIsDroppedNotKept) {
     EXPECT_EQ(Setting("ICOSTutorNeeded"), 2);
 }
 
+TEST_F(GameWorldTest, BannerInstructionsAndStasisHintFollowTheClockAndThePlayer) {
+    Load({{"ICOSTutorNeeded", -1}});
+    GameWorld& g = gw();
+    g.MainCharDetectorGO->SetLayer(GameWorld::OutOfPlayLayer); // no hits while the ghost waits
+    EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
+    GameSeconds(1.6f);
+    EXPECT_FALSE(g.LevelIndicatorGO->activeSelf());
+    GameSeconds(0.2f);
+    EXPECT_TRUE(g.LevelIndicatorGO->activeSelf());
+    EXPECT_FALSE(g.InstructionsGO->activeSelf());
+    GameSeconds(4.3f);
+    EXPECT_FALSE(g.LevelIndicatorGO->activeSelf());
+    EXPECT_TRUE(g.InstructionsGO->activeSelf());
+    // The first move command takes the instructions away.
+    world_.input().Queue({InputEvent::Kind::KeyDown, "right"});
+    Frames(2);
+    world_.input().Queue({InputEvent::Kind::KeyUp, "right"});
+    Frames(1);
+    EXPECT_FALSE(g.InstructionsGO->activeSelf());
+    // The hint shows once an enemy shares a node with the ghost while the field is ready, and
+    // goes when the counter is no longer negative.
+    g.GC->CMM->ForceMoveToMN(g.En[0]->CharMovRef->EMN);
+    Frames(2);
+    EXPECT_TRUE(g.ICOSTutorialTextGO->activeSelf());
+    g.ICOSTutorNeeded = 0;
+    Frames(1);
+    EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
+}
+
 TEST_F(GameWorldTest, SoundPauseAndLinks) {
     Load();
     GameWorld& g = gw();
