@@ -116,9 +116,9 @@ void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
     gw.LevelIndicatorText = Label(*Fill(*banner, "LevelBannerText"), "LEVEL 1", 64, Cream);
     gw.LevelIndicatorGO = banner;
 
-    auto complete = Element(canvas, "LevelComplete", {0.5f, 0.5f}, {0.0f, 150.0f}, {600.0f, 120.0f});
+    auto complete = Element(canvas, "LevelComplete", {0.5f, 0.5f}, {0.0f, 150.0f}, {660.0f, 116.0f});
     Paint(*complete, Mint);
-    Label(*Fill(*complete, "LevelCompleteText"), "LEVEL COMPLETE!", 60, Ink)->SetShadow(false);
+    Label(*Fill(*complete, "LevelCompleteText"), "LEVEL COMPLETE!", 52, Ink)->SetShadow(false);
     gw.LevelCompleteGo = complete;
 
     auto over = Element(canvas, "GameOver", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 330.0f});
