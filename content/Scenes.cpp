@@ -3,11 +3,13 @@
 #include "content/ballcourse/BuildingBench.h"
 #include "content/ballcourse/ShellBench.h"
 #include "content/ballcourse/EndlessChain.h"
+#include "content/ballcourse/PieceGallery.h"
+#include "content/ballcourse/Prefabs.h"
 #include "content/benches/PhysicsBench.h"
-#include "content/maze/SampleScene.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/maze/SampleScene.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -22,6 +24,7 @@ void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
@@ -32,6 +35,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
+    world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }

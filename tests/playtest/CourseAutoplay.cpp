@@ -29,6 +29,11 @@ constexpr std::int64_t StartStep = 3;
 constexpr std::int64_t SearchWindow = 600;
 constexpr int ParallelTrials = 3;
 constexpr std::size_t MaxPresses = 60;
+// When a press leads nowhere, up to this many other presses (starting at least MinStartGap frames
+// apart) are tried in its place; the whole search tries at most TrialBudget candidates.
+constexpr int AlternativesPerPress = 3;
+constexpr std::int64_t MinStartGap = 9;
+constexpr int TrialBudget = 30000;
 
 struct Press {
     std::int64_t start = 0;
@@ -170,8 +175,51 @@ public:
         return outcomes;
     }
 
-    std::int64_t frame() const { return frame_; }
-    std::int64_t limit() const { return limit_; }
+    // Tries the sets of presses from frame `from`, which a child reaches by playing `presses`; this
+    // process's world stays where it is.
+    std::vector<Outcome> TryFrom(std::int64_t from, const std::vector<Press>& presses,
+                                 const std::vector<std::vector<Press>>& trials) {
+        std::vector<Outcome> outcomes(trials.size());
+        int ends[2];
+        if (pipe(ends) != 0) {
+            return outcomes;
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            AdvanceTo(from, presses);
+            const std::vector<Outcome> found = Try(trials);
+            const auto* bytes = reinterpret_cast<const char*>(found.data());
+            std::size_t done = 0;
+            while (done < found.size() * sizeof(Outcome)) {
+                const auto n = write(ends[1], bytes + done, found.size() * sizeof(Outcome) - done);
+                if (n <= 0) {
+                    break;
+                }
+                done += static_cast<std::size_t>(n);
+            }
+            _exit(0);
+        }
+        close(ends[1]);
+        if (pid < 0) {
+            close(ends[0]);
+            return outcomes;
+        }
+        auto* bytes = reinterpret_cast<char*>(outcomes.data());
+        std::size_t done = 0;
+        while (done < outcomes.size() * sizeof(Outcome)) {
+            const auto n = read(ends[0], bytes + done, outcomes.size() * sizeof(Outcome) - done);
+            if (n <= 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        close(ends[0]);
+        waitpid(pid, nullptr, 0);
+        return outcomes;
+    }
 
 private:
     // In a child: play on until the first death, the finish or the limit.
@@ -224,11 +272,58 @@ std::vector<std::vector<Press>> NextPresses(const std::vector<Press>& presses, s
     return trials;
 }
 
-// The search itself, in the child that owns the world from here on. Returns the route's presses.
+// Extends a route press by press, depth first: at each step the candidates are ranked, and when
+// the best one leads nowhere the next few distinct ones are tried. The world of this process stays
+// at the scene's start; every trial replays the route up to its point in a child.
+std::optional<std::vector<Press>> Extend(Search& search, const std::vector<Press>& presses, int& budget) {
+    if (presses.size() >= MaxPresses || budget <= 0) {
+        return std::nullopt;
+    }
+    const std::int64_t from = presses.empty() ? 0 : presses.back().end() + 1;
+    const Outcome current = search.TryFrom(from, presses, {presses}).front();
+    if (current.finished) {
+        return presses;
+    }
+    const std::int64_t before = std::min(current.failure(), from + SearchWindow);
+    const auto trials = NextPresses(presses, from, before);
+    if (trials.empty()) {
+        return std::nullopt;
+    }
+    const auto outcomes = search.TryFrom(from, presses, trials);
+    budget -= static_cast<int>(trials.size());
+    std::vector<std::size_t> order(trials.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return Better(outcomes[a], outcomes[b]); });
+    std::vector<std::int64_t> tried;
+    for (const std::size_t i : order) {
+        if (!Better(outcomes[i], current) || static_cast<int>(tried.size()) == AlternativesPerPress) {
+            break;
+        }
+        const std::int64_t start = trials[i].back().start;
+        const bool distinct = std::none_of(tried.begin(), tried.end(),
+                                           [&](std::int64_t t) { return std::abs(t - start) < MinStartGap; });
+        if (!distinct) {
+            continue;
+        }
+        tried.push_back(start);
+        if (outcomes[i].finished) {
+            return trials[i];
+        }
+        if (auto found = Extend(search, trials[i], budget)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+// The search, in the child that owns the world from here on. Returns the route's presses.
 std::optional<std::vector<Press>> Find(Search& search, std::vector<Press> presses) {
     // The recorded route first: keep it up to its last press before it goes wrong.
     if (!presses.empty()) {
-        const Outcome recorded = search.Try({presses}).front();
+        const Outcome recorded = search.TryFrom(0, {}, {presses}).front();
         if (recorded.finished) {
             return presses;
         }
@@ -240,34 +335,8 @@ std::optional<std::vector<Press>> Find(Search& search, std::vector<Press> presse
             presses.pop_back();
         }
     }
-    while (presses.size() < MaxPresses) {
-        const std::int64_t from = presses.empty() ? 0 : presses.back().end() + 1;
-        search.AdvanceTo(from, presses);
-        const Outcome current = search.Try({presses}).front();
-        if (current.finished) {
-            return presses;
-        }
-        const std::int64_t before = std::min(current.failure(), from + SearchWindow);
-        const auto trials = NextPresses(presses, from, before);
-        if (trials.empty()) {
-            return std::nullopt;
-        }
-        const auto outcomes = search.Try(trials);
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < outcomes.size(); ++i) {
-            if (Better(outcomes[i], outcomes[best])) {
-                best = i;
-            }
-        }
-        if (!Better(outcomes[best], current)) {
-            return std::nullopt;
-        }
-        presses = trials[best];
-        if (outcomes[best].finished) {
-            return presses;
-        }
-    }
-    return std::nullopt;
+    int budget = TrialBudget;
+    return Extend(search, presses, budget);
 }
 
 } // namespace

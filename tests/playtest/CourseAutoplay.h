@@ -3,8 +3,10 @@
 // The ball course's autoplay for the test driver: it finds press timings that win a level by
 // trying them in the real simulation. The whole search runs in a child process, so the caller's
 // world stays untouched and plays the found route afterwards exactly as recorded input. Inside
-// the search, fork() is the snapshot: each candidate press is tried in a child of the world as it
-// stands, run until the first death, the finish or the frame limit.
+// the search, fork() is the snapshot: a child plays the route so far, and each candidate for the
+// next press is tried in a child of that one, run until the first death, the finish or the frame
+// limit. The press that goes wrong latest (or wins soonest) is taken; when it leads nowhere, the
+// next few distinct ones are tried in its place.
 //
 // A level's recorded route (tests/routes/SCENE.jsonl) is tried first; where it stops winning,
 // its presses from the last one before the failure on are dropped and the search goes on from

@@ -200,17 +200,18 @@ int Run(const Options& options) {
             return Fail(options.inputFile + ": " + e.what());
         }
     }
+    // The maze is played by a bot that steers by keys; the ball course searches press timings.
+    std::optional<MazeAutoplay> mazePlayer;
+    if (options.autoplay && options.scene == MazeSceneName) {
+        mazePlayer.emplace();
+    }
     const auto size = ParseSize(options.size);
     if (!size) {
         return Fail("--size takes WIDTHxHEIGHT, not \"" + options.size + "\"");
     }
     // Buttons hit-test against the screen size also when nothing is drawn.
     Screen::SetSize(size->first, size->second);
-    // The maze is played live, frame by frame; the ball course's route is searched first.
-    std::optional<MazeAutoplay> mazePlayer;
-    if (options.autoplay && options.scene == MazeSceneName) {
-        mazePlayer.emplace();
-    } else if (options.autoplay) {
+    if (options.autoplay && !mazePlayer) {
         const CourseRouteResult found =
             SearchCourseRoute(world, options.scene, options.frames, RecordedRoutePath(options.scene),
                               [&](std::vector<InputEvent> events) {
