@@ -118,6 +118,7 @@ void BuildSampleScene(World& world) {
     gw->ASSwooshFOrIn = Sound(*audio, world, "ASSwooshFOrIn", sounds::SwooshIn);
     gw->EnemyBlinkSound = Sound(*audio, world, "EnemyBlinkSound", sounds::EnemyBlink);
     gw->ASStasisField = Sound(*audio, world, "ASStasisField", sounds::StasisHum, true);
+    gw->ASStasisField->SetVolume(0.0f); // the field raises its hum while it shows
     gw->ASPanel = Sound(*audio, world, "ASPanel", sounds::PanelClick);
     gw->ASPop = Sound(*audio, world, "ASPop", sounds::Pop);
     gw->EnemyExplode = Sound(*audio, world, "EnemyExplode", sounds::EnemyExplode);
