@@ -56,7 +56,7 @@ TEST_F(GameWorldTest, FirstLaunchPlaysLevelOneAndWritesEveryKey) {
     EXPECT_EQ(world_.errorCount(), 0);
 }
 
-TEST_F(GameWorldTest, LevelsBringMoreEnemies) {
+TEST_F(GameWorldTest, LevelsBringMoreEnemiesAndTheirOwnMusic) {
     struct Case {
         int level;
         int enemies;
@@ -65,6 +65,8 @@ TEST_F(GameWorldTest, LevelsBringMoreEnemies) {
         Load({{"ForceChangeLevel", c.level}});
         EXPECT_EQ(gw().CurrLevel, c.level);
         EXPECT_EQ(EnemiesOf(gw()), c.enemies) << "level " << c.level;
+        // The music of level n is entry n modulo 4.
+        EXPECT_EQ(gw().ASMusic->clip(), gw().MusicClips[static_cast<std::size_t>(c.level % 4)]);
     }
 }
 
