@@ -132,6 +132,15 @@ TEST_F(GameWorldTest, RealContactWithTwoOverlappingEnemiesCostsOneLife) {
     Frames(10);
     EXPECT_EQ(gw().GSMo->Status, GameStatusMonitor::Down);
     EXPECT_EQ(gw().GSMo->NoOfLifeAvailable, 0);
+    // Four seconds later the ghost is back in play, and the next real contact ends the game.
+    GameSeconds(4.0f);
+    ASSERT_EQ(gw().GSMo->Status, GameStatusMonitor::Playing);
+    for (int i = 0; i < 60 && gw().GSMo->Status == GameStatusMonitor::Playing; ++i) {
+        ghost.CMM->ForceMoveToMN(enemy.EMN);
+        Frames(1);
+    }
+    EXPECT_EQ(gw().GSMo->Status, GameStatusMonitor::GameOver);
+    EXPECT_EQ(Setting("LastGStat"), 2);
 }
 
 TEST_F(GameWorldTest, ContinueGivesThreeLivesOrTenWithAWatchedAdvert) {
