@@ -3,7 +3,7 @@
 
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 #include <algorithm>
 

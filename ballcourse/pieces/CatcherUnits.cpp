@@ -1,7 +1,7 @@
 // The catcher units: the moving aimed jump (type 3) and the two moving-wall catchers (type 4).
 
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "geometry/foundations/poses/AxisCls.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ballcourse/pieces/MovingAimedJump.h"
 
 #include "ballcourse/pieces/StandardShapes.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/BallCourseLayers.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 #include "engine/core/Quat.h"

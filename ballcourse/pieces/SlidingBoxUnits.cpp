@@ -1,6 +1,6 @@
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 #include "geometry/foundations/poses/AxisCls.h"
 

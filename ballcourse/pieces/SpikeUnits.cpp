@@ -2,7 +2,7 @@
 // (type 9).
 
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "ballcourse/pieces/ChoiceUnits.h"
 #include "BallRun.h"
 #include "ballcourse/pieces/SlidingBoxUnits.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "BallRun.h"
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 namespace tw::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers shared by the obstacle units and their composite pieces: the successor list of a
+// Small routines shared by the obstacle units and their composite pieces: the successor list of a
 // typed unit, flattened and normalised headings, independent pose copies, the shared random
 // draws, the zone box, and the removal of a sub-piece that may not have been built.
 
