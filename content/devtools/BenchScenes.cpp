@@ -1,6 +1,9 @@
 #include "content/devtools/BenchScenes.h"
 
 #include "devtools/TestBenches.h"
+#if __has_include("ballcourse/pieces/ObstPathCls.h")
+#include "devtools/PlatformPathBench.h"
+#endif
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -33,5 +36,12 @@ void BuildTestScriptBench(World& world) {
     bench->TestMat = world.resources().Load<Material>("Materials/Maze/Atlas");
     CameraAndSun({7.0f, 6.0f, -5.0f}, {0.0f, 0.0f, 2.0f});
 }
+
+#if __has_include("ballcourse/pieces/ObstPathCls.h")
+void BuildTestScrBench(World& /*world*/) {
+    SceneObject::Create("TestScr")->AddComponent<TestScr>();
+    CameraAndSun({7.0f, 16.0f, -14.0f}, {7.0f, -1.0f, 4.0f});
+}
+#endif
 
 } // namespace tw

@@ -10,5 +10,7 @@ class World;
 
 void BuildTestScr3Bench(World& world);
 void BuildTestScriptBench(World& world);
+// "TestScrBench": the platforms and walled paths; registered once the walled paths are in the tree.
+void BuildTestScrBench(World& world);
 
 } // namespace tw
