@@ -1,5 +1,7 @@
 #include "HouseFixture.h"
 
+#include "tests/support/RootsNamed.h"
+
 #include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "houses/HouseCreator.h"
@@ -32,16 +34,6 @@ double PlanArea(const E3dgeVertsWithSS& polygon) {
     return std::fabs(sum);
 }
 
-std::vector<SceneObject*> Named(World& world, const std::string& name) {
-    std::vector<SceneObject*> found;
-    for (SceneObject* root : world.rootObjects()) {
-        if (root->name() == name) {
-            found.push_back(root);
-        }
-    }
-    return found;
-}
-
 const Mesh& MeshOf(const SceneObject* object) {
     return *object->GetComponent<MeshFilter>()->mesh();
 }
@@ -63,7 +55,7 @@ TEST_P(WorkedExample, BuildsTwoStoreysWithTheirUnitsAndRoofs) {
         const std::unique_ptr<H3ouseCreator> house = scr->Test19();
 
         int slabs = 0;
-        for (SceneObject* object : Named(world, "Mesh3")) {
+        for (SceneObject* object : test::RootsNamed(world, "Mesh3")) {
             if (object->GetComponent<MeshRenderer>()->sharedMaterial() == floor &&
                 std::fabs(MeshOf(object).bounds().Size().y - 0.2f) < 1e-4f) {
                 ++slabs;
@@ -76,7 +68,7 @@ TEST_P(WorkedExample, BuildsTwoStoreysWithTheirUnitsAndRoofs) {
         const W3allUnit& window = house->WCr.Template(1);
         std::map<int, int> designVerts;
         std::map<int, int> glassVerts;
-        for (SceneObject* object : Named(world, "Mesh Design")) {
+        for (SceneObject* object : test::RootsNamed(world, "Mesh Design")) {
             const Mesh& mesh = MeshOf(object);
             const int storey = mesh.bounds().Min().y < 5.0f ? 0 : 1;
             const auto& material = object->GetComponent<MeshRenderer>()->sharedMaterial();
@@ -108,7 +100,7 @@ TEST_P(WorkedExample, BuildsTwoStoreysWithTheirUnitsAndRoofs) {
             }
             EXPECT_NEAR(area, storey == 0 ? 200.0 - 49.0 : 49.0, 1e-3);
         }
-        EXPECT_EQ(Named(world, "FloorGoTest").size(), 6u);
+        EXPECT_EQ(test::RootsNamed(world, "FloorGoTest").size(), 6u);
         for (SceneObject* object : world.rootObjects()) {
             if (const auto filter = object->GetComponent<MeshFilter>()) {
                 EXPECT_TRUE(filter->mesh()->IsFinite()) << object->name();
@@ -149,7 +141,7 @@ TEST_F(HouseGenerator, AFacetUnderTheNextStoreyIsLeftOutAndACornerWithoutRidgeGe
     }
     EXPECT_EQ(covered, 1);
     house.CreateGOs();
-    EXPECT_EQ(Named(world, "FloorGoTest").size(), 1u + house.Floors[1]->RoofEV.size());
+    EXPECT_EQ(test::RootsNamed(world, "FloorGoTest").size(), 1u + house.Floors[1]->RoofEV.size());
 }
 
 TEST_F(HouseGenerator, WithoutStoreysNothingIsBuilt) {

@@ -5,18 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 
+#include "tests/support/RootsNamed.h"
+
 #include <gtest/gtest.h>
 
 namespace tw {
 namespace {
-
-int CountNamed(const World& world, std::string_view name) {
-    int count = 0;
-    for (const SceneObject* root : world.rootObjects()) {
-        count += root->name() == name ? 1 : 0;
-    }
-    return count;
-}
 
 TEST(HouseBench, ShowsAHouseFromTheStartAndItsButtonBuildsItAgain) {
     World world;
@@ -24,8 +18,8 @@ TEST(HouseBench, ShowsAHouseFromTheStartAndItsButtonBuildsItAgain) {
     RegisterScenes(world);
     world.LoadScene("HouseBench");
     world.RunFrame(1.0 / 60.0);
-    EXPECT_EQ(CountNamed(world, "FloorGoTest"), 6);
-    EXPECT_GE(CountNamed(world, "Mesh Design"), 2);
+    EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "FloorGoTest").size()), 6);
+    EXPECT_GE(static_cast<int>(test::RootsNamed(world, "Mesh Design").size()), 2);
     // Every material the bench reads back is its own instance of a registered material.
     for (const SceneObject* root : world.rootObjects()) {
         if (const auto renderer = root->GetComponent<MeshRenderer>()) {
@@ -38,7 +32,7 @@ TEST(HouseBench, ShowsAHouseFromTheStartAndItsButtonBuildsItAgain) {
     const Ref<Button> button = world.Find("Test19")->GetComponent<Button>();
     button->Click();
     world.RunFrame(1.0 / 60.0);
-    EXPECT_EQ(CountNamed(world, "FloorGoTest"), 6);
+    EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "FloorGoTest").size()), 6);
     EXPECT_EQ(world.errorCount(), 0);
 }
 
