@@ -1,9 +1,15 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/BuildingBench.h"
+#include "content/ballcourse/EndlessChain.h"
+#include "content/ballcourse/PieceGallery.h"
+#include "content/ballcourse/Prefabs.h"
 #include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -18,9 +24,12 @@ void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "BuildingBench", .build = BuildBuildingBench});
     world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
     world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
@@ -28,6 +37,10 @@ void RegisterScenes(World& world) {
 #if __has_include("ballcourse/pieces/ObstPathCls.h")
     world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
 #endif
+    world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
+    world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene(
+        {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
 
 } // namespace tw

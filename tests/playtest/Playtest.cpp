@@ -2,6 +2,7 @@
 // reports the run as one JSON object on its last line. See DESIGN.md, "Commands".
 
 #include "content/Scenes.h"
+#include "content/maze/SampleScene.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
@@ -11,7 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
+#include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
+#include "tests/playtest/MazeAutoplay.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -197,8 +200,10 @@ int Run(const Options& options) {
             return Fail(options.inputFile + ": " + e.what());
         }
     }
-    if (options.autoplay) {
-        return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
+    // The maze is played by a bot that steers by keys; the ball course searches press timings.
+    std::optional<MazeAutoplay> mazePlayer;
+    if (options.autoplay && options.scene == MazeSceneName) {
+        mazePlayer.emplace();
     }
     const auto size = ParseSize(options.size);
     if (!size) {
@@ -206,6 +211,21 @@ int Run(const Options& options) {
     }
     // Buttons hit-test against the screen size also when nothing is drawn.
     Screen::SetSize(size->first, size->second);
+    if (options.autoplay && !mazePlayer) {
+        const CourseRouteResult found =
+            SearchCourseRoute(world, options.scene, options.frames, RecordedRoutePath(options.scene),
+                              [&](std::vector<InputEvent> events) {
+                                  for (InputEvent& event : events) {
+                                      world.input().Queue(std::move(event));
+                                  }
+                                  world.RunFrame(FrameSeconds);
+                                  audio.Update(FrameSeconds);
+                              });
+        if (!found.route) {
+            return Fail("--autoplay: " + found.message);
+        }
+        script = *found.route;
+    }
     std::unique_ptr<OffscreenRenderer> picture;
     if (!options.screenshot.empty() || options.draw) {
         std::string error;
@@ -230,7 +250,8 @@ int Run(const Options& options) {
     std::int64_t frame = 0;
     const std::int64_t stepsBefore = world.time().stepCount;
     for (; frame < options.frames; ++frame) {
-        for (InputEvent& event : script.EventsAt(frame)) {
+        std::vector<InputEvent> events = mazePlayer ? mazePlayer->EventsFor(world) : script.EventsAt(frame);
+        for (InputEvent& event : events) {
             played.Add(frame, event);
             world.input().Queue(std::move(event));
         }

@@ -1,0 +1,396 @@
+// The main section of the first track: a clockwork tower. The ball starts on a short flight west
+// of the tower, rolls into a pipe that lifts it onto a grooved chute, runs down the chute into a
+// second pipe that lifts it again, and tumbles over two decks onto a steep ramp in front of the
+// tower, past a stepped run with a pad, into a pocket whose pad the first press fires: the ball is
+// thrown onto a tray that drops it into the run-out lane. Under the ramp lie spikes; the tower
+// carries rosettes on its walls, a spinning drum stands beside the ramp, and behind the tower a
+// vaulted court holds a flipper table, balustrades and a shelf tower.
+
+#include "cadtracks/CadShapes.h"
+#include "cadtracks/SectionBuilder.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tw {
+
+namespace {
+using namespace cadshapes;
+
+constexpr Vec2 Facade{0.4f, 0.9f};
+constexpr Vec2 RosetteFace{0.9f, 0.4f};
+constexpr Vec2 RosetteRing{0.1f, 0.1f};
+constexpr Vec2 Track{0.9f, 0.1f};
+constexpr Vec2 Stair{0.4f, 0.1f};
+constexpr Vec2 Rail{0.4f, 0.6f};
+constexpr Vec2 Stone{0.1f, 0.4f};
+
+constexpr float Floor = -2.0755658f;    // the ground floor's top
+constexpr float FrontZ = 22.367662f;    // the tower's front face
+constexpr float WestX = 38.062176f;     // the tower's west face
+constexpr float EastX = 39.977844f;     // the tower's east face
+constexpr float BandSouth = 21.967663f; // the ramp's lane: from the south rail...
+constexpr float BandNorth = 22.33f;     // ...to the north rail against the tower
+constexpr float BandMid = 22.15f;
+constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
+constexpr float ChuteFootY = -0.2631619f;
+constexpr float ChuteTilt = 15.0f;
+
+SectionPieceStep Plain(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
+    return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
+}
+
+SectionPieceStep Sectioned(Outline3 plan, Vec2 uv, Outline3 bottom, Outline3 top, bool newGroup = false) {
+    return {.NewGroup = newGroup,
+            .Piece = {.Plan = std::move(plan), .UV = uv, .Bottom = std::move(bottom), .Top = std::move(top)}};
+}
+
+// A rosette: a disc of radius 0.136 standing 0.06 proud of a wall, over a ring of radius 0.195
+// 0.04 proud. Across z they sit on the tower's front; across x on its west face. Both reach back
+// into the wall.
+std::vector<SectionStep> RosetteAcrossZ(Vec2 centre, float discThickness, float ringThickness) {
+    return {Plain(AcrossZ(Circle(centre, 0.136f, 16), FrontZ - 0.06f), RosetteFace, discThickness),
+            Plain(AcrossZ(Circle(centre, 0.195f, 16), FrontZ - 0.04f), RosetteRing, ringThickness)};
+}
+std::vector<SectionStep> RosetteAcrossX(Vec2 centreZY) {
+    return {Plain(AcrossX(Reversed(Circle(centreZY, 0.136f, 16)), WestX - 0.06f), RosetteFace, 0.16f),
+            Plain(AcrossX(Reversed(Circle(centreZY, 0.195f, 16)), WestX - 0.04f), RosetteRing, 0.14f)};
+}
+
+// A wall plate of six points in the plane z: the rectangle x0..x1, y0..y1 with its two top
+// corners cut by c.
+Outline3 PlateAcrossZ(float x0, float x1, float y0, float y1, float c, float z) {
+    return AcrossZ(Outline2{{x0, y0}, {x0, y1 - c}, {x0 + c, y1}, {x1 - c, y1}, {x1, y1 - c}, {x1, y0}}, z);
+}
+Outline3 PlateAcrossX(float z0, float z1, float y0, float y1, float c, float x) {
+    return AcrossX(Outline2{{z0, y0}, {z0, y1 - c}, {z0 + c, y1}, {z1 - c, y1}, {z1, y1 - c}, {z1, y0}}, x);
+}
+// A fin of six points: a slim upright blade with a pointed top.
+Outline3 Fin(float x, float z, float y0, float y1) {
+    return AcrossZ(Outline2{{x - 0.012f, y0},
+                            {x - 0.012f, y1 - 0.04f},
+                            {x - 0.004f, y1},
+                            {x + 0.004f, y1},
+                            {x + 0.012f, y1 - 0.04f},
+                            {x + 0.012f, y0}},
+                   z);
+}
+
+// The rail profile of the ramp's lane, as the south rail has it.
+const Outline2 RampRailTop{
+    {38.13907f, -0.6996862f}, {38.420765f, -0.6996862f}, {38.817657f, -1.1754358f}, {39.35f, -1.1754358f}};
+
+std::vector<SectionStep> Steps() {
+    std::vector<SectionStep> steps;
+    const auto add = [&steps](std::vector<SectionStep> more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+    };
+
+    // ---- group 1: the tower, its upper route and the chute ----
+    // The front wall, arched over the top, with the door into the court at its foot.
+    steps.push_back(Plain(AcrossZ(Outline2{{39.482273f, -2.0755658f},
+                                           {38.062176f, -2.0755658f},
+                                           {38.062176f, 1.576813f},
+                                           {38.44422f, 1.6962622f},
+                                           {38.810925f, 1.7323793f},
+                                           {39.177628f, 1.6962622f},
+                                           {39.530235f, 1.589299f},
+                                           {39.855206f, 1.4156002f},
+                                           {39.977844f, 1.3262913f},
+                                           {39.977844f, -2.0755658f},
+                                           {39.88227f, -2.0755658f},
+                                           {39.88227f, -1.0755659f},
+                                           {39.482273f, -1.0755659f}},
+                                  FrontZ),
+                          Facade, 0.1f, true));
+    // The rosette over the door: the given disc, then its ring.
+    steps.push_back(Plain({{39.435528f, -0.6035804f, 22.307663f},
+                           {39.48766f, -0.5932105f, 22.307663f},
+                           {39.539795f, -0.6035804f, 22.307663f},
+                           {39.583992f, -0.6331113f, 22.307663f},
+                           {39.61352f, -0.6773074f, 22.307663f},
+                           {39.62389f, -0.72944033f, 22.307663f},
+                           {39.61352f, -0.78157324f, 22.307663f},
+                           {39.583992f, -0.82576936f, 22.307663f},
+                           {39.539795f, -0.8553003f, 22.307663f},
+                           {39.48766f, -0.8656702f, 22.307663f},
+                           {39.435528f, -0.8553003f, 22.307663f},
+                           {39.39133f, -0.82576936f, 22.307663f},
+                           {39.3618f, -0.78157324f, 22.307663f},
+                           {39.351433f, -0.72944033f, 22.307663f},
+                           {39.3618f, -0.6773074f, 22.307663f},
+                           {39.39133f, -0.6331113f, 22.307663f}},
+                          RosetteFace, 0.22f));
+    steps.push_back(
+        Plain(AcrossZ(Circle({39.48766f, -0.72944033f}, 0.195f, 16), FrontZ - 0.04f), RosetteRing, 0.2f));
+    // Three rosettes on the west face.
+    for (Vec2 centre : {Vec2{22.78f, 0.75f}, Vec2{23.22f, 0.75f}, Vec2{23.0f, 1.22f}}) {
+        add(RosetteAcrossX(centre));
+    }
+    // The west wall, arched like the front, with a low arch at its foot.
+    steps.push_back(Plain(
+        AcrossX(
+            Reversed(Join(
+                {{{FrontZ, Floor}},
+                 Arc({22.985f, 1.45f}, 0.6173f, 180.0f, 0.0f, 15),
+                 {{23.60f, Floor}, {23.35f, Floor}, {23.35f, -1.85f}, {22.65f, -1.85f}, {22.65f, Floor}}})),
+            WestX),
+        Stair, 0.05f));
+    // The east wall: three window panes over a solid foot.
+    for (Vec2 band : {Vec2{-1.0755659f, -0.45f}, Vec2{-0.40f, 0.25f}, Vec2{0.30f, 0.95f}}) {
+        steps.push_back(
+            Plain(AcrossX(Rect(FrontZ + 0.1f, band.x, 23.60f, band.y), EastX), RosetteFace, 0.02f));
+    }
+    steps.push_back(Plain(AcrossX(Rect(FrontZ + 0.1f, Floor, 23.60f, -1.0755659f), EastX), Stair, 0.1f));
+    // A pillar under the end of the ramp.
+    steps.push_back(
+        Plain(Level(Rect(38.95f, BandSouth + 0.03f, 39.35f, BandNorth - 0.03f), -1.4005053f), Track, 0.62f));
+    // The ramp's south rail, as given, and the ramp: a flat top, a drop of 50 degrees, a flat.
+    steps.push_back(Sectioned({{38.162224f, -0.8505875f, 21.947662f},
+                               {38.162224f, -0.8505875f, 21.967663f},
+                               {38.916565f, -0.8505875f, 21.967663f},
+                               {38.916565f, -0.8505875f, 21.947662f}},
+                              Track,
+                              AcrossZ(Outline2{{38.123558f, -0.87447625f},
+                                               {38.30612f, -0.87447625f},
+                                               {38.7764f, -1.4381919f},
+                                               {39.351852f, -1.4381919f}},
+                                      21.968346f),
+                              AcrossZ(Outline2{{38.13907f, -0.6996862f},
+                                               {38.420765f, -0.6996862f},
+                                               {38.817657f, -1.1754358f},
+                                               {39.29258f, -1.1754358f}},
+                                      21.968346f)));
+    steps.push_back(Sectioned(
+        Level(RoundedStart(38.40f, BandSouth, 38.92f, BandNorth, 16), -0.8505875f), Track,
+        AcrossZ(Outline2{{38.25f, -0.90f}, {38.36f, -0.90f}, {38.78f, -1.40f}, {39.0f, -1.40f}}, BandMid),
+        AcrossZ(Outline2{{38.25f, -0.745f}, {38.42f, -0.745f}, {38.82f, -1.22f}, {39.0f, -1.22f}}, BandMid)));
+    // The stepped run after the ramp, nine steps down, with a pad on its second tread.
+    steps.push_back(Sectioned(
+        Level(RoundedEnd(38.92f, BandSouth, 39.40f, BandNorth, 9), -0.8505875f), Stone,
+        AcrossZ(Outline2{{38.85f, -1.45f}, {39.0f, -1.55f}, {39.3f, -1.95f}, {39.55f, -2.0f}}, BandMid),
+        AcrossZ(Walk({38.85f, -1.22f}).Go(0.07f).Stairs(0.05f, 0.06f, 9), BandMid)));
+    steps.push_back(BumperStep{.Piece = 17,
+                               .Pt1 = Vec3(38.986565f, -0.8505875f, 22.067663f),
+                               .Toward = Vec3(0, 0, -1),
+                               .Length = 0.18f,
+                               .Width = 0.15f});
+
+    // A grand flight at the court's north edge, thirteen steps down to the floor.
+    steps.push_back(Sectioned(
+        Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Stair,
+        AcrossZ(Outline2{{39.90f, -1.50f}, {40.05f, -1.50f}, {40.70f, -2.20f}, {40.85f, -2.20f}}, 24.925f),
+        AcrossZ(Walk({39.90f, -1.2955658f}).Go(0.07f).Stairs(0.05f, 0.06f, 13), 24.925f)));
+    // The grooved chute, tilted 15 degrees about x: its foot is the mouth of the second pipe.
+    // Its grooves are 0.1 wide, one of them right over the pipe's mouth.
+    const float grooveStart = 37.3336f;
+    const auto chuteTop = [&](int flats) {
+        return AcrossZ(Walk({grooveStart, ChuteFootY + 0.0707f}).Teeth(0.1f, 0.0707f, flats), ChuteZ);
+    };
+    const Outline3 chuteBottom =
+        AcrossZ(Outline2{{37.30f, ChuteFootY - 0.12f}, {38.50f, ChuteFootY - 0.12f}}, ChuteZ);
+    const auto chutePlan = [](float v0, float v1) {
+        return Tilted(Rect(37.60f, v0, 38.00f, v1), ChuteFootY, ChuteZ, ChuteTilt);
+    };
+    steps.push_back(Sectioned(chutePlan(ChuteZ, 22.98f), Rail, chuteBottom, chuteTop(7)));
+    // A tilted shelf beside the chute, with a small pad.
+    steps.push_back(Plain(Tilted(Rect(37.42f, 22.50f, 37.56f, 22.95f), ChuteFootY + 0.10f, ChuteZ, ChuteTilt),
+                          Rail, 0.02f));
+    steps.push_back(BumperStep{.Piece = 20,
+                               .Pt1 = Vec3(37.49f, 0.0f, 22.70f),
+                               .Toward = Vec3(0, 0, -1),
+                               .Length = 0.12f,
+                               .Width = 0.1f});
+    // Walls of six points along the route.
+    steps.push_back(Plain(PlateAcrossZ(39.85f, 40.77f, -3.30f, -2.40f, 0.05f, 20.44f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.85f, 0.05f, 22.35f), Rail, 0.03f));
+    steps.push_back(
+        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, -1.50f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
+    steps.push_back(
+        Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -0.95f, -0.50f, 0.02f, 22.60f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.55f, 0.05f, 37.89f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(39.88f, 39.98f, Floor, -1.90f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
+    // Slim fins under the ramp's south edge.
+    for (int k = 0; k < 7; ++k) {
+        const float x = 38.30f + 0.16f * static_cast<float>(k);
+        steps.push_back(Plain(Fin(x, BandSouth - 0.035f, Floor + 0.12f, -1.50f), Rail, 0.01f));
+    }
+    // The pocket: a slope of 22 degrees into a lip 0.09 high; the pad at its foot throws the ball
+    // over the lip onto the tray.
+    steps.push_back(
+        Sectioned(Level(RoundedEnd(39.40f, BandSouth - 0.02f, 40.10f, BandNorth + 0.01f, 6), -0.8505875f),
+                  Track, AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
+                  AcrossZ(Walk({39.35f, -1.775f})
+                              .Go(0.08f)
+                              .Bend(-22.0f, 0.20f, 11)
+                              .Go(0.20f)
+                              .To({39.836f, -1.805f})
+                              .To({39.88f, -1.805f})
+                              .To({39.89f, -2.30f})
+                              .To({40.20f, -2.30f}),
+                          BandMid)));
+    steps.push_back(BumperStep{.Piece = 39,
+                               .Pt1 = Vec3(39.74f, 0.0f, BandMid),
+                               .Toward = Vec3(0, 0, -1),
+                               .Length = 0.2f,
+                               .Width = 0.2f});
+    // The vault over the court behind the tower.
+    steps.push_back(
+        Plain(AcrossZ(Reversed(ArchBand({39.20f, Floor}, 0.62f, 0.72f, 9)), 25.10f), Facade, 2.5f));
+    // The door's reveals.
+    steps.push_back(
+        Plain(AcrossX(Rect(FrontZ + 0.1f, Floor, FrontZ + 0.4f, -1.0755659f), 39.482273f), Stone, 0.1f));
+    steps.push_back(Plain(
+        AcrossX(Reversed(Rect(FrontZ + 0.1f, Floor, FrontZ + 0.4f, -1.0755659f)), 39.88227f), Facade, 0.1f));
+    // Three rosettes high on the front.
+    for (Vec2 centre : {Vec2{38.45f, 0.55f}, Vec2{38.98f, 1.15f}, Vec2{39.55f, 0.55f}}) {
+        add(RosetteAcrossZ(centre, 0.22f, 0.2f));
+    }
+    // The chute's upper stretches, under the first pipe's exit.
+    steps.push_back(Sectioned(chutePlan(22.98f, 23.20f), Rail, chuteBottom, chuteTop(6)));
+    steps.push_back(
+        Sectioned(chutePlan(23.20f, 23.45f), Rail, chuteBottom,
+                  AcrossZ(Teeth({grooveStart, ChuteFootY + 0.0707f}, 0.1f, 0.0707f, 15), ChuteZ)));
+    // The ramp's north rail against the tower, and the stepped run's south rail.
+    steps.push_back(Sectioned(Level(PointedBar(38.00f, BandNorth, 38.92f, FrontZ, 0.01f), -0.8505875f), Track,
+                              AcrossZ(Outline2{{37.95f, -1.5f}, {39.0f, -1.5f}}, 22.35f),
+                              AcrossZ(RampRailTop, 22.35f)));
+    steps.push_back(Sectioned(
+        Level(PointedBar(38.92f, 21.947662f, 39.40f, BandSouth, 0.005f), -0.8505875f), Track,
+        AcrossZ(Outline2{{38.80f, -1.95f}, {39.55f, -1.95f}}, 21.957f),
+        AcrossZ(Outline2{{38.85f, -1.17f}, {38.95f, -1.17f}, {39.40f, -1.70f}, {39.50f, -1.70f}}, 21.957f)));
+    steps.push_back(FlushStep{.Material = 0});
+
+    // ---- the machinery between the groups: two lifting pipes and the drum ----
+    steps.push_back(PipeStep{.EntryPiece = 19,
+                             .EntryPoint = Vec3(37.896126f, -0.2631619f, 22.414734f),
+                             .E = Vec3(38.04775f, 0.23982206f, 22.293222f),
+                             .D = Vec3(-0.061511993f, 0, 0)});
+    steps.push_back(PipeStep{.EntryPoint = Vec3(37.982178f, -1.2002866f, 23.392933f),
+                             .EntryDirection = Vec3(0, 0, 0.14197922f),
+                             .E = Vec3(37.898724f, 0.10619905f, 23.37449f),
+                             .D = Vec3(0, 0, 0.0738945f)});
+    steps.push_back(CloneStep{.Template = 1,
+                              .Pos = Vec3(38.052177f, -1.2355657f, 22.071363f),
+                              .XDir = Vec3(0, 0, -1),
+                              .UpDir = Vec3(1, 0, 0)});
+
+    // ---- group 2: the ground floor, the court behind the tower, the tray and the start ----
+    steps.push_back(
+        Plain(Level(OpenBox(38.0f, FrontZ + 0.1f, 40.77f, 25.15f, 0.05f), -1.9755659f), Stone, 0.2f, true));
+    steps.push_back(Plain(Level(Rect(38.062176f, FrontZ + 0.1f, EastX, 25.10f), Floor), Facade, 2.77f));
+    // A low plinth inside the vault.
+    steps.push_back(Sectioned(Level(Rect(38.70f, 23.10f, 39.70f, 23.70f), 0.0f), Track,
+                              AcrossZ(Outline2{{38.60f, -2.30f}, {39.80f, -2.30f}}, 23.40f),
+                              AcrossZ(Outline2{{38.60f, -2.06f}, {39.80f, -1.98f}}, 23.40f)));
+    // The tray the pocket throws onto: it falls 12 degrees south and drops the ball into the lane.
+    steps.push_back(Sectioned(Level(PointedBar(40.10f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
+                              AcrossX(Outline2{{22.45f, -2.60f}, {20.85f, -2.94f}}, 40.43f),
+                              AcrossX(Outline2{{22.45f, -2.19f}, {20.85f, -2.53f}}, 40.43f)));
+    // The flipper table east of the door.
+    const float tableTop = -2.1055658f;
+    steps.push_back(Sectioned(
+        Level(Join({{{39.98f, 22.47f}}, Arc({40.375f, 23.55f}, 0.39f, 180.0f, 0.0f, 8), {{40.765f, 22.47f}}}),
+              0.0f),
+        Track, AcrossZ(Outline2{{39.90f, -2.40f}, {40.85f, -2.40f}}, 23.10f),
+        AcrossZ(Outline2{{39.90f, tableTop}, {40.85f, tableTop}}, 23.10f)));
+    steps.push_back(FlapperStep{.Piece = 57,
+                                .Pt1 = Vec3(40.217007f, -2.0755658f, 23.36625f),
+                                .Toward = Vec3(0, 0, -1),
+                                .MotS = -2000.0f,
+                                .Lower = -20.0f,
+                                .Upper = 20.0f});
+    steps.push_back(FlapperStep{.Piece = 57,
+                                .Pt1 = Vec3(40.217007f, -2.0755658f, 22.827248f),
+                                .Toward = Vec3(0, 0, 1),
+                                .MotS = 2000.0f,
+                                .Lower = -20.0f,
+                                .Upper = 20.0f});
+    steps.push_back(BumperStep{.Piece = 57,
+                               .Pt1 = Vec3(40.55f, 0.0f, 23.10f),
+                               .Toward = Vec3(1, 0, 0),
+                               .Length = 0.4f,
+                               .Width = 0.3f});
+    steps.push_back(BumperStep{.Piece = 57,
+                               .Pt1 = Vec3(40.40f, 0.0f, 23.60f),
+                               .Toward = Vec3(1, 0, 0),
+                               .Length = 0.4f,
+                               .Width = 0.7f});
+    // A post under the tray, and the shelf tower's column.
+    steps.push_back(Sectioned(Level(Rect(40.38f, 21.38f, 40.48f, 21.48f), 0.0f), Stone,
+                              AcrossZ(Outline2{{40.30f, -4.70f}, {40.56f, -4.70f}}, 21.43f),
+                              AcrossZ(Outline2{{40.30f, -2.84f}, {40.56f, -2.84f}}, 21.43f)));
+    const Vec2 shelfCentre{40.38f, 24.40f};
+    steps.push_back(Sectioned(Level(Circle(shelfCentre, 0.04f, 6), 0.0f), Stone,
+                              AcrossZ(Outline2{{40.30f, Floor}, {40.46f, Floor}}, shelfCentre.y),
+                              AcrossZ(Outline2{{40.30f, -1.26f}, {40.46f, -1.26f}}, shelfCentre.y)));
+    // The ground under the upper route, where the spikes wait.
+    steps.push_back(Plain(Level(Rect(37.95f, 20.95f, 39.50f, FrontZ), Floor), Facade, 2.77f));
+    // The shelf tower: six hexagonal shelves 0.11 apart.
+    for (int k = 0; k < 6; ++k) {
+        steps.push_back(Plain(
+            Level(Circle(shelfCentre, 0.2f, 6), -1.8505052f + 0.11f * static_cast<float>(k)), Rail, 0.02f));
+    }
+    // The start: a short flight falling towards +z into the first pipe's mouth.
+    steps.push_back(
+        Sectioned(Level(Rect(37.912f, 22.62f, 38.052f, 23.24f), 0.0f), Track,
+                  AcrossX(Outline2{{22.55f, -0.95f}, {23.30f, -1.45f}}, 37.982f),
+                  AcrossX(Walk({22.55f, -0.67f}).To({22.75f, -0.70f}).Stairs(0.05f, 0.058f, 9), 37.982f)));
+    steps.push_back(
+        Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Stone, 0.1f));
+    // Balustrades, baked into the group: two leaning along the tray, one in the court, three at
+    // the court's north edge.
+    const Vec3 leaning(std::sin(7.0f * std::numbers::pi_v<float> / 180.0f),
+                       std::cos(7.0f * std::numbers::pi_v<float> / 180.0f), 0.0f);
+    const auto trayTop = [](float z) {
+        return -2.19f - (22.45f - z) * 0.2125f;
+    };
+    steps.push_back(CloneStep{.Baked = true,
+                              .Template = 2,
+                              .Pos = Vec3(40.745f, trayTop(21.30f) + 0.18f, 21.30f),
+                              .XDir = Vec3(0, 0, 1),
+                              .UpDir = leaning});
+    steps.push_back(CloneStep{.Baked = true,
+                              .Template = 2,
+                              .Pos = Vec3(40.745f, trayTop(21.85f) + 0.18f, 21.85f),
+                              .XDir = Vec3(0, 0, 1),
+                              .UpDir = leaning});
+    steps.push_back(CloneStep{.Baked = true,
+                              .Template = 2,
+                              .Pos = Vec3(38.466743f, -1.895545f, 23.960625f),
+                              .XDir = Vec3(1, 0, 0),
+                              .UpDir = Vec3(0, 1, 0)});
+    for (float x : {38.75f, 39.30f, 39.85f}) {
+        steps.push_back(CloneStep{.Baked = true,
+                                  .Template = 2,
+                                  .Pos = Vec3(x, Floor + 0.18f, 24.95f),
+                                  .XDir = Vec3(-1, 0, 0),
+                                  .UpDir = Vec3(0, 1, 0)});
+    }
+    steps.push_back(FlushStep{.Material = 0});
+    steps.push_back(SpikeRowStep{.SPt = Vec3(39.12419f, -2.0755658f, 21.108295f),
+                                 .EPt = Vec3(39.12419f, -2.0755658f, 22.367662f),
+                                 .Width = 0.7f});
+    steps.push_back(SpikeRowStep{
+        .SPt = Vec3(38.37f, Floor, 21.108295f), .EPt = Vec3(38.37f, Floor, 22.367662f), .Width = 0.8f});
+
+    // ---- group 3: the two decks the second pipe pours onto ----
+    steps.push_back(Plain(Level(PointedBar(38.26f, BandSouth, 38.42f, BandNorth, 0.05f), -0.42058554f), Rail,
+                          0.7f, true));
+    steps.push_back(Plain(Level(Rect(38.0f, BandSouth, 38.26f, BandNorth), -0.1105875f), Rail, 0.45f));
+    steps.push_back(FlushStep{.Material = 3});
+    return steps;
+}
+} // namespace
+
+std::span<const SectionStep> TestScr4Steps() {
+    static const std::vector<SectionStep> steps = Steps();
+    return steps;
+}
+
+} // namespace tw
