@@ -34,9 +34,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
-#if __has_include("ballcourse/pieces/ObstPathCls.h")
     world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
-#endif
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
     world.RegisterScene(

@@ -1,9 +1,7 @@
 #include "content/devtools/BenchScenes.h"
 
-#include "devtools/TestBenches.h"
-#if __has_include("ballcourse/pieces/ObstPathCls.h")
 #include "devtools/PlatformPathBench.h"
-#endif
+#include "devtools/TestBenches.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -37,11 +35,9 @@ void BuildTestScriptBench(World& world) {
     CameraAndSun({7.0f, 6.0f, -5.0f}, {0.0f, 0.0f, 2.0f});
 }
 
-#if __has_include("ballcourse/pieces/ObstPathCls.h")
 void BuildTestScrBench(World& /*world*/) {
     SceneObject::Create("TestScr")->AddComponent<TestScr>();
     CameraAndSun({7.0f, 16.0f, -14.0f}, {7.0f, -1.0f, 4.0f});
 }
-#endif
 
 } // namespace tw

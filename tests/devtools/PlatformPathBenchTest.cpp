@@ -1,6 +1,3 @@
-// The platform-and-path bench is built once the ball course's walled paths are in the tree.
-#if __has_include("ballcourse/pieces/ObstPathCls.h")
-
 #include "devtools/PlatformPathBench.h"
 
 #include "engine/core/World.h"
@@ -50,5 +47,3 @@ TEST(PlatformPathBench, EdgeGraphsSkipSolidsThatThePathsNeverSet) {
 
 } // namespace
 } // namespace tw
-
-#endif
