@@ -8,6 +8,7 @@
 #include "content/benches/PhysicsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/levels/LevelScenes.h"
 #include "content/maze/SampleScene.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
@@ -37,6 +38,9 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene(
+        {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
+    world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
