@@ -8,6 +8,7 @@
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,26 +27,29 @@ constexpr Vec2 Sky{0.9f, 0.1f};
 
 constexpr float LaneZ = 24.24f;        // the plane of the lane's profiles
 constexpr float BracketX = 45.198666f; // the brackets' plane
-constexpr float ChuteWest = 44.86f;
-constexpr float ChuteEast = 45.14f;
+constexpr float ChuteWest = 44.86f;    // the ledge's west edge
+constexpr float TunnelWest = 45.22f;
+constexpr float TunnelEast = 45.50f;
 
 // The lane's floor profile, 0.05 under the rail's.
 const Outline2 LaneFloor{{43.45f, -0.05f},       {43.52f, -0.05f},       {43.699574f, -0.069f},
                          {43.88717f, -0.126f},   {44.060055f, -0.2185f}, {44.247646f, -0.2754f},
                          {44.442738f, -0.2947f}, {44.80f, -0.2947f},     {45.10f, -0.2947f},
-                         {45.30f, -0.2947f}};
+                         {45.55f, -0.37f}};
 
 // A bracket of 8 points in the plane x = BracketX: 0.4 wide and 0.45 high under its hinge at
 // (z, y), with a notch 0.05 deep in its top edge starting at the hinge.
 Outline3 Bracket(float z, float y) {
-    return AcrossX(Outline2{{z - 0.2f, y - 0.45f},
-                            {z - 0.2f, y},
+    // The bracket reaches 0.05 back from the hinge and 0.35 along the flap, so that it clears the
+    // neighbouring platform's swing.
+    return AcrossX(Outline2{{z - 0.05f, y - 0.45f},
+                            {z - 0.05f, y},
                             {z, y},
                             {z, y - 0.05f},
                             {z + 0.05f, y - 0.05f},
                             {z + 0.05f, y},
-                            {z + 0.2f, y},
-                            {z + 0.2f, y - 0.45f}},
+                            {z + 0.35f, y},
+                            {z + 0.35f, y - 0.45f}},
                    BracketX);
 }
 
@@ -98,16 +102,17 @@ Outline2 OpenNorthU(float x0, float z0, float x1, float z1, float w) {
 }
 
 std::vector<SectionStep> Steps() {
-    // The lane: along z 24.06 to the rail, round the rail's curve and south to z 23.86.
+    // The lane: along z 24.06 to the rail, round the rail's curve and south onto a ledge that
+    // falls a little east, off whose south edge the ball drops past the platforms.
     const Outline2 railCurve{{44.75629f, 24.407387f}, {44.850086f, 24.378935f}, {44.936527f, 24.33273f},
                              {45.0123f, 24.270548f},  {45.07448f, 24.19478f},   {45.120686f, 24.108335f},
                              {45.149136f, 24.01454f}, {45.15867f, 23.925776f}};
-    const float legEnd = 23.86f;
+    const float legEnd = 23.70f;
     const Outline2 lanePlan =
         Join({{{43.504486f, 24.06f}, {43.504486f, 24.416994f}, {44.658985f, 24.416994f}},
               railCurve,
-              {{45.15867f, legEnd}, {ChuteWest, legEnd}},
-              Arc({44.76f, 23.96f}, 0.1f, 0.0f, 90.0f, 7)});
+              {{45.46f, 23.925776f}, {45.46f, legEnd}, {ChuteWest, legEnd}},
+              Arc({44.76f, 23.96f}, 0.1f, 0.0f, 90.0f, 6)});
     // The lane's inner rail along its south and west sides.
     const Outline2 innerRail = Join({{{43.504486f, 24.04f}, {43.504486f, 24.06f}},
                                      Arc({44.76f, 23.96f}, 0.1f, 90.0f, 0.0f, 8),
@@ -118,17 +123,18 @@ std::vector<SectionStep> Steps() {
         p.y += 0.05f;
     }
 
-    // The chute under the platforms: a floor falling south, and a roof 0.14 over it.
-    const Outline2 chuteFloor = Walk({21.40f, -2.01f}).Bend(22.0f, 1.0f, 9).Go(0.35f).Go(0.30f);
+    // The chute under the platforms: a floor falling south, and a roof 0.14 over it that opens
+    // into a bell at the mouth, where the ball comes in from the platform above.
+    const Outline2 chuteFloor = Walk({21.40f, -2.01f}).Bend(22.0f, 1.0f, 9).Go(0.35f).Go(0.45f);
     Outline2 chuteRoofUnder = chuteFloor;
     for (Vec2& p : chuteRoofUnder) {
-        p.y += 0.14f;
+        p.y += 0.14f + std::max(0.0f, p.x - 22.6f);
     }
-    const Outline3 chutePlan = Level(Rect(ChuteWest, 21.45f, ChuteEast, 23.00f), 0.0f);
+    const Outline3 chutePlan = Level(Rect(TunnelWest, 21.45f, TunnelEast, 23.20f), 0.0f);
 
     // The bowl: a stadium whose trough runs along x at z 20.9, walled high on the south.
     const Outline2 bowlPlan = Join({Arc({43.665f, 21.035f}, 0.465f, 270.0f, 90.0f, 14),
-                                    Arc({44.835f, 21.035f}, 0.465f, 90.0f, -90.0f, 14)});
+                                    Arc({45.085f, 21.035f}, 0.465f, 90.0f, -90.0f, 14)});
     const Outline2 bowlTop{
         {20.50f, -1.60f}, {20.70f, -2.045f}, {20.90f, -2.065f}, {21.20f, -2.04f}, {21.55f, -1.98f}};
 
@@ -187,8 +193,8 @@ std::vector<SectionStep> Steps() {
             .Piece = {.Plan = Bracket(23.725775f, -0.9716662f), .UV = White, .Thickness = 0.05f}},
         SectionPieceStep{.Piece = {.Plan = chutePlan,
                                    .UV = Yellow,
-                                   .Bottom = AcrossX(Outline2{{21.35f, -2.40f}, {23.15f, -2.40f}}, 45.0f),
-                                   .Top = AcrossX(chuteFloor, 45.0f)}},
+                                   .Bottom = AcrossX(Outline2{{21.35f, -2.40f}, {23.25f, -2.40f}}, 45.36f),
+                                   .Top = AcrossX(chuteFloor, 45.36f)}},
         SectionPieceStep{
             .Piece = {.Plan = chutePlan,
                       .UV = {0.6f, 0.9f},
@@ -209,10 +215,10 @@ std::vector<SectionStep> Steps() {
                     .Lower = -30.0f,
                     .Upper = 45.0f},
         // The bowl's east wall.
-        SectionPieceStep{.Piece = {.Plan = Level(ChamferedRect(45.30f, 20.57f, 45.45f, 21.50f, 0.03f), 0.0f),
+        SectionPieceStep{.Piece = {.Plan = Level(ChamferedRect(45.55f, 20.57f, 45.59f, 21.50f, 0.01f), 0.0f),
                                    .UV = White,
-                                   .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.375f),
-                                   .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.375f)}},
+                                   .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.57f),
+                                   .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.57f)}},
         FlushStep{.Material = 0},
         SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
                      .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),

@@ -50,10 +50,10 @@ std::vector<SectionPieceStep> Pavilion() {
                     -1.5416663f),
               {0.1f, 0.6f}, 0.1f),
         // The south wall's panels: two piers, two window frames and a gable.
-        Plate(AcrossZ(Rect(45.35f, floorY, 45.55f, -1.35f), WallZ), {0.4f, 0.4f}, 0.1f),
+        Plate(AcrossZ(Rect(45.35f, floorY, 45.55f, -1.45f), WallZ), {0.4f, 0.4f}, 0.1f),
         Plate(AcrossZ(Outline2{{45.55f, floorY},
-                               {45.55f, -1.35f},
-                               {46.35f, -1.35f},
+                               {45.55f, -1.45f},
+                               {46.35f, -1.45f},
                                {46.35f, floorY},
                                {46.15f, floorY},
                                {46.15f, -1.80f},
@@ -61,10 +61,10 @@ std::vector<SectionPieceStep> Pavilion() {
                                {45.75f, floorY}},
                       WallZ),
               {0.1f, 0.4f}, 0.1f),
-        Plate(AcrossZ(Rect(46.35f, floorY, 46.55f, -1.35f), WallZ), {0.4f, 0.4f}, 0.1f),
+        Plate(AcrossZ(Rect(46.35f, floorY, 46.55f, -1.45f), WallZ), {0.4f, 0.4f}, 0.1f),
         Plate(AcrossZ(Outline2{{46.55f, floorY},
-                               {46.55f, -1.35f},
-                               {47.85f, -1.35f},
+                               {46.55f, -1.45f},
+                               {47.85f, -1.45f},
                                {47.85f, floorY},
                                {47.45f, floorY},
                                {47.45f, -2.10f},
@@ -72,11 +72,12 @@ std::vector<SectionPieceStep> Pavilion() {
                                {46.95f, floorY}},
                       WallZ),
               {0.4f, 0.4f}, 0.1f),
-        Plate(AcrossZ(Join({{{45.35f, -1.35f}, {45.35f, -1.20f}},
-                            Arc({46.60f, -1.20f}, 1.25f, 180.0f, 0.0f, 9),
-                            {{47.85f, -1.35f}}}),
-                      WallZ),
-              {0.1f, 0.4f}, 0.1f),
+        // A low gable over the panels, kept under the platform's swing beside it.
+        Plate(
+            AcrossZ(
+                Join({{{45.35f, -1.45f}}, Arc({46.60f, -9.21f}, 7.9f, 99.1f, 80.9f, 10), {{47.85f, -1.45f}}}),
+                WallZ),
+            {0.1f, 0.4f}, 0.1f),
     };
 }
 
