@@ -274,7 +274,7 @@ std::vector<SectionStep> Steps() {
                   AcrossZ(Teeth({grooveStart, ChuteFootY + 0.0707f}, 0.1f, 0.0707f, 15), ChuteZ)));
     // The ramp's north rail against the tower, and the stepped run's south rail.
     steps.push_back(Sectioned(Level(PointedBar(38.00f, BandNorth, 38.92f, FrontZ, 0.01f), -0.8505875f), Track,
-                              AcrossZ(Outline2{{37.95f, -1.5f}, {39.0f, -1.5f}}, 22.35f),
+                              AcrossZ(Outline2{{37.95f, -0.93f}, {39.0f, -1.45f}}, 22.35f),
                               AcrossZ(RampRailTop, 22.35f)));
     steps.push_back(Sectioned(
         Level(PointedBar(38.92f, 21.947662f, 39.40f, BandSouth, 0.005f), -0.8505875f), Track,
@@ -400,9 +400,9 @@ std::vector<SectionStep> Steps() {
         .SPt = Vec3(38.37f, Floor, 21.108295f), .EPt = Vec3(38.37f, Floor, 22.367662f), .Width = 0.8f});
 
     // ---- group 3: the two decks the second pipe pours onto ----
-    steps.push_back(Plain(Level(PointedBar(38.26f, BandSouth, 38.42f, BandNorth, 0.05f), -0.42058554f), Rail,
+    steps.push_back(Plain(Level(PointedBar(38.30f, BandSouth, 38.42f, BandNorth, 0.05f), -0.42058554f), Rail,
                           0.7f, true));
-    steps.push_back(Plain(Level(Rect(38.0f, BandSouth, 38.26f, BandNorth), -0.1105875f), Rail, 0.45f));
+    steps.push_back(Plain(Level(Rect(38.0f, BandSouth, 38.30f, BandNorth), -0.1105875f), Rail, 0.45f));
     steps.push_back(FlushStep{.Material = 3});
     return steps;
 }

@@ -133,5 +133,25 @@ TEST_F(TemplateBuilders, FlipPlatformsRestAtTheLimitTheirMotorPicksAndSwingOnThe
     EXPECT_NEAR(angle(down), 90.0f, 2.0f);
 }
 
+TEST_F(TemplateBuilders, ARotorCloneTurnsAtItsMotorsRateWithoutDrifting) {
+    auto builder = Build<PseudoPrefabCr>(24);
+    // As the first track places it: its axis along world x.
+    const Ref<SceneObject> rotor = builder->InstantiatePFGO(1, Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0));
+    control->ActivateNextChild();
+    GameSeconds(0.5f);
+    const auto hinge = rotor->GetComponent<HingeJoint>();
+    const float before = hinge->angle();
+    const std::vector<Vec3> panels{rotor->GetChild(0).position(), rotor->GetChild(1).position()};
+    GameSeconds(1.0f);
+    EXPECT_NEAR(hinge->angle() - before, 45.0f, 1.0f) << "degrees per game second";
+    EXPECT_TRUE(Near(rotor->position(), Vec3(0, 1, 0), 1e-4f));
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const Vec3 now = rotor->GetChild(i).position();
+        EXPECT_NEAR(now.x, panels[i].x, 1e-4f) << "panels turn about x";
+        EXPECT_NEAR(Vec3::Distance(now, Vec3(now.x, 1, 0)),
+                    Vec3::Distance(panels[i], Vec3(panels[i].x, 1, 0)), 1e-4f);
+    }
+}
+
 } // namespace
 } // namespace tw::test

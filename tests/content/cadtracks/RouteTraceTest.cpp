@@ -5,6 +5,7 @@
 #include "tests/content/cadtracks/CadTrackFixture.h"
 
 #include "ballcourse/shell/FlapperScr.h"
+#include "engine/physics/HingeJoint.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +57,13 @@ TEST_F(RouteTrace, DISABLED_PrintsTheBallsPath) {
             const Vec3 p = Ball()->position();
             std::printf("t %.2f  (%.3f, %.3f, %.3f) deaths %d%s", t, p.x, p.y, p.z, world.stats().deaths,
                         releaseAt >= 0.0f ? " pressed" : "");
+            for (const auto& hinge : world.FindObjectsOfType<HingeJoint>()) {
+                if (hinge->object().name().rfind("PF", 0) == 0 &&
+                    !hinge->object().GetComponent<FlapperScr>()) {
+                    std::printf(" rotor %.0f v %.1f m %.0f", hinge->angle(), hinge->velocity(),
+                                hinge->motor().targetVelocity);
+                }
+            }
             for (const auto& flap : world.FindObjectsOfType<FlapperScr>()) {
                 if (flap->HJ) {
                     std::printf(" [%.0f]", flap->HJ->angle());
