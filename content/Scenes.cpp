@@ -11,6 +11,7 @@
 #include "content/levels/LevelScenes.h"
 #include "content/maze/SampleScene.h"
 #include "content/mazeactors/MazeActorsBench.h"
+#include "content/cadtracks/CadTrackScenes.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -26,6 +27,8 @@ void RegisterScenes(World& world) {
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
     RegisterBallCoursePrefabs(world.resources());
+    world.RegisterScene({.name = "CadTrack1", .buildIndex = 0, .build = BuildCadTrack1});
+    world.RegisterScene({.name = "CadTrack2", .buildIndex = 1, .build = BuildCadTrack2});
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
     world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
