@@ -9,6 +9,7 @@
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/levels/Scene3.h"
 #include "content/maze/SampleScene.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
@@ -36,6 +37,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene({.name = "Scene3", .buildIndex = Scene3BuildIndex, .build = BuildScene3});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
