@@ -2,6 +2,7 @@
 
 #include "ballcourse/levels/LevelCreatorScrForScene3.h"
 #include "content/ballcourse/CourseShell.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,10 @@ constexpr std::array<Vec3, 0> CheckPoints = {};
 constexpr std::array<CameraZone, 0> CameraZones = {};
 
 // The finish gate stands in front of chain A's stationary bumper.
-constexpr Vec3 FinishFloor{20.1f, 3.7f, 3.68f};
+constexpr Vec3 FinishFloor{20.02f, 3.695f, 3.69f};
+// The whole course seen from the south, for the "Scene3Overview" setting.
+constexpr Vec3 OverviewEye{20.0f, 26.0f, -16.0f};
+constexpr Vec3 OverviewTarget{21.0f, 5.0f, 7.0f};
 constexpr Vec3 FinishHeading{-0.9888715f, 0.0f, 0.14877202f};
 
 Ref<Text> LoadingText(SceneObject& canvas) {
@@ -58,6 +62,13 @@ void BuildScene3(World& world) {
     auto builderObject = SceneObject::Create("LevelCreator");
     auto builder = builderObject->AddComponent<LevelCreatorScrForScene3>();
     builder->LoadingText = LoadingText(*shell.canvas);
+
+    // Set "Scene3Overview" to 1 to look at the whole course from a fixed camera.
+    if (world.settings().GetInt("Scene3Overview", 0) == 1) {
+        shell.camera->SetEnabled(false);
+        shell.cameraObject->SetPosition(OverviewEye);
+        shell.cameraObject->LookAt(OverviewTarget);
+    }
 }
 
 } // namespace tw
