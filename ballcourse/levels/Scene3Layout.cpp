@@ -179,7 +179,7 @@ const ChainStarts Starts = {
                           .heading = {-0.7141295f, 0.0f, -0.70001364f}},
     .BumpersWithStopOPS34 = {.from = Pose::World, .at = {16.87f, 7.95f, 5.6f}, .heading = East},
     .RampD = {.from = Pose::World, .at = {16.43f, 9.265f, 9.2f}, .heading = East},
-    .RampDEnd = {.from = Pose::World, .at = {16.63f, 9.865f, 10.1f}, .heading = East},
+    .RampDEnd = {.from = Pose::World, .at = {16.63f, 10.965f, 10.1f}, .heading = East},
     .JumpChoice55 = {.from = Pose::SyncSpikes49Out, .at = {0.5f, -0.1f, -0.5f}, .heading = South},
     .BumperFallSpike48 = {.from = Pose::JumpChoice55Out2, .at = {-0.45f, -0.06f, -0.35f}, .heading = West},
     .SideBumpRamp46 = {.from = Pose::JoinPath24Out, .at = {-0.6f, -0.1f, 0.0f}, .heading = West},

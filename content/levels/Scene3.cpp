@@ -23,7 +23,9 @@ struct CameraZone {
 };
 
 // Checkpoints: a ball's centre on a sloped floor, with headroom, about every 15 s of play.
-constexpr std::array<Vec3, 0> CheckPoints = {};
+constexpr std::array<Vec3, 1> CheckPoints = {{
+    {16.372f, 8.9f, 7.223f}, // the track down from Bldg11's roof, before chain B
+}};
 constexpr std::array<CameraZone, 0> CameraZones = {};
 
 // The finish gate stands in front of chain A's stationary bumper.
