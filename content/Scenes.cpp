@@ -9,6 +9,7 @@
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
 #include "content/levels/LevelScenes.h"
+#include "content/levels/Scene3.h"
 #include "content/maze/SampleScene.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/cadtracks/CadTrackScenes.h"
@@ -41,6 +42,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene({.name = "Scene3", .buildIndex = Scene3BuildIndex, .build = BuildScene3});
     world.RegisterScene(
         {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
     world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
