@@ -1,7 +1,6 @@
 #include "tests/playtest/CourseAutoplay.h"
 
 #include "ballcourse/shell/GameWorldScr.h"
-#include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "ballcourse/shell/MainBallLoc.h"
 #include "ballcourse/shell/Press.h"
 #include "engine/core/Log.h"
@@ -53,9 +52,6 @@ struct Outcome {
     std::int64_t finishFrame = 0;
     std::int64_t firstDeath = -1; // frame of the first death after the trial began, or -1
     std::int64_t lastFrame = 0;
-    // Checkpoints newly reached during the trial, and the frame of the last of them.
-    std::int32_t checkPoints = 0;
-    std::int64_t checkPointFrame = 0;
 
     // The frame the trial went wrong at, for ranking and for where to look next.
     std::int64_t failure() const { return firstDeath >= 0 ? firstDeath : lastFrame; }
@@ -67,14 +63,6 @@ bool Better(const Outcome& a, const Outcome& b) {
     }
     if (a.finished) {
         return a.finishFrame < b.finishFrame;
-    }
-    // Progress first: a press that gets the ball to more checkpoints, and sooner, is better than
-    // one that only waits longer before the same failure.
-    if (a.checkPoints != b.checkPoints) {
-        return a.checkPoints > b.checkPoints;
-    }
-    if (a.checkPoints > 0 && a.checkPointFrame != b.checkPointFrame) {
-        return a.checkPointFrame < b.checkPointFrame;
     }
     return a.failure() > b.failure();
 }
@@ -244,19 +232,11 @@ private:
         const int deathsBefore = world_.stats().deaths;
         Outcome outcome;
         std::int64_t frame = frame_;
-        const Ref<MainBallCheckPointScr> checkPoints = world_.FindObjectOfType<MainBallCheckPointScr>();
-        SceneObject* lastCheckPoint = checkPoints ? checkPoints->LastCheckPoint.get() : nullptr;
         Vec3 restingAt = MainBallLoc::Loc;
         std::int64_t restingSince = frame;
         for (; frame < limit_; ++frame) {
             runFrame_(EventsAt(frame, presses));
-            if (checkPoints && checkPoints->LastCheckPoint.get() != lastCheckPoint) {
-                lastCheckPoint = checkPoints->LastCheckPoint.get();
-                ++outcome.checkPoints;
-                outcome.checkPointFrame = frame;
-            }
-            if (world_.time().timeScale == 0.0f ||
-                Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
+            if (world_.time().timeScale == 0.0f || Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
                 restingAt = MainBallLoc::Loc;
                 restingSince = frame;
             } else if (frame - restingSince >= StallFrames) {
