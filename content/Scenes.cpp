@@ -1,16 +1,17 @@
 #include "content/Scenes.h"
 
 #include "content/ballcourse/BuildingBench.h"
-#include "content/ballcourse/ShellBench.h"
 #include "content/ballcourse/EndlessChain.h"
 #include "content/ballcourse/PieceGallery.h"
 #include "content/ballcourse/Prefabs.h"
+#include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
-#include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
 #include "content/levels/Scene3.h"
+#include "content/levels/LevelScenes.h"
 #include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -35,9 +36,13 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
     world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
+    world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
     world.RegisterScene({.name = "Scene3", .buildIndex = Scene3BuildIndex, .build = BuildScene3});
+    world.RegisterScene(
+        {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
+    world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }

@@ -104,10 +104,10 @@ void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
     IconButton(canvas, "PauseButton", {1.0f, 1.0f}, {-20.0f, -18.0f}, 84.0f, Color::Hex(0x263046, 0.8f),
                Icon::Pause, [&gw] { gw.PauseGame(); });
 
-    auto charged = Element(canvas, "StasisReady", {1.0f, 0.0f}, {-24.0f, 24.0f}, {96.0f, 96.0f});
+    auto charged = Element(canvas, "StasisReady", {1.0f, 1.0f}, {-24.0f, -122.0f}, {80.0f, 80.0f});
     Paint(*charged, Color::Hex(0x7fe7ff, 0.9f), ImageShape::Circle);
     auto bolt = Fill(*charged, "StasisReadyIcon");
-    bolt->GetComponent<RectTransform>()->SetSizeDelta({-36.0f, -36.0f});
+    bolt->GetComponent<RectTransform>()->SetSizeDelta({-30.0f, -30.0f});
     Paint(*bolt, Color::Hex(0x1d2340), ImageShape::Rectangle, Icon::Bolt);
     gw.ICOCIconGO = charged;
 
@@ -116,9 +116,9 @@ void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
     gw.LevelIndicatorText = Label(*Fill(*banner, "LevelBannerText"), "LEVEL 1", 64, Cream);
     gw.LevelIndicatorGO = banner;
 
-    auto complete = Element(canvas, "LevelComplete", {0.5f, 0.5f}, {0.0f, 150.0f}, {600.0f, 120.0f});
+    auto complete = Element(canvas, "LevelComplete", {0.5f, 0.5f}, {0.0f, 150.0f}, {660.0f, 116.0f});
     Paint(*complete, Mint);
-    Label(*Fill(*complete, "LevelCompleteText"), "LEVEL COMPLETE!", 60, Ink)->SetShadow(false);
+    Label(*Fill(*complete, "LevelCompleteText"), "LEVEL COMPLETE!", 52, Ink)->SetShadow(false);
     gw.LevelCompleteGo = complete;
 
     auto over = Element(canvas, "GameOver", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 330.0f});
@@ -132,15 +132,15 @@ void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
                [&gw] { gw.Continue(); });
     gw.GameOverGO = over;
 
-    auto instructions = Element(canvas, "Instructions", {0.5f, 0.0f}, {0.0f, 40.0f}, {680.0f, 70.0f});
+    auto instructions = Element(canvas, "Instructions", {0.5f, 0.0f}, {0.0f, 32.0f}, {660.0f, 64.0f});
     Paint(*instructions, PanelColour);
-    Label(*Fill(*instructions, "InstructionsText"), "Swipe or press the arrow keys to move", 32, Cream);
+    Label(*Fill(*instructions, "InstructionsText"), "Swipe or press the arrow keys to move", 28, Cream);
     gw.InstructionsGO = instructions;
 
-    auto hint = Element(canvas, "StasisHint", {0.5f, 0.0f}, {0.0f, 130.0f}, {680.0f, 70.0f});
+    auto hint = Element(canvas, "StasisHint", {0.5f, 0.0f}, {0.0f, 110.0f}, {660.0f, 64.0f});
     Paint(*hint, Color::Hex(0x1d2340, 0.9f));
-    Label(*Fill(*hint, "StasisHintText"), "Double tap or press space: stasis field!", 32,
-          Color::Hex(0x7fe7ff));
+    Label(*Fill(*hint, "StasisHintText"), "Double tap or space: stasis field", 28, Color::Hex(0x7fe7ff));
+    hint->SetActive(false); // shown by the controller when wanted
     gw.ICOSTutorialTextGO = hint;
 }
 

@@ -53,16 +53,13 @@ std::shared_ptr<Material> MakeGhostEyeMaterial() {
     texture->wrap = Texture::Wrap::Clamp;
     const Color white = Color::Hex(0xffffff);
     const Color pupil = Color::Hex(0x1d2340);
+    // The eye's rings carry equal coordinates (u, u): 1 at the centre, 0 at the rim. So the picture
+    // is read along its diagonal: a dark pupil round (1, 1), white, and a thin dark rim near (0, 0).
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            const float dx = 1.0f - At(x);
-            const float dy = 1.0f - At(y);
-            const float r = std::sqrt(dx * dx + dy * dy);
-            Color c = Color::Lerp(pupil, white, Smooth(0.34f, 0.38f, r));
-            // A glint on the pupil, towards the light.
-            const float gx = dx - 0.12f;
-            const float gy = dy - 0.12f;
-            c = Color::Lerp(c, white, 1.0f - Smooth(0.05f, 0.08f, std::sqrt(gx * gx + gy * gy)));
+            const float u = 0.5f * (At(x) + At(y));
+            Color c = Color::Lerp(white, pupil, Smooth(0.7f, 0.76f, u));
+            c = Color::Lerp(pupil, c, Smooth(0.03f, 0.08f, u));
             texture->SetPixel(x, y, c);
         }
     }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -39,6 +40,8 @@ constexpr float StasisDetectorRadius = 3.0f;
 constexpr int StasisDetectorLayer = 19;
 // An explosion with N particles shrinks for about 16 / N seconds.
 constexpr int ExplosionParticles = 16;
+// A particle's size at scale 1: the effect scales particles up to half its largest size of 4.
+constexpr float ParticleSize = 0.22f;
 
 std::shared_ptr<Material> Mat(World& world, std::string_view path) {
     return world.resources().Load<Material>(path);
@@ -57,7 +60,14 @@ Ref<AudioSource> Sound(SceneObject& holder, World& world, std::string_view name,
 Ref<SceneObject> Explosion(const std::string& name, const std::shared_ptr<Material>& material,
                            const Ref<AudioSource>& sound) {
     auto o = SceneObject::Create(name);
-    auto mesh = std::make_shared<Mesh>(MakePrimitiveMesh(PrimitiveType::Cube));
+    Mesh cube = MakePrimitiveMesh(PrimitiveType::Cube);
+    std::vector<Vec3> corners = cube.vertices();
+    for (Vec3& v : corners) {
+        v = v * ParticleSize;
+    }
+    cube.SetVertices(std::move(corners));
+    cube.RecalculateBounds();
+    auto mesh = std::make_shared<Mesh>(std::move(cube));
     for (int i = 0; i < ExplosionParticles; ++i) {
         auto particle = SceneObject::Create(name + "Particle");
         particle->AddComponent<MeshFilter>(mesh);
@@ -108,6 +118,7 @@ void BuildSampleScene(World& world) {
     gw->ASSwooshFOrIn = Sound(*audio, world, "ASSwooshFOrIn", sounds::SwooshIn);
     gw->EnemyBlinkSound = Sound(*audio, world, "EnemyBlinkSound", sounds::EnemyBlink);
     gw->ASStasisField = Sound(*audio, world, "ASStasisField", sounds::StasisHum, true);
+    gw->ASStasisField->SetVolume(0.0f); // the field raises its hum while it shows
     gw->ASPanel = Sound(*audio, world, "ASPanel", sounds::PanelClick);
     gw->ASPop = Sound(*audio, world, "ASPop", sounds::Pop);
     gw->EnemyExplode = Sound(*audio, world, "EnemyExplode", sounds::EnemyExplode);

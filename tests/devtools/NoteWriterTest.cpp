@@ -6,8 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
+#include "tests/support/RootsNamed.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,36 +158,56 @@ TEST_F(NoteFiles, WriteFailuresAndTheContinuousFileBeforeItOpensAreReported) {
     EXPECT_FALSE(writer.StartWriting());
 }
 
-TEST(Benches, EveryBenchMethodRunsCleanly) {
+TEST(Benches, EveryBenchMethodRunsCleanlyAndBuildsWhatItNames) {
     World world;
+    world.log().SetEcho(false);
     auto holder = SceneObject::Create("Benches");
     auto cad = holder->AddComponent<TestScr3>();
     auto primitives = holder->AddComponent<TestScript>();
     world.RunFrame(1.0 / 60.0);
     EXPECT_EQ(cad->CreateCount, 0);
-    const std::size_t afterStart = world.rootObjects().size();
-    EXPECT_GE(afterStart, 3u);
-    EXPECT_NO_THROW(cad->Test001());
-    EXPECT_NO_THROW(cad->Test003());
-    EXPECT_NO_THROW(cad->Test004());
-    EXPECT_NO_THROW(cad->Test005());
-    EXPECT_NO_THROW(cad->Test006());
-    EXPECT_NO_THROW(cad->Test002());
+    EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "MeshExtrudedPath").size()), 1);
+    EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "Mesh3").size()), 1);
+
+    // Each CAD test that makes a mesh shows it as one more "MeshExtrudedPath".
+    using CadTest = void (TestScr3::*)();
+    const CadTest meshing[] = {&TestScr3::Test001, &TestScr3::Test003, &TestScr3::Test004, &TestScr3::Test005,
+                               &TestScr3::Test006};
+    int expected = 1;
+    for (const CadTest test : meshing) {
+        ((*cad).*test)();
+        EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "MeshExtrudedPath").size()), ++expected);
+        const SceneObject* made = world.rootObjects().back();
+        EXPECT_GT(made->GetComponent<MeshFilter>()->mesh()->vertexCount(), 0u) << "CAD test " << expected - 1;
+    }
+    cad->Test002();
     cad->Test008();
     EXPECT_EQ(cad->CreateCount, 1);
     cad->ResetCreation();
     EXPECT_EQ(cad->CreateCount, 0);
-    EXPECT_NO_THROW(primitives->Test8());
-    EXPECT_NO_THROW(primitives->Test7());
-    EXPECT_NO_THROW(primitives->Test6());
-    EXPECT_NO_THROW(primitives->HouseTest1());
-    EXPECT_NO_THROW(primitives->E3DOTest1());
-    EXPECT_NO_THROW(primitives->Test5());
+
+    using PrimitiveTest = void (TestScript::*)();
+    const PrimitiveTest shown[] = {&TestScript::Test7, &TestScript::Test6, &TestScript::HouseTest1,
+                                   &TestScript::Test5};
+    expected = 1;
+    for (const PrimitiveTest test : shown) {
+        ((*primitives).*test)();
+        EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "Mesh3").size()), ++expected);
+    }
+    const std::size_t beforeStairs = world.rootObjects().size();
+    primitives->Test8();
+    EXPECT_GT(world.rootObjects().size(), beforeStairs);
+    primitives->E3DOTest1();
+    const auto& lines = world.log().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const LogLine& line) { return line.text.starts_with("Rays Crossed: "); }));
+
     world.RunFrame(1.0 / 60.0);
     EXPECT_EQ(world.errorCount(), 0);
     for (SceneObject* root : world.rootObjects()) {
         if (const auto filter = root->GetComponent<MeshFilter>()) {
             EXPECT_TRUE(filter->mesh()->IsFinite()) << root->name();
+            EXPECT_GT(filter->mesh()->vertexCount(), 0u) << root->name();
         }
     }
 }

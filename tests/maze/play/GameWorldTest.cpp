@@ -56,7 +56,7 @@ TEST_F(GameWorldTest, FirstLaunchPlaysLevelOneAndWritesEveryKey) {
     EXPECT_EQ(world_.errorCount(), 0);
 }
 
-TEST_F(GameWorldTest, LevelsBringMoreEnemies) {
+TEST_F(GameWorldTest, LevelsBringMoreEnemiesAndTheirOwnMusic) {
     struct Case {
         int level;
         int enemies;
@@ -65,6 +65,8 @@ TEST_F(GameWorldTest, LevelsBringMoreEnemies) {
         Load({{"ForceChangeLevel", c.level}});
         EXPECT_EQ(gw().CurrLevel, c.level);
         EXPECT_EQ(EnemiesOf(gw()), c.enemies) << "level " << c.level;
+        // The music of level n is entry n modulo 4.
+        EXPECT_EQ(gw().ASMusic->clip(), gw().MusicClips[static_cast<std::size_t>(c.level % 4)]);
     }
 }
 
@@ -130,6 +132,15 @@ TEST_F(GameWorldTest, RealContactWithTwoOverlappingEnemiesCostsOneLife) {
     Frames(10);
     EXPECT_EQ(gw().GSMo->Status, GameStatusMonitor::Down);
     EXPECT_EQ(gw().GSMo->NoOfLifeAvailable, 0);
+    // Four seconds later the ghost is back in play, and the next real contact ends the game.
+    GameSeconds(4.0f);
+    ASSERT_EQ(gw().GSMo->Status, GameStatusMonitor::Playing);
+    for (int i = 0; i < 60 && gw().GSMo->Status == GameStatusMonitor::Playing; ++i) {
+        ghost.CMM->ForceMoveToMN(enemy.EMN);
+        Frames(1);
+    }
+    EXPECT_EQ(gw().GSMo->Status, GameStatusMonitor::GameOver);
+    EXPECT_EQ(Setting("LastGStat"), 2);
 }
 
 TEST_F(GameWorldTest, ContinueGivesThreeLivesOrTenWithAWatchedAdvert) {
@@ -204,6 +215,8 @@ TEST_F(GameWorldTest, CompletingANewLevelRaisesTheTopLevel) {
 
 TEST_F(GameWorldTest, EnemiesScatterAtTheFirstStepAndPursueAfterFourHundredMore) {
     Load();
+    // Enemy 1 scatters to the ghost's start node: keep the resting ghost out of reach of hits.
+    gw().MainCharDetectorGO->SetLayer(GameWorld::OutOfPlayLayer);
     // The first frame ran one step or none; run steps one by one from here.
     const std::int64_t first = world_.time().stepCount;
     CharacterEnemyMovement& enemy = *gw().En[0]->CharMovRef;
@@ -236,6 +249,35 @@ TEST_F(GameWorldTest, AFireCommandWhileChargingIsDroppedNotKept) {
     EXPECT_LE(gw().ICOSActivationCount, 2); // released, and recharging since
     EXPECT_NE(gw().GC->IcoC->Mode, 0);
     EXPECT_EQ(Setting("ICOSTutorNeeded"), 2);
+}
+
+TEST_F(GameWorldTest, BannerInstructionsAndStasisHintFollowTheClockAndThePlayer) {
+    Load({{"ICOSTutorNeeded", -1}});
+    GameWorld& g = gw();
+    g.MainCharDetectorGO->SetLayer(GameWorld::OutOfPlayLayer); // no hits while the ghost waits
+    EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
+    GameSeconds(1.6f);
+    EXPECT_FALSE(g.LevelIndicatorGO->activeSelf());
+    GameSeconds(0.2f);
+    EXPECT_TRUE(g.LevelIndicatorGO->activeSelf());
+    EXPECT_FALSE(g.InstructionsGO->activeSelf());
+    GameSeconds(4.3f);
+    EXPECT_FALSE(g.LevelIndicatorGO->activeSelf());
+    EXPECT_TRUE(g.InstructionsGO->activeSelf());
+    // The first move command takes the instructions away.
+    world_.input().Queue({InputEvent::Kind::KeyDown, "right"});
+    Frames(2);
+    world_.input().Queue({InputEvent::Kind::KeyUp, "right"});
+    Frames(1);
+    EXPECT_FALSE(g.InstructionsGO->activeSelf());
+    // The hint shows once an enemy shares a node with the ghost while the field is ready, and
+    // goes when the counter is no longer negative.
+    g.GC->CMM->ForceMoveToMN(g.En[0]->CharMovRef->EMN);
+    Frames(2);
+    EXPECT_TRUE(g.ICOSTutorialTextGO->activeSelf());
+    g.ICOSTutorNeeded = 0;
+    Frames(1);
+    EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
 }
 
 TEST_F(GameWorldTest, SoundPauseAndLinks) {
