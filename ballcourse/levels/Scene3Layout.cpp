@@ -75,7 +75,7 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
                    {28.5f, 0, 3.25f},
                    {27.6f, 0, 3.25f},
                    {27.6f, 0, 3.12f}},
-     .RoofAt = {29.316f, 6.3f, 7.175f},
+     .RoofAt = {30.004f, 6.3f, 8.158f},
      .RoofFall = {0.5735637f, 0.0f, 0.819161f},
      .TopSlope = -0.25f,
      .BottomLevel = -2.0f,
