@@ -60,9 +60,11 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
      .BottomLevel = 1.3f,
      .DesignTypeV = 6,
      .MaterialStyle = 2},
-    // The roof rises towards the north-east: only its south-west corner is a low point.
-    {.Footprint = {{26.563f, 0, 3.12f},
-                   {26.563f, 0, 4.3f},
+    // The roof rises towards the north-east: only its south-west corner is a low point. The ball
+    // slides west along the south wall into the west wall, which stops it beside the exit in the
+    // south wall, so it leaves the roof slowly.
+    {.Footprint = {{26.45f, 0, 3.2428f},
+                   {26.45f, 0, 4.3f},
                    {27.0f, 0, 4.3f},
                    {27.0f, 0, 4.64f},
                    {28.2f, 0, 4.64f},
@@ -72,9 +74,9 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
                    {28.9f, 0, 3.7f},
                    {28.9f, 0, 3.4f},
                    {28.5f, 0, 3.4f},
-                   {28.5f, 0, 3.25f},
-                   {27.6f, 0, 3.25f},
-                   {27.6f, 0, 3.12f}},
+                   {28.5f, 0, 3.32f},
+                   {27.6f, 0, 3.32f},
+                   {27.6f, 0, 3.2428f}},
      .RoofAt = {30.004f, 6.3f, 8.158f},
      .RoofFall = {0.5735637f, 0.0f, 0.819161f},
      .TopSlope = -0.25f,

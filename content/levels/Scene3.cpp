@@ -34,7 +34,7 @@ constexpr std::array<Vec3, 6> CheckPoints = {{
 constexpr std::array<CameraZone, 0> CameraZones = {};
 
 // The finish gate stands in front of chain A's stationary bumper.
-constexpr Vec3 FinishFloor{20.02f, 3.695f, 3.69f};
+constexpr Vec3 FinishFloor{20.0f, 3.395f, 3.69f};
 // The whole course seen from the south, for the "Scene3Overview" setting.
 constexpr Vec3 OverviewEye{20.0f, 26.0f, -16.0f};
 constexpr Vec3 OverviewTarget{21.0f, 5.0f, 7.0f};
