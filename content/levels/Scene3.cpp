@@ -23,13 +23,18 @@ struct CameraZone {
 };
 
 // Checkpoints: a ball's centre on a sloped floor, with headroom, about every 15 s of play.
-constexpr std::array<Vec3, 1> CheckPoints = {{
-    {16.372f, 8.9f, 7.223f}, // the track down from Bldg11's roof, before chain B
+constexpr std::array<Vec3, 6> CheckPoints = {{
+    {16.372f, 8.9f, 7.223f},   // the track down from Bldg11's roof, before chain B
+    {13.53f, 8.137f, 4.1f},    // on the disc of the box end fork
+    {17.348f, 7.859f, 5.625f}, // in chain C's stopper
+    {25.12f, 5.562f, 7.385f},  // in the box side fork's stopper
+    {25.411f, 6.229f, 5.075f}, // on chain H's path, after the covered ramp
+    {25.108f, 4.719f, 3.088f}, // the track down from Bldg4's roof, before chain A
 }};
 constexpr std::array<CameraZone, 0> CameraZones = {};
 
 // The finish gate stands in front of chain A's stationary bumper.
-constexpr Vec3 FinishFloor{20.02f, 3.695f, 3.69f};
+constexpr Vec3 FinishFloor{20.0f, 3.395f, 3.69f};
 // The whole course seen from the south, for the "Scene3Overview" setting.
 constexpr Vec3 OverviewEye{20.0f, 26.0f, -16.0f};
 constexpr Vec3 OverviewTarget{21.0f, 5.0f, 7.0f};
