@@ -26,6 +26,8 @@ constexpr Vec3 MarkerSize{0.4f, 0.4f, 0.4f};
 // The empty level's ball rests on a short flat path.
 constexpr Vec3 EmptyStart{0.08f, 0.05f, 0.0f};
 
+} // namespace
+
 // The builder's loading text in the middle of the screen, showing the scene's initial text.
 Ref<Text> BuildLoadingText(const CourseShell& shell) {
     auto panel = SceneObject::Create("BuildLoading");
@@ -49,8 +51,6 @@ Ref<Text> BuildLoadingText(const CourseShell& shell) {
     text->SetAlignment(TextAnchor::MiddleCenter);
     return text;
 }
-
-} // namespace
 
 void BuildRandomLevel(World& world) {
     CourseShell shell = BuildCourseShell(world, {.start = RandomStart,
