@@ -53,17 +53,17 @@ constexpr Plan Bldg13Plan[] = {{61.4f, 32.6f}, {61.4f, 33.6f}, {62.4f, 32.6f}};
 constexpr Plan Bldg14Plan[] = {{59.85f, 32.415253f}, {60.5f, 32.415253f}, {60.5f, 34.52006f},
                                {61.2f, 34.52006f},   {61.2f, 30.31008f},  {59.85f, 30.31008f}};
 constexpr Plan Bldg15Plan[] = {{61.5f, 32.2f}, {62.5f, 32.2f}, {62.5f, 30.8f}, {61.5f, 30.8f}};
-constexpr Plan Bldg16Plan[] = {{61.5f, 30.8f}, {62.5f, 30.8f}, {62.5f, 29.6f}, {61.5f, 29.6f}};
+constexpr Plan Bldg16Plan[] = {{57.7f, 32.05f}, {58.22f, 32.05f}, {58.22f, 31.0f}, {57.7f, 31.0f}};
 constexpr Plan Bldg17Plan[] = {{55.40669f, 32.05f},    {55.85f, 32.05f}, {55.85f, 31.0f},
-                               {56.7f, 31.0f},         {56.9f, 30.8f},   {56.9f, 30.496954f},
+                               {56.3f, 31.0f},         {56.45f, 30.85f}, {56.45f, 30.496954f},
                                {55.40669f, 30.496954f}};
-constexpr Plan Bldg18Plan[] = {{55.85f, 32.05f}, {57.3f, 32.05f}, {57.3f, 31.95f}, {55.95f, 31.95f},
-                               {55.95f, 31.1f},  {57.3f, 31.1f},  {57.3f, 31.0f},  {55.85f, 31.0f}};
-constexpr Plan Bldg19Plan[] = {{55.85f, 32.05f}, {57.3f, 32.05f}, {57.3f, 31.0f}, {55.85f, 31.0f}};
+constexpr Plan Bldg18Plan[] = {{55.9f, 31.09f}, {55.93f, 31.12f}, {57.57f, 31.12f}, {57.6f, 31.09f},
+                               {57.6f, 31.05f}, {57.57f, 31.02f}, {55.93f, 31.02f}, {55.9f, 31.05f}};
+constexpr Plan Bldg19Plan[] = {{55.85f, 32.05f}, {57.7f, 32.05f}, {57.7f, 31.0f}, {55.85f, 31.0f}};
 constexpr Plan Bldg20Plan[] = {{58.9f, 31.97f},     {58.98f, 32.05f},    {59.68846f, 32.05f},
                                {59.76846f, 31.97f}, {59.76846f, 31.18f}, {59.68846f, 31.1f},
                                {58.98f, 31.1f},     {58.9f, 31.18f}};
-constexpr Plan Bldg21Plan[] = {{57.3f, 32.05f}, {58.9f, 32.05f}, {58.9f, 31.0f}, {57.3f, 31.0f}};
+constexpr Plan Bldg21Plan[] = {{58.22f, 32.05f}, {58.9f, 32.05f}, {58.9f, 31.0f}, {58.22f, 31.0f}};
 
 } // namespace
 
@@ -94,12 +94,12 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
         {Bldg13Plan, {61.8f, 8.2f, 33.0f}, PlusZ, 0.2f, 7, 1, true, true},
         {Bldg14Plan, {60.4f, 8.5f, 29.56f}, PlusZ, 0.2f, 2, 4, false, true},
         {Bldg15Plan, {62.0f, 11.0f, 31.5f}, MinusX, 0.0f, 1, 2, false, true},
-        {Bldg16Plan, {62.0f, 10.12f, 30.2f}, MinusX, -0.2f, 7, 2, false, true},
+        {Bldg16Plan, {55.92f, 10.12f, 31.5f}, MinusX, -0.2f, 7, 2, false, true},
         {Bldg17Plan, {55.6f, 9.2f, 31.8f}, {0.56757385f, 0.0f, -0.8233225f}, 0.2f, 1, 2, false, true},
         {Bldg18Plan, {57.3f, 9.7f, 31.5f}, MinusX, 0.2f, 7, 2, false, true},
         {Bldg19Plan, {57.3f, 9.6f, 31.5f}, MinusX, 0.2f, 2, 4, false, true},
         {Bldg20Plan, {58.6f, 10.2f, 31.5f}, MinusX, 0.5f, 7, 4, false, true, 9.5f},
-        {Bldg21Plan, {58.5f, 10.0f, 31.5f}, MinusX, 0.5f, 1, 2, false, true},
+        {Bldg21Plan, {58.9f, 10.0f, 31.5f}, MinusX, 0.5f, 1, 2, false, true},
     }};
     return rows;
 }

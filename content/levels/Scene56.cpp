@@ -13,7 +13,7 @@ namespace {
 
 // The ball starts at rest near the high east edge of Bldg20's roof, a radius off the roof along
 // its normal, and rolls west as soon as time runs.
-constexpr Vec3 Start{59.528f, 10.72f, 31.6f};
+constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 
 // Checkpoints: ball centres at rest on the roofs where each stretch of the route begins.
 constexpr std::array<Vec3, 0> CheckPoints{};
