@@ -15,8 +15,9 @@ namespace {
 // its normal, and rolls west as soon as time runs.
 constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 
-// Checkpoints: ball centres at rest on the roofs where each stretch of the route begins.
-constexpr std::array<Vec3, 0> CheckPoints{};
+// Checkpoints: ball centres on the roofs where each stretch of the route begins: Bldg17's west
+// arm after the first kick, and Bldg14 where the walled track arrives.
+constexpr std::array<Vec3, 2> CheckPoints{{{55.62f, 9.19f, 31.4f}, {60.1f, 8.36f, 30.5f}}};
 
 // The finish gate stands in front of chain A's stationary bumper.
 constexpr Vec3 FinishFloor{59.262f, 1.993f, 29.436f};
