@@ -1,15 +1,16 @@
 #include "content/Scenes.h"
 
 #include "content/ballcourse/BuildingBench.h"
-#include "content/ballcourse/ShellBench.h"
 #include "content/ballcourse/EndlessChain.h"
 #include "content/ballcourse/PieceGallery.h"
 #include "content/ballcourse/Prefabs.h"
+#include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
-#include "content/mazeactors/MazeActorsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/levels/Scene4.h"
 #include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
 #include "content/materials/MaterialLibrary.h"
@@ -36,6 +37,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene({.name = Scene4Name, .buildIndex = Scene4BuildIndex, .build = BuildScene4});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
