@@ -88,7 +88,7 @@ inline constexpr Vec3 BumperFall32Offset{-0.7526495f, -0.3f, 1.4272685f};
 inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
 
 // Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
-inline constexpr Vec3 BallStart{25.7f, 9.293f, 18.3f};
+inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
 inline constexpr std::array<Vec3, 0> CheckPoints{};
 inline constexpr Vec3 FinishFloor{37.14f, 1.72f, 9.25f};
 inline constexpr Vec3 FinishHeading{0.0f, 0.0f, -1.0f};
