@@ -1,12 +1,12 @@
 // Building the house generator's scene objects: per storey the slab, the walls of door and window
 // units, the roof slabs and the infill units under the roof.
 
-#include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
 #include "geometry/foundations/maths/M3iscFunctions.h"
 #include "geometry/mesh/MeshCreationScripts.h"
 #include "houses/HouseCreator.h"
+#include "houses/PlanLayout.h"
+#include "houses/SceneMeshes.h"
 #include "houses/WallTurns.h"
 
 #include <cmath>
@@ -14,32 +14,13 @@
 
 namespace tw {
 
+using planlayout::HeightOnPlane;
+using planlayout::WorldOfPlan;
+
 namespace {
 
-constexpr int RoofFollowingUnit = 3;
 constexpr float RoofThickness = 0.2f;
 constexpr float InfillMinHeight = 0.01f;
-
-void Show(const char* name, Mesh mesh, const std::shared_ptr<Material>& material) {
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
-    mesh.RecalculateBounds();
-    auto object = SceneObject::Create(name);
-    object->SetLocalScale(Vec3::One());
-    object->AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
-    object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-}
-
-// Where the vertical line through rel (x, 0, z) meets the plane; 0 when it runs parallel to it.
-float HeightOnPlane(Vec3 rel, const P3osDir& plane) {
-    Vec3 hit;
-    M3iscFunctions::LineSegmentPlaneInt(rel, rel + Vec3::Up(), plane, hit);
-    return hit.y;
-}
-
-Vec3 WorldOfPlan(Vec3 p) {
-    return {p.x, -p.z, p.y};
-}
 
 int UnitType() {
     return World::Current().random().Range(0, 2);
@@ -76,7 +57,7 @@ void H3ouseCreator::BuildSlab(int b, FloorCls& F, V3ertTrisUVComb& slab) {
     const std::size_t n = F.EV.Edges.size();
     F.FlLinkStartUV.assign(n, Vec2{});
     F.FlLinkStartUVPos.assign(n, Vec3::Zero());
-    Show("Mesh3", slab.CrMesh(), MatFloor);
+    ShowMeshObject("Mesh3", slab.CrMesh(), MatFloor);
 }
 
 void H3ouseCreator::BuildWalls(FloorCls& F, const V3ertTrisUVComb& slab) {
@@ -150,7 +131,7 @@ void H3ouseCreator::BuildRoofSlabs(int b, const FloorCls& F) {
         M.SetUV(M3eshCreationScripts::CalculateUVs00(V, F.RoofNormPD[j].Direction, DefaultRoofUVScale, 0.0f,
                                                      0.0f, 0));
         M.SetVertices(std::move(V));
-        Show("FloorGoTest", std::move(M), RoofMat);
+        ShowMeshObject("FloorGoTest", std::move(M), RoofMat);
     }
 }
 
@@ -212,11 +193,11 @@ void H3ouseCreator::ShowWalls() {
         return;
     }
     const W3allUnit& wall = *WCr.WU;
-    Show("Mesh3", wall.WallVTU->CrMesh(), MedMat);
+    ShowMeshObject("Mesh3", wall.WallVTU->CrMesh(), MedMat);
     if (wall.DesignVTU) {
-        Show("Mesh Design", wall.DesignVTU->CrMesh(), DesignMat);
+        ShowMeshObject("Mesh Design", wall.DesignVTU->CrMesh(), DesignMat);
         if (wall.GlassVTU) {
-            Show("Mesh Design", wall.GlassVTU->CrMesh(), GlassMat);
+            ShowMeshObject("Mesh Design", wall.GlassVTU->CrMesh(), GlassMat);
         }
     }
 }

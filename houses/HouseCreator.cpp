@@ -12,9 +12,6 @@ namespace tw {
 namespace {
 
 constexpr int OpeningCapacity = 10;
-constexpr int DoorUnit = 0;
-constexpr int WindowUnit = 1;
-constexpr int RoofFollowingUnit = 3;
 constexpr float GlassFrameWidth = 0.01f;
 
 P3osDirRotRef PoseAt(Vec3 position, Vec3 direction) {

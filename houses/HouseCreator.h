@@ -64,6 +64,10 @@ public:
     static constexpr int MaxFloors = 5;
     static constexpr int MaxFacets = 20;
     static constexpr int MaxUnitsAfterFirst = 1000;
+    // The wall creator's template slots (slot 2 stays empty).
+    static constexpr int DoorUnit = 0;
+    static constexpr int WindowUnit = 1;
+    static constexpr int RoofFollowingUnit = 3;
 
     // One storey.
     class FloorCls {

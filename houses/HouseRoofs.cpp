@@ -4,7 +4,9 @@
 #include "geometry/foundations/maths/M3iscFunctions.h"
 #include "geometry/polysolids/PlaneLinkGraph.h"
 #include "houses/HouseCreator.h"
+#include "houses/PlanLayout.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tw {
@@ -21,11 +23,6 @@ E3dgeVertsWithSS OneLoop(std::vector<Vec3> points) {
     const std::int32_t starts[] = {0};
     polygon.InsertEdgeWithSubGroups(points, 1, starts, FacetUV);
     return polygon;
-}
-
-// Relative world layout of a plan point: (x, -z, y).
-Vec3 WorldOfPlan(Vec3 p) {
-    return {p.x, -p.z, p.y};
 }
 
 } // namespace
@@ -145,7 +142,7 @@ void H3ouseCreator::DetermineRoofs() {
                         break;
                     }
                 }
-                p = WorldOfPlan(p);
+                p = planlayout::WorldOfPlan(p);
                 p += DefaultRoofOffset * EdgeNormalSum(F, {p.x, 0.0f, p.z});
             }
             P3osDir plane = M3iscFunctions::GetNormalPDOfEdge(planePoints);

@@ -1,12 +1,11 @@
 #include "houses/HouseTestBench.h"
 
-#include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "geometry/polysolids/PlaneCutter.h"
 #include "houses/HouseCreator.h"
+#include "houses/SceneMeshes.h"
 
 #include <cstddef>
 
@@ -25,22 +24,6 @@ void DrawLine(Vec3 from, Vec3 to, float width) {
     line->SetPositions({from, to});
     line->SetWidth(width, 0.0f);
     line->SetMaterial(World::Current().resources().Load<Material>("MatForShader"));
-}
-
-void ShowPreview(const M3eshVariblesCls& record, const std::shared_ptr<Material>& material) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(record.Verts);
-    mesh->SetTriangles(std::vector<std::uint32_t>(record.Tris.begin(), record.Tris.end()));
-    mesh->SetUV(record.UVs);
-    if (record.UV2s) {
-        mesh->SetUV2(*record.UV2s);
-    }
-    mesh->RecalculateNormals();
-    mesh->RecalculateTangents();
-    mesh->RecalculateBounds();
-    auto object = SceneObject::Create("Mesh3");
-    object->AddComponent<MeshFilter>(mesh);
-    object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
 }
 
 template <int Variant>
@@ -88,8 +71,8 @@ std::unique_ptr<H3ouseCreator> C3HTestScr::Test19() {
     preview.Direction = {1, 0, 0};
     const D3esMeshTemplateCls design =
         W3allCreator::SetWindowArrangementForTemplate(1, 1, preview, *house->DesTemplates.at(0));
-    ShowPreview(design.SMVCs->at(1), GlassPictureMat);
-    ShowPreview(design.SMVCs->at(0), MatFloor);
+    ShowMeshObject("Mesh3", MeshOfRecord(design.SMVCs->at(1)), GlassPictureMat);
+    ShowMeshObject("Mesh3", MeshOfRecord(design.SMVCs->at(0)), MatFloor);
     return house;
 }
 

@@ -1,11 +1,11 @@
 #include "houses/PrototypeHouse.h"
 
-#include "engine/core/MeshFilter.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "geometry/foundations/maths/MiscFunction2s.h"
 #include "geometry/foundations/poses/AxisCls.h"
+#include "houses/SceneMeshes.h"
 
 #include <cmath>
 #include <cstddef>
@@ -109,17 +109,11 @@ Ref<SceneObject> HouseCreator::WallUpClosedArea(std::span<const Vec3> ClArV3s) {
     WNodes.assign(TempN.begin(), TempN.begin() + NoOfTN);
     WTris.assign(TempTris.begin(), TempTris.begin() + NoOfTris);
 
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(WNodes);
-    mesh->SetTriangles(std::vector<std::uint32_t>(WTris.begin(), WTris.end()));
-    mesh->RecalculateNormals();
-    mesh->RecalculateTangents();
-    mesh->RecalculateBounds();
-    auto object = SceneObject::Create("Mesh3");
-    object->SetLocalScale(Vec3::One());
-    object->AddComponent<MeshFilter>(mesh);
-    object->AddComponent<MeshRenderer>()->SetSharedMaterial(
-        World::Current().resources().Load<Material>("Materials/Red"));
+    Mesh mesh;
+    mesh.SetVertices(WNodes);
+    mesh.SetTriangles(std::vector<std::uint32_t>(WTris.begin(), WTris.end()));
+    auto object = ShowMeshObject("Mesh3", std::move(mesh),
+                                 World::Current().resources().Load<Material>("Materials/Red"));
     object->AddComponent<MeshCollider>();
     return object;
 }

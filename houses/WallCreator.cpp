@@ -87,24 +87,6 @@ std::vector<Vec3> SlabOutline(const W3allCreatorPassVariables& PV, std::vector<s
     return outline;
 }
 
-void AppendRecord(std::optional<V3ertTrisUVComb>& into, const M3eshVariblesCls& part) {
-    if (!into) {
-        into = NewAccumulator(static_cast<int>(part.Verts.size()));
-    }
-    std::optional<std::span<const Vec2>> uv2;
-    if (part.UV2s) {
-        uv2 = std::span<const Vec2>(*part.UV2s);
-    }
-    into->AddMesh(part.Verts, part.Tris, part.UVs, uv2);
-}
-
-void AppendSwept(std::optional<V3ertTrisUVComb>& into, const V3ertTrisUVComb& part) {
-    if (!into) {
-        into = NewAccumulator(part.VertCount);
-    }
-    into->AddMeshViaVTU(part);
-}
-
 } // namespace
 
 W3allCreator::W3allCreator(int NoOfTemplates) : TemWU(static_cast<std::size_t>(NoOfTemplates)) {}
@@ -178,10 +160,9 @@ void W3allCreator::AddDesignToRetWU(W3allUnit& RetWU, const W3allCreatorPassVari
     paneInsertion.Direction = {1.0f, 0.0f, 0.0f};
     for (int w = 0; w < PV.NoOfWindows; ++w) {
         const float position = PV.WindowPosWRSPt[static_cast<std::size_t>(w)];
-        AppendSwept(RetWU.DesignVTU,
-                    M3eshCreationScripts::ExtrudePathSmooth(
-                        Moved(frame, {position, 0.0f, 0.0f}), path, PV.AccentUV1, PV.AccentUV2,
-                        std::span<const std::int32_t>(frameStarts), uv2, -1.0f, 0.0f, 0.0f));
+        AppendTo(RetWU.DesignVTU, M3eshCreationScripts::ExtrudePathSmooth(
+                                      Moved(frame, {position, 0.0f, 0.0f}), path, PV.AccentUV1, PV.AccentUV2,
+                                      std::span<const std::int32_t>(frameStarts), uv2, -1.0f, 0.0f, 0.0f));
         if (!PV.DMTForWindowFrame) {
             continue;
         }
@@ -191,10 +172,10 @@ void W3allCreator::AddDesignToRetWU(W3allUnit& RetWU, const W3allCreatorPassVari
         panes.ResetRetMeshV({position, FrameSill, 0.0f}, 0.0f, 0.0f, 0.0f);
         const auto& members = panes.SMVCs.value();
         if (members.size() > 0) {
-            AppendRecord(RetWU.DesignVTU, members[0].RetMeshV);
+            AppendTo(RetWU.DesignVTU, members[0].RetMeshV, 0);
         }
         if (members.size() > 1) {
-            AppendRecord(RetWU.GlassVTU, members[1].RetMeshV);
+            AppendTo(RetWU.GlassVTU, members[1].RetMeshV, 0);
         }
     }
 
@@ -207,10 +188,10 @@ void W3allCreator::AddDesignToRetWU(W3allUnit& RetWU, const W3allCreatorPassVari
     const std::int32_t doorStarts[] = {0};
     for (int d = 0; d < PV.NoOfDoors; ++d) {
         const float position = PV.DoorPosWRSPt[static_cast<std::size_t>(d)];
-        AppendSwept(RetWU.DesignVTU,
-                    M3eshCreationScripts::ExtrudePathSmooth(
-                        Moved(doorFrame, {position, 0.0f, 0.0f}), path, PV.AccentUV1, PV.AccentUV2,
-                        std::span<const std::int32_t>(doorStarts), uv2, -1.0f, 0.0f, 0.0f));
+        AppendTo(RetWU.DesignVTU,
+                 M3eshCreationScripts::ExtrudePathSmooth(
+                     Moved(doorFrame, {position, 0.0f, 0.0f}), path, PV.AccentUV1, PV.AccentUV2,
+                     std::span<const std::int32_t>(doorStarts), uv2, -1.0f, 0.0f, 0.0f));
     }
 }
 
@@ -251,7 +232,7 @@ D3esMeshTemplateCls W3allCreator::SetWindowArrangementForTemplate(float HtV, flo
     const float turn = Degrees(TurnBetween(DesTemp.RefPDR.Direction, InsPDR.Direction));
     A3xisCls frame;
     frame.DefineByP3osDirRot(InsPDR);
-    std::vector<V3ertTrisUVComb> panes(memberCount, V3ertTrisUVComb(PaneCapacity));
+    std::vector<std::optional<V3ertTrisUVComb>> panes(memberCount);
 
     rects.InitIter();
     for (int pass = 0; pass < MaxPanePasses; ++pass) {
@@ -267,15 +248,13 @@ D3esMeshTemplateCls W3allCreator::SetWindowArrangementForTemplate(float HtV, flo
         for (std::size_t k = 0; k < memberCount; ++k) {
             const M3eshVariblesCls placed = (*DesTemp.SMVCs)[k].RetMeshV.GetModifiedMeshV(
                 {leaf.Pos.x, leaf.Pos.y, 0.0f}, 0.0f, 0.0f, 0.0f);
-            std::optional<std::span<const Vec2>> uv2;
-            if (placed.UV2s) {
-                uv2 = std::span<const Vec2>(*placed.UV2s);
-            }
-            panes[k].AddMesh(placed.Verts, placed.Tris, placed.UVs, uv2);
+            AppendTo(panes[k], placed, PaneCapacity);
         }
     }
     for (std::size_t k = 0; k < memberCount; ++k) {
-        (*result.SMVCs)[k].SetVariablesViaVTU(panes[k]);
+        if (panes[k]) {
+            (*result.SMVCs)[k].SetVariablesViaVTU(*panes[k]);
+        }
     }
     return result;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-// The turn arithmetic shared by the wall units and the house generator: turns about world up
-// measured with the kernel's clockwise angle (radians in [0, 2 pi)) and applied in degrees.
+// The arithmetic shared by the wall units and the house generator: turns about world up measured
+// with the kernel's clockwise angle (radians in [0, 2 pi)) and applied in degrees, and the growing
+// of wall accumulators that may be missing or empty.
 
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "geometry/mesh/MeshAccumulator.h"
 
 #include <cmath>
+#include <optional>
 
 namespace tw::wallturns {
 
@@ -48,6 +50,11 @@ inline float UVDistance(Vec2 a, Vec2 b) {
 inline V3ertTrisUVComb NewAccumulator(int n) {
     return V3ertTrisUVComb(n < 1 ? 1 : n);
 }
+
+// Appends to an accumulator that is made (with room for capacity vertices) when missing.
+void AppendTo(std::optional<V3ertTrisUVComb>& into, const M3eshVariblesCls& part, int capacity);
+// The same for another accumulator; room for twice its vertices when made.
+void AppendTo(std::optional<V3ertTrisUVComb>& into, const V3ertTrisUVComb& part);
 
 // UV units per unit of length, measured on vertices 0 and 1; 1 when they coincide.
 float UVDensity(const V3ertTrisUVComb& mesh);

@@ -36,27 +36,6 @@ Vec3 EndTurned(const W3allUnit& unit, float deg) {
     return TurnedAboutUp(unit.EFrontNorm->Position, unit.SFrontNorm->Position, deg);
 }
 
-std::optional<std::span<const Vec2>> UV2Of(const M3eshVariblesCls& record) {
-    if (!record.UV2s) {
-        return std::nullopt;
-    }
-    return std::span<const Vec2>(*record.UV2s);
-}
-
-void Append(std::optional<V3ertTrisUVComb>& into, const M3eshVariblesCls& part, int capacity) {
-    if (!into) {
-        into = NewAccumulator(capacity);
-    }
-    into->AddMesh(part.Verts, part.Tris, part.UVs, UV2Of(part));
-}
-
-void Append(std::optional<V3ertTrisUVComb>& into, const V3ertTrisUVComb& part) {
-    if (!into) {
-        into = NewAccumulator(2 * part.VertCount);
-    }
-    into->AddMeshViaVTU(part);
-}
-
 // A copy turned by t degrees about up and moved; an empty mesh stays empty.
 V3ertTrisUVComb Placed(const V3ertTrisUVComb& mesh, Vec3 offset, float t) {
     if (mesh.VertCount == 0) {
@@ -83,10 +62,10 @@ void W3allUnit::CopyW3allUnit(const W3allUnit& WUC, std::span<const P3osDirRot> 
     WallVTU->AddMeshViaVTU(WUC.WallVTU->GetModifiedMeshVTU(at.Position, 0, 0, t));
     if (WUC.DesignVTU) {
         DesignVTU.reset();
-        Append(DesignVTU, Placed(*WUC.DesignVTU, at.Position, t));
+        AppendTo(DesignVTU, Placed(*WUC.DesignVTU, at.Position, t));
         if (WUC.GlassVTU && WUC.GlassVTU->VertCount > 0) {
             GlassVTU.reset();
-            Append(GlassVTU, Placed(*WUC.GlassVTU, at.Position, t));
+            AppendTo(GlassVTU, Placed(*WUC.GlassVTU, at.Position, t));
         }
     }
     // The copy keeps the template's vertex numbers.
@@ -176,11 +155,11 @@ void W3allUnit::AppendDesign(const W3allUnit& SWU, Vec3 Offset, float TurnDeg) {
         DesignVTU = NewAccumulator(2 * SWU.DesignVTU->VertCount);
     }
     if (SWU.DesignVTU->VertCount > 0) {
-        Append(DesignVTU, SWU.DesignVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f), 0);
+        AppendTo(DesignVTU, SWU.DesignVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f), 0);
     }
     if (SWU.GlassVTU && SWU.GlassVTU->VertCount > 0) {
-        Append(GlassVTU, SWU.GlassVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f),
-               NewGlassCapacity);
+        AppendTo(GlassVTU, SWU.GlassVTU->GetModifiedMeshV(Offset, 0, 0, TurnDeg, std::nullopt, 0.0f),
+                 NewGlassCapacity);
     }
 }
 
@@ -220,7 +199,7 @@ void W3allUnit::AddWU(const W3allUnit& WUC, const P3osDirRot& InsPDRV,
     }
     WallVTU->AddMeshViaVTU(copy);
     if (WUC.DesignVTU) {
-        Append(DesignVTU, Placed(*WUC.DesignVTU, InsPDRV.Position, t));
+        AppendTo(DesignVTU, Placed(*WUC.DesignVTU, InsPDRV.Position, t));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 #include <algorithm>
 
@@ -48,12 +48,6 @@ bool VerticalStartWall(std::int64_t FromObstType, bool VerticalSWall) {
         return false;
     }
     return VerticalSWall;
-}
-
-template <class Piece> void DeleteIfBuilt(const std::shared_ptr<Piece>& piece) {
-    if (piece) {
-        piece->DeleteGOs();
-    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The catcher units: the moving aimed jump (type 3) and the two moving-wall catchers (type 4).
 
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "geometry/foundations/poses/AxisCls.h"
 
 #include <algorithm>
@@ -11,12 +11,6 @@ namespace tw {
 using namespace units;
 
 namespace {
-
-template <class Piece> void DeleteIfBuilt(const std::shared_ptr<Piece>& piece) {
-    if (piece) {
-        piece->DeleteGOs();
-    }
-}
 
 bool LeavesThroughOpening(const ObstaclePlaceHolder& unit) {
     return OneOf(unit.ObsTypeNo, {5, 6}) && unit.OutMode == 1;

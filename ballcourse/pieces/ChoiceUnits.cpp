@@ -1,7 +1,7 @@
 #include "ballcourse/pieces/ChoiceUnits.h"
 
 #include "ballcourse/pieces/SlidingBoxUnits.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/Resources.h"

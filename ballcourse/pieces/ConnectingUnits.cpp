@@ -1,7 +1,7 @@
 #include "ballcourse/pieces/ConnectingUnits.h"
 
 #include "ballcourse/pieces/SpikeCls.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "geometry/foundations/poses/AxisCls.h"
 
 namespace tw {

@@ -1,6 +1,7 @@
 #include "ballcourse/pieces/MovingAimedJump.h"
 
 #include "ballcourse/pieces/StandardShapes.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/BallCourseLayers.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 #include "engine/core/Quat.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 namespace tw {
+
+using units::DeleteIfBuilt;
 
 namespace {
 
@@ -51,12 +54,6 @@ std::shared_ptr<SpikeCls> BedSpike(const PosDir& at, float BL, float OutTime, bo
                        false, LowWallHt, LowWallThickness, 0.1f, 0.1f, lowWalls, SpikeMovementScr::Timed,
                        3.0f, true);
     return spike;
-}
-
-template <class Piece> void DeleteIfBuilt(const std::shared_ptr<Piece>& piece) {
-    if (piece) {
-        piece->DeleteGOs();
-    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ballcourse/pieces/ObstacleChain.h"
 
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/MainBallLoc.h"
 
 #include <cmath>

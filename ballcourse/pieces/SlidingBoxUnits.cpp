@@ -1,6 +1,6 @@
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 #include "geometry/foundations/poses/AxisCls.h"
 
@@ -134,9 +134,7 @@ OPHOutVariableStorageCls HorizontalBoxMCJAtR::GetSpecialProperties() {
 
 void HorizontalBoxMCJAtR::DeleteGOs() {
     ObstaclePlaceHolder::DeleteGOs();
-    if (BHO) {
-        BHO->DeleteGOs();
-    }
+    DeleteIfBuilt(BHO);
 }
 
 HorizontalBoxNoWall::HorizontalBoxNoWall() {
@@ -290,9 +288,7 @@ Vec3 HorizontalBoxNoWall::GetSpawnPt() {
 
 void HorizontalBoxNoWall::DeleteGOs() {
     ObstaclePlaceHolder::DeleteGOs();
-    if (BHO) {
-        BHO->DeleteGOs();
-    }
+    DeleteIfBuilt(BHO);
 }
 
 bool HorizontalBoxNoWall::VectSameDir(Vec3 V1, Vec3 V2, double Tolerance) {

@@ -2,7 +2,7 @@
 // (type 9).
 
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 #include <algorithm>
 
@@ -91,13 +91,9 @@ void FallSpike::Define(std::int64_t /*DLevel*/, const std::shared_ptr<ObstaclePl
 void FallSpike::DeleteGOs() {
     ObstaclePlaceHolder::DeleteGOs();
     for (const auto& piece : {Spike1, Spike2, Spike3, Spike4}) {
-        if (piece) {
-            piece->DeleteGOs();
-        }
+        DeleteIfBuilt(piece);
     }
-    if (PP) {
-        PP->DeleteGOs();
-    }
+    DeleteIfBuilt(PP);
 }
 
 SyncSpikes::SyncSpikes() {
@@ -139,9 +135,7 @@ void SyncSpikes::Define(std::int64_t DLevel, const std::shared_ptr<ObstaclePlace
 void SyncSpikes::DeleteGOs() {
     ObstaclePlaceHolder::DeleteGOs();
     for (const auto& spike : SC) {
-        if (spike) {
-            spike->DeleteGOs();
-        }
+        DeleteIfBuilt(spike);
     }
 }
 

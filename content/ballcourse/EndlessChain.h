@@ -1,7 +1,8 @@
 #pragma once
 
-// A development scene for the endless obstacle chain: the chain's component on an empty object,
-// a ball dropped onto the first unit, a fixed camera over the start and a sun.
+// A development scene for the endless obstacle chain: the shared ball-course shell with the
+// chain's component, whose first unit (a bumper jump into a stopper at the origin heading +x) the
+// ball starts on.
 
 namespace tw {
 

@@ -1,5 +1,6 @@
 #include "content/devtools/BenchScenes.h"
 
+#include "devtools/PlatformPathBench.h"
 #include "devtools/TestBenches.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -32,6 +33,11 @@ void BuildTestScriptBench(World& world) {
     auto bench = SceneObject::Create("TestScript")->AddComponent<TestScript>();
     bench->TestMat = world.resources().Load<Material>("Materials/Maze/Atlas");
     CameraAndSun({7.0f, 6.0f, -5.0f}, {0.0f, 0.0f, 2.0f});
+}
+
+void BuildTestScrBench(World& /*world*/) {
+    SceneObject::Create("TestScr")->AddComponent<TestScr>();
+    CameraAndSun({7.0f, 16.0f, -14.0f}, {7.0f, -1.0f, 4.0f});
 }
 
 } // namespace tw

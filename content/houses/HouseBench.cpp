@@ -96,8 +96,8 @@ void BuildHouseBench(World& world) {
 
     auto eye = SceneObject::Create("Main Camera");
     eye->AddComponent<Camera>()->SetFieldOfView(50.0f);
-    eye->SetPosition({-9.0f, 17.0f, -17.0f});
-    eye->LookAt({11.0f, 4.0f, 6.0f});
+    eye->SetPosition({-5.0f, 12.0f, -12.0f});
+    eye->LookAt({11.0f, 4.5f, 6.0f});
     auto sun = SceneObject::Create("Sun");
     sun->AddComponent<Light>();
     sun->SetEulerAngles({50.0f, -30.0f, 0.0f});

@@ -4,12 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "tests/support/RootsNamed.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 namespace tw {
@@ -155,38 +160,109 @@ TEST_F(NoteFiles, WriteFailuresAndTheContinuousFileBeforeItOpensAreReported) {
     EXPECT_FALSE(writer.StartWriting());
 }
 
-TEST(Benches, EveryBenchMethodRunsCleanly) {
+TEST(Benches, EveryBenchMethodRunsCleanlyAndBuildsWhatItNames) {
     World world;
+    world.log().SetEcho(false);
     auto holder = SceneObject::Create("Benches");
     auto cad = holder->AddComponent<TestScr3>();
     auto primitives = holder->AddComponent<TestScript>();
     world.RunFrame(1.0 / 60.0);
     EXPECT_EQ(cad->CreateCount, 0);
-    const std::size_t afterStart = world.rootObjects().size();
-    EXPECT_GE(afterStart, 3u);
-    EXPECT_NO_THROW(cad->Test001());
-    EXPECT_NO_THROW(cad->Test003());
-    EXPECT_NO_THROW(cad->Test004());
-    EXPECT_NO_THROW(cad->Test005());
-    EXPECT_NO_THROW(cad->Test006());
-    EXPECT_NO_THROW(cad->Test002());
+    EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "MeshExtrudedPath").size()), 1);
+    EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "Mesh3").size()), 1);
+
+    // Each CAD test that makes a mesh shows it as one more "MeshExtrudedPath".
+    using CadTest = void (TestScr3::*)();
+    const CadTest meshing[] = {&TestScr3::Test001, &TestScr3::Test003, &TestScr3::Test004, &TestScr3::Test005,
+                               &TestScr3::Test006};
+    int expected = 1;
+    for (const CadTest test : meshing) {
+        ((*cad).*test)();
+        EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "MeshExtrudedPath").size()), ++expected);
+        const SceneObject* made = world.rootObjects().back();
+        EXPECT_GT(made->GetComponent<MeshFilter>()->mesh()->vertexCount(), 0u) << "CAD test " << expected - 1;
+    }
+    cad->Test002();
     cad->Test008();
     EXPECT_EQ(cad->CreateCount, 1);
     cad->ResetCreation();
     EXPECT_EQ(cad->CreateCount, 0);
-    EXPECT_NO_THROW(primitives->Test8());
-    EXPECT_NO_THROW(primitives->Test7());
-    EXPECT_NO_THROW(primitives->Test6());
-    EXPECT_NO_THROW(primitives->HouseTest1());
-    EXPECT_NO_THROW(primitives->E3DOTest1());
-    EXPECT_NO_THROW(primitives->Test5());
+
+    using PrimitiveTest = void (TestScript::*)();
+    const PrimitiveTest shown[] = {&TestScript::Test7, &TestScript::Test6, &TestScript::HouseTest1,
+                                   &TestScript::Test5};
+    expected = 1;
+    for (const PrimitiveTest test : shown) {
+        ((*primitives).*test)();
+        EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "Mesh3").size()), ++expected);
+    }
+    const std::size_t beforeStairs = world.rootObjects().size();
+    primitives->Test8();
+    EXPECT_GT(world.rootObjects().size(), beforeStairs);
+    primitives->E3DOTest1();
+    const auto& lines = world.log().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const LogLine& line) { return line.text.starts_with("Rays Crossed: "); }));
+
     world.RunFrame(1.0 / 60.0);
     EXPECT_EQ(world.errorCount(), 0);
     for (SceneObject* root : world.rootObjects()) {
         if (const auto filter = root->GetComponent<MeshFilter>()) {
             EXPECT_TRUE(filter->mesh()->IsFinite()) << root->name();
+            EXPECT_GT(filter->mesh()->vertexCount(), 0u) << root->name();
         }
     }
+}
+
+// Volume enclosed by a mesh's triangles (divergence theorem); positive for an outward-wound closed
+// surface.
+double EnclosedVolume(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const auto& t = mesh.triangles();
+    double volume = 0.0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        volume += Vec3::Dot(v[t[i]], Vec3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
+    }
+    return volume;
+}
+
+double VolumeOf(const SceneObject* object) {
+    return EnclosedVolume(*object->GetComponent<MeshFilter>()->mesh());
+}
+
+TEST(Benches, SubtractionBenchesCarveClosedSolids) {
+    World world;
+    world.log().SetEcho(false);
+    auto primitives = SceneObject::Create("Benches")->AddComponent<TestScript>();
+    world.RunFrame(1.0 / 60.0);
+    const std::size_t overpass = test::RootsNamed(world, "Mesh3").size();
+
+    // Two 0.2 x 0.2 bars right through a unit block leave 1 - 2 x 0.04 of it.
+    primitives->E3dOSubtractTest();
+    const auto holed = test::RootsNamed(world, "Mesh3");
+    ASSERT_EQ(holed.size(), overpass + 1);
+    EXPECT_NEAR(VolumeOf(holed.back()), 0.92, 1e-3);
+    EXPECT_TRUE(holed.back()->GetComponent<MeshCollider>());
+    const auto prism = test::RootsNamed(world, "ExtrudedE3dO");
+    ASSERT_EQ(prism.size(), 1u);
+    EXPECT_GT(VolumeOf(prism[0]), 0.0);
+
+    // A 5 x 7 x 2 block with a tunnel of a 2 x 3 oblong (corners rounded by 0.5) through it.
+    primitives->Test2();
+    EXPECT_NEAR(VolumeOf(test::RootsNamed(world, "Mesh3").back()),
+                70.0 - 2.0 * (6.0 - 0.25 * (4.0 - std::numbers::pi)), 0.05);
+
+    // Each prism pair: two closed solids, the larger one the larger.
+    for (auto bench : {&TestScript::Test3, &TestScript::Test4}) {
+        const std::size_t before = test::RootsNamed(world, "Mesh3").size();
+        ((*primitives).*bench)();
+        const auto made = test::RootsNamed(world, "Mesh3");
+        ASSERT_EQ(made.size(), before + 2);
+        const double small = VolumeOf(made[made.size() - 2]);
+        EXPECT_GT(small, 0.0);
+        EXPECT_GT(VolumeOf(made.back()), small * 1.5);
+    }
+    EXPECT_EQ(world.errorCount(), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "HouseFixture.h"
 
+#include "tests/support/RootsNamed.h"
+
 #include "engine/core/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "houses/HouseCreator.h"
@@ -32,14 +34,15 @@ double PlanArea(const E3dgeVertsWithSS& polygon) {
     return std::fabs(sum);
 }
 
-std::vector<SceneObject*> Named(World& world, const std::string& name) {
-    std::vector<SceneObject*> found;
-    for (SceneObject* root : world.rootObjects()) {
-        if (root->name() == name) {
-            found.push_back(root);
-        }
+// The volume a closed mesh encloses: positive when its triangles face outward.
+double SignedVolume(const Mesh& mesh) {
+    double volume = 0;
+    const auto& v = mesh.vertices();
+    const auto& t = mesh.triangles();
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        volume += Vec3::Dot(v[t[i]], Vec3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
     }
-    return found;
+    return volume;
 }
 
 const Mesh& MeshOf(const SceneObject* object) {
@@ -55,15 +58,17 @@ TEST_P(WorkedExample, BuildsTwoStoreysWithTheirUnitsAndRoofs) {
         auto floor = std::make_shared<Material>("Floor");
         auto design = std::make_shared<Material>("Accent");
         auto glass = std::make_shared<Material>("Glass");
+        auto walls = std::make_shared<Material>("Walls");
         auto bench = SceneObject::Create("Bench");
         auto scr = bench->AddComponent<C3HTestScr>();
         scr->MatFloor = floor;
         scr->AccentMaterial = design;
         scr->GlassPictureMat = glass;
+        scr->MedMat = walls;
         const std::unique_ptr<H3ouseCreator> house = scr->Test19();
 
         int slabs = 0;
-        for (SceneObject* object : Named(world, "Mesh3")) {
+        for (SceneObject* object : test::RootsNamed(world, "Mesh3")) {
             if (object->GetComponent<MeshRenderer>()->sharedMaterial() == floor &&
                 std::fabs(MeshOf(object).bounds().Size().y - 0.2f) < 1e-4f) {
                 ++slabs;
@@ -76,20 +81,35 @@ TEST_P(WorkedExample, BuildsTwoStoreysWithTheirUnitsAndRoofs) {
         const W3allUnit& window = house->WCr.Template(1);
         std::map<int, int> designVerts;
         std::map<int, int> glassVerts;
-        for (SceneObject* object : Named(world, "Mesh Design")) {
+        for (SceneObject* object : test::RootsNamed(world, "Mesh Design")) {
             const Mesh& mesh = MeshOf(object);
             const int storey = mesh.bounds().Min().y < 5.0f ? 0 : 1;
             const auto& material = object->GetComponent<MeshRenderer>()->sharedMaterial();
             (material == glass ? glassVerts : designVerts)[storey] += static_cast<int>(mesh.vertexCount());
         }
+        std::map<int, int> wallVerts;
+        for (SceneObject* object : test::RootsNamed(world, "Mesh3")) {
+            if (object->GetComponent<MeshRenderer>()->sharedMaterial() == walls) {
+                const Mesh& mesh = MeshOf(object);
+                wallVerts[mesh.bounds().Min().y < 5.0f ? 0 : 1] += static_cast<int>(mesh.vertexCount());
+            }
+        }
+        const W3allUnit& plain = house->WCr.Template(H3ouseCreator::RoofFollowingUnit);
         const int expectedUnits[] = {18, 8};
         for (int storey = 0; storey < 2; ++storey) {
             const int windows = glassVerts[storey] / window.GlassVTU->VertCount;
             EXPECT_EQ(glassVerts[storey] % window.GlassVTU->VertCount, 0);
             const int doorVerts = designVerts[storey] - windows * window.DesignVTU->VertCount;
             EXPECT_EQ(doorVerts % door.DesignVTU->VertCount, 0);
-            EXPECT_EQ(windows + doorVerts / door.DesignVTU->VertCount, expectedUnits[storey])
-                << "seed " << seed;
+            const int doors = doorVerts / door.DesignVTU->VertCount;
+            EXPECT_EQ(windows + doors, expectedUnits[storey]) << "seed " << seed;
+            // Each welded unit shares its start's front, back and top pairs; five facet edges on
+            // each plan carry one roof-following infill unit.
+            const int welds = expectedUnits[storey] - 4;
+            EXPECT_EQ(wallVerts[storey], windows * window.WallVTU->VertCount +
+                                             doors * door.WallVTU->VertCount - 6 * welds +
+                                             5 * plain.WallVTU->VertCount)
+                << "storey " << storey;
         }
 
         // Three facets per storey; the ground storey's roof leaves out the 7 by 7 area above it.
@@ -108,7 +128,18 @@ TEST_P(WorkedExample, BuildsTwoStoreysWithTheirUnitsAndRoofs) {
             }
             EXPECT_NEAR(area, storey == 0 ? 200.0 - 49.0 : 49.0, 1e-3);
         }
-        EXPECT_EQ(Named(world, "FloorGoTest").size(), 6u);
+        EXPECT_EQ(test::RootsNamed(world, "FloorGoTest").size(), 6u);
+        // Slabs and roof slabs are closed and face outward: 200 and 49 by 0.2 for the slabs.
+        for (SceneObject* roof : test::RootsNamed(world, "FloorGoTest")) {
+            EXPECT_GT(SignedVolume(MeshOf(roof)), 0.0);
+        }
+        double slabVolume = 0;
+        for (SceneObject* object : test::RootsNamed(world, "Mesh3")) {
+            if (std::fabs(MeshOf(object).bounds().Size().y - 0.2f) < 1e-4f) {
+                slabVolume += SignedVolume(MeshOf(object));
+            }
+        }
+        EXPECT_NEAR(slabVolume, (200.0 + 49.0) * 0.2, 1e-2);
         for (SceneObject* object : world.rootObjects()) {
             if (const auto filter = object->GetComponent<MeshFilter>()) {
                 EXPECT_TRUE(filter->mesh()->IsFinite()) << object->name();
@@ -149,7 +180,7 @@ TEST_F(HouseGenerator, AFacetUnderTheNextStoreyIsLeftOutAndACornerWithoutRidgeGe
     }
     EXPECT_EQ(covered, 1);
     house.CreateGOs();
-    EXPECT_EQ(Named(world, "FloorGoTest").size(), 1u + house.Floors[1]->RoofEV.size());
+    EXPECT_EQ(test::RootsNamed(world, "FloorGoTest").size(), 1u + house.Floors[1]->RoofEV.size());
 }
 
 TEST_F(HouseGenerator, WithoutStoreysNothingIsBuilt) {

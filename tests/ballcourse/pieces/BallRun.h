@@ -39,8 +39,8 @@ public:
     static constexpr float FallDepth = 1.5f;
 
     CourseRun() {
-        world.time().timeScale = 0.75f;
-        world.time().fixedDeltaTime = 0.003f;
+        world.time().timeScale = CoursePhysics::TimeScale;
+        world.time().fixedDeltaTime = CoursePhysics::Step;
     }
 
     RunOutcome Play(const std::function<UnitLayout()>& build, const PressPlan& plan, int maxFrames) {

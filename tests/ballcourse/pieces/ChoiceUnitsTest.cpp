@@ -4,7 +4,7 @@
 #include "ballcourse/pieces/ChoiceUnits.h"
 #include "BallRun.h"
 #include "ballcourse/pieces/SlidingBoxUnits.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 #include "ballcourse/shell/BoxMovementScr.h"
 
 #include <cmath>
@@ -145,6 +145,50 @@ TEST(BoxSideChoiceRun, APressCarriesTheBallToTheStartEndExit) {
     const RunOutcome pressed = PlayOnce(build, {234, 6, {}}, 1500);
     EXPECT_EQ(pressed.exit, 1);
     EXPECT_FALSE(pressed.died);
+}
+
+// The ball arrives on the first bumper's disc, as its predecessor delivers it; its exits are the
+// wall catcher's, the second bumper's and the end path's.
+UnitLayout BoxEndChoiceAt(Vec3 heading) {
+    BoxEndChoice unit;
+    unit.Define(Entry({0, 1, 0}, heading), true, true, true);
+    const auto box = std::dynamic_pointer_cast<HorizontalBoxNoWall>(unit.PP->FromOPHRef);
+    const Vec3 disc = box->FromOPHRef->GetSpecialProperties().BV2BumperCenter;
+    return {disc + Vec3(0, 0.06f, 0),
+            {unit.OutPDR->Position, unit.OutPDR2->Position, unit.OutPDR3->Position}};
+}
+
+// A first press kicks the ball off the disc as the shuttling box comes back over it; a second
+// press kicks it out of the box where the box stands then. Measured windows, heading +x: the first
+// press 430-448; after one at 438 the second reaches the lower side exit at 481-499, the upper
+// side at 598-619 and the end at 679-712. Along -x and +z the box is back a little sooner (first
+// 420-448), along the diagonal later (454-468).
+TEST(BoxEndChoiceRun, ScriptedPressesReachEveryExit) {
+    struct Plan {
+        Vec3 heading;
+        int first;
+        int lowerSide;
+        int upperSide;
+        int end;
+    };
+    for (const Plan p : {Plan{Headings[0], 438, 490, 608, 694}, Plan{Headings[1], 434, 492, 603, 680},
+                         Plan{Headings[2], 434, 492, 603, 680}, Plan{Headings[3], 462, 530, 640, 700}}) {
+        const auto build = [h = p.heading] {
+            return BoxEndChoiceAt(h);
+        };
+        const RunOutcome none = PlayOnce(build, {}, 1200);
+        EXPECT_EQ(none.exit, -1) << "waits on the disc";
+        EXPECT_FALSE(none.died);
+        struct Case {
+            int second;
+            int exit;
+        };
+        for (const Case k : {Case{p.lowerSide, 1}, Case{p.upperSide, 0}, Case{p.end, 2}}) {
+            const RunOutcome outcome = PlayOnce(build, {p.first, 6, {{k.second, 6}}}, 2000);
+            EXPECT_EQ(outcome.exit, k.exit) << Str(p.heading) << " second press " << k.second;
+            EXPECT_FALSE(outcome.died);
+        }
+    }
 }
 
 TEST(BoxEndChoiceLayout, ExitsFillInOrderOfThePresentChildren) {

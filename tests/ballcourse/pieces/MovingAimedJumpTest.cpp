@@ -83,26 +83,28 @@ UnitLayout AimedJumpAt(Vec3 heading, int bed) {
 
 // The ball rolls into the box; the press held for some frames lifts it, and the release throws
 // the ball towards the catch bed, where later presses kick it off the sloped jump to the exit.
-// Measured windows of held frames (in steps of 4): landing path 28-32 and 136-152, landing spike
-// the same, spike row 20, 124-128, 160 and 196.
+// Measured windows of held frames (in steps of 4, the same at +x, -x, +z and the diagonal):
+// landing path 28-32 and 136-152, landing spike the same, spike row 20, 124-128, 160 and 196.
 TEST(AimedJumpRun, AHeldPressOfTheRightLengthReachesEveryCatchBedsExit) {
     struct Case {
         int bed;
         std::vector<int> held;
     };
-    for (const Case& k : {Case{1, {28, 144}}, Case{2, {32, 140}}, Case{3, {124}}}) {
-        const auto build = [bed = k.bed] {
-            return AimedJumpAt(Headings[0], bed);
-        };
-        EXPECT_EQ(PlayOnce(build, {}, 1500).exit, -1) << "the ball waits in the box";
-        for (const int held : k.held) {
-            PressPlan plan{60, held, {}};
-            for (int kick = 0; kick < 12; ++kick) {
-                plan.more.emplace_back(60 + held + 120 + 60 * kick, 6);
+    for (const Vec3 h : Headings) {
+        for (const Case& k : {Case{1, {28, 144}}, Case{2, {32, 140}}, Case{3, {124}}}) {
+            const auto build = [h, bed = k.bed] {
+                return AimedJumpAt(h, bed);
+            };
+            EXPECT_EQ(PlayOnce(build, {}, 1500).exit, -1) << "the ball waits in the box";
+            for (const int held : k.held) {
+                PressPlan plan{60, held, {}};
+                for (int kick = 0; kick < 12; ++kick) {
+                    plan.more.emplace_back(60 + held + 120 + 60 * kick, 6);
+                }
+                const RunOutcome outcome = PlayOnce(build, plan, 1500);
+                EXPECT_EQ(outcome.exit, 0) << Str(h) << " bed " << k.bed << " held " << held;
+                EXPECT_FALSE(outcome.died);
             }
-            const RunOutcome outcome = PlayOnce(build, plan, 1500);
-            EXPECT_EQ(outcome.exit, 0) << "bed " << k.bed << " held " << held;
-            EXPECT_FALSE(outcome.died);
         }
     }
 }

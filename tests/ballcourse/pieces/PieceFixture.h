@@ -73,7 +73,7 @@ public:
     int count = 0;
 };
 
-// The ball of the course: radius 0.05, mass 2, spin limited to 12 rad/s, on layer 8.
+// The ball of the course, on layer 8, with the course's frozen physics values.
 inline Ref<SceneObject> TestBall(Vec3 position) {
     auto ball = SceneObject::Create("MainBall");
     ball->SetLayer(8);

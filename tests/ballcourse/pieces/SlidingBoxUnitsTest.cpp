@@ -6,7 +6,7 @@
 #include "PieceFixture.h"
 #include "ballcourse/pieces/ConnectingUnits.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 namespace tw::test {
 namespace {

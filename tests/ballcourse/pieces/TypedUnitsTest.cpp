@@ -1,11 +1,11 @@
 // The typed units: bumper-jump sizes by difficulty, unset bottoms, the successor that a bumper
 // jump builds at several headings, the catcher's in-place move of its predecessor's exit, and the
-// spike units' counts and timings.
+// spike units' counts and timings; and the real ball brought through each kind by some press.
 
-#include "PieceFixture.h"
+#include "BallRun.h"
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "ballcourse/pieces/UnitHelpers.h"
+#include "ballcourse/pieces/UnitCommon.h"
 
 namespace tw::test {
 namespace {
@@ -122,6 +122,79 @@ TEST_F(TypedUnits, SpikeUnitsCountAndTimeTheirSpikes) {
     EXPECT_NEAR(shorter.Spike3->InPDR->Position.y, 0.7f, 1e-6f) << "0.3 below the entry";
     EXPECT_NEAR(shorter.PP->InPDR->Position.y, shorter.Spike4->OutPDR->Position.y + 0.45f, 1e-6f);
     shorter.DeleteGOs();
+}
+
+} // namespace
+} // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// A bumper jump at difficulty 1 down a slope of 0.3, followed by the successor of the given type.
+UnitLayout AfterBumperJump(Vec3 heading, std::int32_t type) {
+    const Vec3 at(0, 3, 0);
+    auto jump = Jump(at, heading, 1);
+    jump->NextObsTypeNo = type;
+    const auto next = jump->SetOutObs(1);
+    return {at + 0.05f * heading + Vec3(0, 0.06f, 0), {next->OutPDR->Position}};
+}
+
+// Measured windows of winning presses (frames after the ball is let go, in steps of 4, at +x and
+// the diagonal alike): before timed spikes 168-192 (a press on the jump's pad throws the ball over
+// them; without one it dies); before a spike chain any timing but 144-192 (the chain is passed
+// without a press); before the walled sliding box a press held to carry the box along, such as
+// 150 held 110 frames or 250 held 185.
+TEST(TypedUnitRuns, SomePressTimingBringsTheBallThroughEachKind) {
+    struct Case {
+        std::int32_t type;
+        bool passesWithoutPress;
+        std::vector<std::pair<int, int>> winning; // press frame, frames held
+    };
+    const std::vector<Case> cases{
+        {ObsType::FallSpike, false, {{168, 6}, {180, 6}, {192, 6}}},
+        {ObsType::SyncSpikes, true, {{60, 6}, {200, 6}}},
+        {ObsType::HorizontalBoxWalled, false, {{150, 110}, {250, 185}}},
+    };
+    for (const Vec3 h : {Headings[0], Headings[3]}) {
+        for (const Case& k : cases) {
+            if (k.type == ObsType::HorizontalBoxWalled && h.z != 0.0f) {
+                continue; // measured along +x only
+            }
+            const auto build = [h, type = k.type] {
+                return AfterBumperJump(h, type);
+            };
+            const RunOutcome none = PlayOnce(build, {}, 2000);
+            EXPECT_EQ(none.exit == 0, k.passesWithoutPress) << "type " << k.type << " " << Str(h);
+            for (const auto& [down, held] : k.winning) {
+                const RunOutcome pressed = PlayOnce(build, {down, held, {}}, 2000);
+                EXPECT_EQ(pressed.exit, 0)
+                    << "type " << k.type << " " << Str(h) << " press " << down << "+" << held;
+                EXPECT_FALSE(pressed.died);
+            }
+        }
+    }
+}
+
+// The stopper holds a ball that comes in at up to 2 units/s; a press then throws it over.
+TEST(TypedUnitRuns, BumperWithStopHoldsTheBallUntilAPress) {
+    for (const Vec3 h : {Headings[0], Headings[3]}) {
+        for (const float speed : {0.0f, 1.0f, 2.0f}) {
+            CourseRun run;
+            BumpersWithStopOPS unit;
+            unit.DefineBWS(units::NewPose({0, 1, 0}, h), -0.3f, UnsetFloat, false, nullptr, 2000, 1, 1, 0.08f,
+                           0, false, "PathFloorMat2");
+            const float exitAlong = Vec3::Dot(unit.OutPDR->Position, h);
+            auto ball = TestBall(Vec3(0, 1.06f, 0) + 0.05f * h);
+            ball->GetComponent<Rigidbody>()->SetVelocity(speed * h);
+            run.GameSeconds(3.0f);
+            EXPECT_LT(Vec3::Dot(ball->position(), h), exitAlong - 0.05f)
+                << "held at " << speed << " " << Str(h);
+            EXPECT_LT(ball->GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f) << "at rest";
+            run.PressKey();
+            run.GameSeconds(1.0f);
+            EXPECT_GT(Vec3::Dot(ball->position(), h), exitAlong + 0.05f) << "thrown over the stopper";
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small helpers shared by the obstacle units' define operations: the successor list of a typed
-// unit, flattened and normalised headings, independent pose copies, the shared random draws and
-// the zone box. Units only; pieces do not use them.
+// Small routines shared by the obstacle units and their composite pieces: the successor list of a
+// typed unit, flattened and normalised headings, independent pose copies, the shared random
+// draws, the zone box, and the removal of a sub-piece that may not have been built.
 
 #include "ballcourse/pieces/ObstaclePlaceHolder.h"
 #include "engine/core/Random.h"
@@ -71,6 +71,13 @@ inline bool OneOf(std::int64_t value, std::initializer_list<std::int64_t> values
 inline void SetZoneBox(ObstaclePlaceHolder& unit, Vec3 lower, Vec3 upper) {
     unit.LowerLeftPt = lower;
     unit.UpperRightPt = upper;
+}
+
+// Removes a sub-piece's scene objects; a piece that was never built is skipped.
+template <class Piece> void DeleteIfBuilt(const std::shared_ptr<Piece>& piece) {
+    if (piece) {
+        piece->DeleteGOs();
+    }
 }
 
 } // namespace tw::units
