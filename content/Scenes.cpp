@@ -8,6 +8,10 @@
 #include "content/benches/PhysicsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/levels/Scene4.h"
+#include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
+#include "content/levels/LevelScenes.h"
 #include "content/levels/Scene3.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/Scene56.h"
@@ -43,6 +47,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene({.name = Scene4Name, .buildIndex = Scene4BuildIndex, .build = BuildScene4});
     world.RegisterScene({.name = "Scene3", .buildIndex = Scene3BuildIndex, .build = BuildScene3});
     world.RegisterScene(
         {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
