@@ -175,6 +175,29 @@ TEST(TypedUnitRuns, SomePressTimingBringsTheBallThroughEachKind) {
     }
 }
 
+// The catcher after a bumper jump wants two presses: the first kicks the ball over the wall resting
+// near the entry, and it drops in front of the wall past the ceiling's edge; the second sweeps the
+// wall forward, catching the ball on its lip and pushing it out through the door. Measured at +x
+// (this build draws the wall's rest near the entry): a first press anywhere in 144-186 with the
+// second 55 frames later wins; after a first press at 165 the second wins at 213-227, whatever it
+// is held. A single press (held 6, 60 or 200 frames) drops the ball onto the spikes or sweeps it
+// back behind the entry.
+TEST(TypedUnitRuns, WallCatcherAfterABumperJumpTakesAKickAndACatch) {
+    const auto build = [] {
+        return AfterBumperJump(Headings[0], ObsType::WallMoveCatch);
+    };
+    EXPECT_TRUE(PlayOnce(build, {}, 1500).died);
+    for (const int held : {6, 60, 200}) {
+        EXPECT_NE(PlayOnce(build, {165, held, {}}, 1500).exit, 0) << "one press held " << held;
+    }
+    for (const auto& [kick, catchAt] :
+         {std::pair{150, 205}, std::pair{165, 213}, std::pair{165, 227}, std::pair{180, 235}}) {
+        const RunOutcome outcome = PlayOnce(build, {kick, 6, {{catchAt, 30}}}, 1500);
+        EXPECT_EQ(outcome.exit, 0) << "kick " << kick << " catch " << catchAt;
+        EXPECT_FALSE(outcome.died);
+    }
+}
+
 // The stopper holds a ball that comes in at up to 2 units/s; a press then throws it over.
 TEST(TypedUnitRuns, BumperWithStopHoldsTheBallUntilAPress) {
     for (const Vec3 h : {Headings[0], Headings[3]}) {
