@@ -81,6 +81,9 @@ void BuildCadTrack2(World& world) {
     AddBuilder<L2Scr2>(*sequencer, "L2Scr2", world);
     AddBuilder<L2Scr3>(*sequencer, "L2Scr3", world);
     AddBuilder<L2Scr4>(*sequencer, "L2Scr4", world);
+
+    // The finish stands in the bowl's trough, where the covered chute pours the ball.
+    shell.AddFinish(Vec3(45.0f, -2.06f, 21.15f), Vec3(0.0f, 0.0f, -1.0f));
 }
 
 } // namespace tw
