@@ -91,7 +91,7 @@ std::string SceneList(const World& world) {
 } // namespace
 
 int RunGame(int argc, const char* const* argv, const std::function<void(World&)>& registerScenes,
-            std::string_view firstScene) {
+            std::string_view firstScene, std::string_view fallbackScene) {
     Options options;
     if (const std::optional<int> code = Parse(argc, argv, options)) {
         return *code;
@@ -108,7 +108,10 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
     PhysicsWorld physics(*world);
     registerScenes(*world);
 
-    const std::string scene = options.scene.empty() ? std::string(firstScene) : options.scene;
+    std::string scene = options.scene.empty() ? std::string(firstScene) : options.scene;
+    if (options.scene.empty() && !HasScene(*world, scene) && !fallbackScene.empty()) {
+        scene = std::string(fallbackScene);
+    }
     if (!options.scene.empty() && !HasScene(*world, scene)) {
         std::cerr << "tumbleway: no scene is called \"" << scene << "\". Scenes: " << SceneList(*world)
                   << '\n';

@@ -19,8 +19,9 @@ enum ExitCode : int {
 };
 
 // Runs the game; returns the process's exit code. firstScene is opened unless --scene names
-// another; when no scene of that name is registered the window shows an empty world.
+// another; while no scene of that name is registered fallbackScene opens instead, and without
+// either the window shows an empty world.
 int RunGame(int argc, const char* const* argv, const std::function<void(World&)>& registerScenes,
-            std::string_view firstScene);
+            std::string_view firstScene, std::string_view fallbackScene = {});
 
 } // namespace tw

@@ -2,5 +2,5 @@
 #include "content/Scenes.h"
 
 int main(int argc, char** argv) {
-    return tw::RunGame(argc, argv, tw::RegisterScenes, tw::FirstSceneName);
+    return tw::RunGame(argc, argv, tw::RegisterScenes, tw::FirstSceneName, tw::FallbackSceneName);
 }

@@ -1,7 +1,17 @@
 #include "content/Scenes.h"
 
+#include "content/ballcourse/BuildingBench.h"
+#include "content/ballcourse/EndlessChain.h"
+#include "content/ballcourse/PieceGallery.h"
+#include "content/ballcourse/Prefabs.h"
 #include "content/ballcourse/ShellBench.h"
 #include "content/benches/PhysicsBench.h"
+#include "content/devtools/BenchScenes.h"
+#include "content/houses/HouseBench.h"
+#include "content/levels/LevelScenes.h"
+#include "content/levels/Scene3.h"
+#include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
 #include "content/cadtracks/CadTrackScenes.h"
 #include "content/stasisfield/StasisFieldBench.h"
 
@@ -17,12 +27,27 @@ void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
+    RegisterBallCoursePrefabs(world.resources());
     world.RegisterScene({.name = "CadTrack1", .buildIndex = 0, .build = BuildCadTrack1});
     world.RegisterScene({.name = "CadTrack2", .buildIndex = 1, .build = BuildCadTrack2});
     world.RegisterScene({.name = "MaterialShowcase", .build = BuildMaterialShowcase});
     world.RegisterScene({.name = "PhysicsBench", .build = BuildPhysicsBench});
+    world.RegisterScene({.name = "MazeActorsBench", .build = BuildMazeActorsBench});
     world.RegisterScene({.name = "ShellBench", .build = BuildShellBench});
+    world.RegisterScene({.name = "BuildingBench", .build = BuildBuildingBench});
     world.RegisterScene({.name = "StasisFieldBench", .build = BuildStasisFieldBench});
+    world.RegisterScene({.name = "HouseBench", .build = BuildHouseBench});
+    world.RegisterScene({.name = "TestScr3Bench", .build = BuildTestScr3Bench});
+    world.RegisterScene({.name = "TestScriptBench", .build = BuildTestScriptBench});
+    world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
+    world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
+    world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene({.name = "Scene3", .buildIndex = Scene3BuildIndex, .build = BuildScene3});
+    world.RegisterScene(
+        {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
+    world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
+    world.RegisterScene(
+        {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }
 
 } // namespace tw

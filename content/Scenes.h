@@ -12,5 +12,7 @@ void RegisterScenes(World& world);
 
 // The scene the game opens on.
 inline constexpr const char* FirstSceneName = "CadTrack1";
+// The scene the game opens on while the first one is not registered.
+inline constexpr const char* FallbackSceneName = "SampleScene";
 
 } // namespace tw

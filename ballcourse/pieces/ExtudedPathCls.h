@@ -76,8 +76,6 @@ public:
     bool WithCover = false;
 
 private:
-    void RecordPlan(const ArcLineArcPlan& plan, float R);
-    void Sample(const ArcLineArcPlan& plan, float k);
     Ref<SceneObject> Sweep(const std::vector<Vec3>& section, bool caps, bool noStartCap,
                            const std::string& material);
 };

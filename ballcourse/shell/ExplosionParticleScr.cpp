@@ -24,16 +24,12 @@ void ExplosionParticleScr::SetChildrenActive(bool active) {
     }
 }
 
-void ExplosionParticleScr::Activate(Vec3 PtVar) {
-    object().SetActive(true);
-    scalev = StartSize;
-    ScaleVar = {StartSize, StartSize, StartSize};
-    Inc = GrowStep;
-    SizeArrays();
-    SetChildrenActive(true);
+void ExplosionParticleScr::ScatterParticles(SceneObject& root, Vec3 PtVar, Vec3& PosInc,
+                                            std::vector<float>& ScaleRandomMultiplier,
+                                            std::vector<Vec3>& SmokeVel) {
     PosInc = Vec3::Zero();
-    Random& random = object().world().random();
-    const auto& children = object().children();
+    Random& random = root.world().random();
+    const auto& children = root.children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         // Each draw its own statement, in the order x, y, z.
         const float px = random.Range(-0.06f, 0.06f);
@@ -41,12 +37,22 @@ void ExplosionParticleScr::Activate(Vec3 PtVar) {
         const float pz = random.Range(-0.06f, 0.06f);
         PosInc = {px, py, pz};
         children[i]->SetPosition(PtVar + PosInc);
-        ScaleRandomMultiplier[i] = random.Range(0.01f, 0.5f);
+        ScaleRandomMultiplier.at(i) = random.Range(0.01f, 0.5f);
         const float dx = random.Range(-0.003f, 0.003f);
         const float dy = random.Range(-0.0001f, 0.008f);
         const float dz = random.Range(-0.003f, 0.003f);
-        SmokeVel[i] = {dx, dy, dz};
+        SmokeVel.at(i) = {dx, dy, dz};
     }
+}
+
+void ExplosionParticleScr::Activate(Vec3 PtVar) {
+    object().SetActive(true);
+    scalev = StartSize;
+    ScaleVar = {StartSize, StartSize, StartSize};
+    Inc = GrowStep;
+    SizeArrays();
+    SetChildrenActive(true);
+    ScatterParticles(object(), PtVar, PosInc, ScaleRandomMultiplier, SmokeVel);
     if (ASource) {
         ASource->Play();
     }

@@ -27,6 +27,11 @@ public:
 
     // Starts the effect at the point.
     void Activate(Vec3 PtVar);
+    // Places every child of root within 0.06 sideways and 0.08 above the point and draws its size
+    // factor (0.01 to 0.5) and drift (per frame); PosInc gets the last offset. The maze's
+    // explosion scatters its particles the same way.
+    static void ScatterParticles(SceneObject& root, Vec3 PtVar, Vec3& PosInc,
+                                 std::vector<float>& ScaleRandomMultiplier, std::vector<Vec3>& SmokeVel);
 
     Vec3 Vel; // not used
     Vec3 PosInc;

@@ -15,15 +15,22 @@ void TargetAndMoveRoutine::Start() {
     ShakeVal = 0.0f;
 }
 
+std::optional<TargetAndMoveRoutine::FollowPoints> TargetAndMoveRoutine::Follow() const {
+    return FollowPoints{MainBallLoc::Loc, MainBallLoc::Loc};
+}
+
 void TargetAndMoveRoutine::FixedUpdate() {
+    const std::optional<FollowPoints> points = Follow();
+    if (!points) {
+        return;
+    }
     World& world = object().world();
-    const Vec3 ball = MainBallLoc::Loc;
     // Three draws, x first.
     const float rx = world.random().Range(-ShakeVal, ShakeVal);
     const float ry = world.random().Range(-ShakeVal, ShakeVal);
     const float rz = world.random().Range(-ShakeVal, ShakeVal);
-    TargetViewPt = ball + Vec3{rx, ry, rz};
-    TargetPosition = ball + FollowOffset + PosOffset;
+    TargetViewPt = points->view + Vec3{rx, ry, rz};
+    TargetPosition = points->base + FollowOffset + PosOffset;
     const Vec3 position = object().position();
     TargetDirection = position - TargetPosition;
     const Vec3 divisor = Vec3{FollowDivisor, FollowDivisor, FollowDivisor} - CamMovementAddVelocity;

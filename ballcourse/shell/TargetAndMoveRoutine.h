@@ -2,7 +2,8 @@
 
 // The follow camera: every physics step it closes 1/100 of the gap (per axis, faster with
 // CamMovementAddVelocity) to a point at a fixed world offset from the ball, and turns towards the
-// ball, shaken by ShakeVal, which a death sets and which fades by frames.
+// ball, shaken by ShakeVal, which a death sets and which fades by frames. The maze's camera is
+// this camera following the ghost instead (Follow).
 
 #include "engine/core/Component.h"
 #include "engine/core/Quat.h"
@@ -11,9 +12,11 @@
 #include "engine/core/Vec3.h"
 #include "engine/render/Camera.h"
 
+#include <optional>
+
 namespace tw {
 
-class TargetAndMoveRoutine final : public ComponentOf<TargetAndMoveRoutine> {
+class TargetAndMoveRoutine : public ComponentOf<TargetAndMoveRoutine> {
 public:
     // Camera position relative to the ball, in world axes.
     static constexpr Vec3 FollowOffset{-0.5f, 1.5f, -3.5f};
@@ -53,6 +56,15 @@ public:
     int RotType = 0; // 0: look at TargetViewPt; 1: keep _lookRotation
     Vec3 PosOffset;
     Vec3 CamMovementAddVelocity;
+
+protected:
+    // The point looked at (before the shake) and the point followed at FollowOffset.
+    struct FollowPoints {
+        Vec3 view;
+        Vec3 base;
+    };
+    // None while there is nothing to follow. The ball course looks at and follows the ball.
+    virtual std::optional<FollowPoints> Follow() const;
 };
 
 } // namespace tw

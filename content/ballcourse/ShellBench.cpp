@@ -25,6 +25,11 @@ constexpr float LandingDrop = 0.15f;
 constexpr float PadForce = 2000.0f;
 // The flapper gate: its hinge stands at the left wall, its paddle lies across the track.
 constexpr float FlapperAlong = 0.35f;
+constexpr float StartAlong = 0.1f;
+constexpr float FirstSlope = -0.1f;
+constexpr float CheckPointAlong = 0.12f;
+// The camera's offset over the gate: nearer and lower than the follow offset.
+constexpr Vec3 GateView{0.4f, -0.5f, 1.2f};
 constexpr float GateSlope = -0.08f;
 constexpr float FlapperMotorForce = 1000.0f;
 constexpr float FlapperSpeed = 2000.0f;
@@ -53,7 +58,7 @@ void BuildShellBench(World& world) {
                                                  .gameCredits = 2});
 
     // Down a plain path onto the bumper jump, whose pad sits at the end, before the gap.
-    auto run = Path(TrackStart, -0.1f, NarrowWidth, 1.0f);
+    auto run = Path(TrackStart, FirstSlope, NarrowWidth, 1.0f);
     auto jump = std::make_shared<SlopedJump>();
     jump->DefineSJ(PosDir(run->OutPDR->Position, Heading), run->OutPDR->Position.y - 0.12f, -0.1f,
                    NarrowWidth, 0.3f, true, true, WallHeight, WallThickness, 0.3f, 0.1f, true, PadForce,
@@ -62,6 +67,11 @@ void BuildShellBench(World& world) {
     // The landing, wider, beyond the gap and a little lower, running gently down to the gate.
     const Vec3 landing = jump->OutPDR->Position + Heading * GapLength - Vec3(0.0f, LandingDrop, 0.0f);
     auto gateRun = Path(landing, GateSlope, WideWidth, 0.8f);
+    // A checkpoint on the landing's slope, and a closer view of the gate.
+    shell.AddCheckPoint(landing + Heading * CheckPointAlong +
+                        Vec3(0.0f, GateSlope * CheckPointAlong + CoursePhysics::BallRadius, 0.0f));
+    shell.AddCameraZone(landing + Heading * 0.4f + Vec3(0.0f, 0.15f, 0.0f), {WideWidth + 0.2f, 0.4f, 0.8f},
+                        GateView);
     const Vec3 left = Vec3::Cross(Heading, Vec3::Up()).normalized();
     auto hinge = MakePosDirRot();
     hinge->Position = landing + Heading * FlapperAlong + Vec3(0.0f, GateSlope * FlapperAlong, 0.0f) +

@@ -37,11 +37,8 @@ public:
     GameStatusMonitor* GSMo = nullptr;
     bool LastLoopCOnsumed = false;
 
-    // The normal look between see-through phases, in seconds.
-    static constexpr float SwitchDelay = 0.05f;
-
-private:
-    void Show(const std::shared_ptr<Material>& material);
+    // The extra length of the first see-through phase of every down period after the first.
+    static constexpr float LaterExtraSeconds = 1.5f;
 };
 
 } // namespace tw

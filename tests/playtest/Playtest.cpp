@@ -2,6 +2,7 @@
 // reports the run as one JSON object on its last line. See DESIGN.md, "Commands".
 
 #include "content/Scenes.h"
+#include "content/maze/SampleScene.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
@@ -11,7 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
+#include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
+#include "tests/playtest/MazeAutoplay.h"
+#include "tests/playtest/RandomInput.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -41,6 +45,7 @@ struct Options {
     std::int64_t frames = 600;
     std::string inputFile;
     bool autoplay = false;
+    std::optional<std::uint64_t> randomInput;
     std::string recordFile;
     std::string screenshot;
     std::string size = "1280x720";
@@ -197,8 +202,14 @@ int Run(const Options& options) {
             return Fail(options.inputFile + ": " + e.what());
         }
     }
-    if (options.autoplay) {
-        return Fail("--autoplay: no route search is available for scene \"" + options.scene + "\"");
+    // The maze is played by a bot that steers by keys; the ball course searches press timings.
+    std::optional<MazeAutoplay> mazePlayer;
+    if (options.autoplay && options.scene == MazeSceneName) {
+        mazePlayer.emplace();
+    }
+    std::optional<RandomInput> randomPlayer;
+    if (options.randomInput) {
+        randomPlayer.emplace(*options.randomInput);
     }
     const auto size = ParseSize(options.size);
     if (!size) {
@@ -206,6 +217,21 @@ int Run(const Options& options) {
     }
     // Buttons hit-test against the screen size also when nothing is drawn.
     Screen::SetSize(size->first, size->second);
+    if (options.autoplay && !mazePlayer) {
+        const CourseRouteResult found =
+            SearchCourseRoute(world, options.scene, options.frames, RecordedRoutePath(options.scene),
+                              [&](std::vector<InputEvent> events) {
+                                  for (InputEvent& event : events) {
+                                      world.input().Queue(std::move(event));
+                                  }
+                                  world.RunFrame(FrameSeconds);
+                                  audio.Update(FrameSeconds);
+                              });
+        if (!found.route) {
+            return Fail("--autoplay: " + found.message);
+        }
+        script = *found.route;
+    }
     std::unique_ptr<OffscreenRenderer> picture;
     if (!options.screenshot.empty() || options.draw) {
         std::string error;
@@ -230,7 +256,10 @@ int Run(const Options& options) {
     std::int64_t frame = 0;
     const std::int64_t stepsBefore = world.time().stepCount;
     for (; frame < options.frames; ++frame) {
-        for (InputEvent& event : script.EventsAt(frame)) {
+        std::vector<InputEvent> events = mazePlayer     ? mazePlayer->EventsFor(world)
+                                         : randomPlayer ? randomPlayer->EventsFor(world)
+                                                        : script.EventsAt(frame);
+        for (InputEvent& event : events) {
             played.Add(frame, event);
             world.input().Queue(std::move(event));
         }
@@ -323,6 +352,10 @@ int main(int argc, char** argv) {
     auto* input = app.add_option("--input", options.inputFile, "recorded key and touch events by frame");
     auto* autoplay = app.add_flag("--autoplay", options.autoplay, "search for a way to win");
     input->excludes(autoplay);
+    auto* randomInput = app.add_option("--random-input", options.randomInput,
+                                       "random keys, touches and button taps from this seed");
+    randomInput->excludes(input);
+    randomInput->excludes(autoplay);
     app.add_option("--record", options.recordFile, "write the events played");
     app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
     app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)");

@@ -73,6 +73,15 @@ public:
     int count = 0;
 };
 
+// The ball of the course, on layer 8, with the course's frozen physics values.
+inline Ref<SceneObject> TestBall(Vec3 position) {
+    auto ball = SceneObject::Create("MainBall");
+    ball->SetLayer(8);
+    ball->SetPosition(position);
+    AddCourseBallPhysics(*ball);
+    return ball;
+}
+
 class PieceFixture : public ::testing::Test, public FrameDriver {
 protected:
     static WorldServices Services() {
@@ -90,13 +99,7 @@ protected:
         world.time().fixedDeltaTime = CoursePhysics::Step;
     }
 
-    Ref<SceneObject> Ball(Vec3 position) {
-        auto ball = SceneObject::Create("MainBall");
-        ball->SetLayer(8);
-        ball->SetPosition(position);
-        AddCourseBallPhysics(*ball);
-        return ball;
-    }
+    Ref<SceneObject> Ball(Vec3 position) { return TestBall(position); }
 
     // The highest the ball gets within the given game seconds.
     float Apex(const Ref<SceneObject>& ball, float seconds) {

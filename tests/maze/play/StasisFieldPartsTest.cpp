@@ -5,10 +5,12 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "maze/play/EnemyCls.h"
 #include "maze/play/RandomRotMovementIco.h"
 #include "maze/play/StasisDetectorCls.h"
 
 #include <cmath>
+#include <deque>
 
 namespace tw::testing {
 namespace {
@@ -128,15 +130,7 @@ TEST(RootSpin, EasesTowardsTheRestingRateFromEitherSideAndTurnsAboutTheParentsUp
     EXPECT_EQ(spin->RealRotation, 45.05f);
 }
 
-// ---- the detector ----
-
-// An enemy's detector as the enemies make it: a cube on layer 17 with a kinematic body, and the
-// knock-out component that counts its calls.
-class KnockOutCounter final : public ComponentOf<KnockOutCounter>, public EnemyKnockOut {
-public:
-    void InitiateDED() override { ++Calls; }
-    int Calls = 0;
-};
+// ---- the detector, with enemies built as the scene controller builds them ----
 
 class Detector : public StasisField {
 protected:
@@ -151,40 +145,72 @@ protected:
         detector->SetParent(field.MainGO.get(), true);
     }
 
-    Ref<SceneObject> EnemyDetector(const char* name, Vec3 offset, bool withController = true) {
-        auto enemy = SceneObject::Create(name);
-        enemy->SetLayer(17);
-        enemy->SetPosition(GhostAt + offset);
-        enemy->AddComponent<BoxCollider>()->SetSize(Vec3::One());
-        enemy->AddComponent<Rigidbody>()->SetIsKinematic(true);
-        if (withController) {
-            enemy->AddComponent<KnockOutCounter>();
-        }
-        return enemy;
+    // An enemy standing off the ghost (not on a maze, so it stands still).
+    EnemyCls& Enemy(Vec3 offset) {
+        EnemyCls& e = enemies.emplace_back();
+        Ref<SceneObject> effect = SceneObject::Create("EnemyExplosion");
+        SceneObject::Create("Particle")->SetParent(effect.get());
+        e.ExplosionScr = effect->AddComponent<ExplosionParticleSc2r>();
+        e.BWMat = body;
+        e.TransparentMat = glass;
+        e.CreatGo({});
+        e.MainGo->SetPosition(GhostAt + offset);
+        return e;
     }
-    static int Calls(const Ref<SceneObject>& enemy) { return enemy->GetComponent<KnockOutCounter>()->Calls; }
+    void ShowToTheEnd() {
+        Release();
+        while (field.Mode != IcosahedronControlCls::Off) {
+            Frame();
+        }
+    }
 
     Ref<SceneObject> detector;
+    std::shared_ptr<Material> body = std::make_shared<Material>("Enemy");
+    std::shared_ptr<Material> glass = std::make_shared<Material>("Transparent");
+    std::deque<EnemyCls> enemies;
 };
 
-TEST_F(Detector, KnocksOutEveryEnemyNearbyOnlyWhileAShowRuns) {
-    auto nearA = EnemyDetector("EnemyA", {2.0f, 0.0f, 0.0f});
-    auto nearB = EnemyDetector("EnemyB", {0.0f, 0.0f, -2.5f});
-    auto far = EnemyDetector("EnemyFar", {0.0f, 0.0f, 5.0f});
-    // Something on the enemies' layer without a controller: ignored, and no error.
-    auto stray = EnemyDetector("Stray", {-1.5f, 0.0f, 0.0f}, false);
+TEST_F(Detector, AReleaseKnocksANearbyEnemyOutForSevenSeconds) {
+    EnemyCls& near = Enemy({2.0f, 0.0f, 0.0f});
     Frame(60);
-    EXPECT_EQ(Calls(nearA) + Calls(nearB), 0) << "the detector hides with the shell";
+    EXPECT_EQ(near.EMCC->Status, 0) << "the detector hides with the shell";
     Release();
-    while (field.Mode != IcosahedronControlCls::Off) {
+    float knocked = -1.0f;
+    float awake = -1.0f;
+    for (int f = 0; f < 60 * 10 && awake < 0.0f; ++f) {
         Frame();
+        if (knocked < 0.0f && near.EMCC->Status == 1) {
+            knocked = now();
+            EXPECT_EQ(near.DetectorGO->layer(), 0);
+        }
+        if (knocked >= 0.0f && near.EMCC->Status == 0) {
+            awake = now();
+        }
     }
-    EXPECT_EQ(Calls(nearA), 1);
-    EXPECT_EQ(Calls(nearB), 1);
-    EXPECT_EQ(Calls(far), 0);
-    Frame(60);
+    // Touched while the shell grows, within the first few frames of the release.
+    ASSERT_GE(knocked, 0.0f);
+    EXPECT_LT(knocked - 1.0f, 0.1f);
+    EXPECT_NEAR(awake - knocked, 7.0f, 0.02f);
+    EXPECT_EQ(near.DetectorGO->layer(), 17);
+}
+
+TEST_F(Detector, KnocksOutEveryEnemyItTouchesAndIgnoresAnythingElse) {
+    EnemyCls& a = Enemy({2.0f, 0.0f, 0.0f});
+    EnemyCls& b = Enemy({0.0f, 0.0f, -2.5f});
+    EnemyCls& far = Enemy({0.0f, 0.0f, 5.0f});
+    // A collider on the enemies' layer without an enemy's controller: ignored, without an error.
+    auto stray = SceneObject::Create("Stray");
+    stray->SetLayer(17);
+    stray->SetPosition(GhostAt + Vec3{-1.5f, 0.0f, 0.0f});
+    stray->AddComponent<BoxCollider>()->SetSize(Vec3::One());
+    stray->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Frame();
+    ShowToTheEnd();
+    EXPECT_EQ(a.EMCC->Status, 1);
+    EXPECT_EQ(b.EMCC->Status, 1);
+    EXPECT_EQ(far.EMCC->Status, 0);
+    Frame(); // the frame after the show hides the shell and its detector
     EXPECT_FALSE(detector->activeInHierarchy());
-    EXPECT_EQ(Calls(nearA), 1);
 }
 
 } // namespace

@@ -159,6 +159,31 @@ TEST_F(StasisField, AReleaseRunsModesOneToFiveAndReturnsTheHexagonsInOrder) {
     }
 }
 
+TEST_F(StasisField, AHexagonReturnsInTheStepItsSpinLinesUpWithItsSlot) {
+    Frame();
+    Release();
+    while (field.Mode != IcosahedronControlCls::ReturnOneByOne) {
+        Frame();
+    }
+    struct Case {
+        float angleBefore; // a frame turns it by 24 degrees: 335.5 ends within 1 of 360, 350 wraps
+        bool returns;
+    };
+    for (const Case c : {Case{335.5f, true}, Case{350.0f, true}, Case{100.0f, true}, Case{230.0f, true},
+                         Case{50.0f, false}, Case{215.0f, false}, Case{300.0f, false}}) {
+        field.Mode = IcosahedronControlCls::ReturnOneByOne;
+        field.PanelToPOpIn = 0;
+        field.TriIsPopedIn = {};
+        field.PopInTime = now() - 1.0f;
+        PanelMovement& first = *field.PMo[0];
+        first.Mode = PanelMovement::Spinning;
+        first.RotMonitor = c.angleBefore;
+        Frame();
+        EXPECT_EQ(field.TriIsPopedIn[0], c.returns) << "from " << c.angleBefore;
+        EXPECT_FALSE(field.TriIsPopedIn[1]) << "the next one waits";
+    }
+}
+
 TEST_F(StasisField, AReleaseDuringTheShowChangesNothing) {
     Frame();
     Release();

@@ -1,0 +1,110 @@
+// The junction floor: its poses for level, turned and downhill entries, its walls, and a real
+// ball that comes in by the branch and leaves by the exit.
+
+#include "PieceFixture.h"
+#include "ballcourse/pieces/JoinBox.h"
+#include "ballcourse/pieces/JoinPath.h"
+#include "ballcourse/pieces/TypedPlaceHolders.h"
+
+#include <cmath>
+
+namespace tw::test {
+namespace {
+
+using Joins = PieceFixture;
+
+PosDirRot Entry(Vec3 position, Vec3 direction) {
+    PosDirRot pose;
+    pose.Position = position;
+    pose.Direction = direction;
+    return pose;
+}
+
+TEST_F(Joins, JunctionHandsOutItsThreePoses) {
+    JoinPath level;
+    level.Define(Entry({0, 0, 0}, {1, 0, 0}), 0.08f, "Beige", "Clear Plastic", false);
+    EXPECT_TRUE(Near(level.OutPDR->Position, {0.7253f, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Near(level.InPDR2->Position, {0.1399f, 0, -0.3377f}, 1e-4f)) << "the mouth on the right";
+    EXPECT_TRUE(Near(level.InPDR2->Direction, {0.7071f, 0, 0.7071f}, 1e-4f));
+    EXPECT_TRUE(Near(level.InPDR2->Up, {0, 1, 0}, 1e-5f));
+    EXPECT_TRUE(Near(level.OutPDR->Direction, {0.5854f, 0, 0.3377f}, 1e-4f)) << "from the mouth to the exit";
+    EXPECT_EQ(level.FloorGo->name(), "Mesh3");
+    for (const auto& wall : {level.Wall1, level.Wall2, level.Wall3}) {
+        EXPECT_EQ(wall->name(), "W1");
+        const Bounds bounds = MeshOf(wall).bounds();
+        EXPECT_NEAR(wall->TransformPoint(bounds.center + bounds.extents).y -
+                        wall->TransformPoint(bounds.center - bounds.extents).y,
+                    0.08f, 1e-5f)
+            << "0.08 above the floor's top";
+    }
+    const Bounds floor = MeshOf(level.FloorGo).bounds();
+    EXPECT_NEAR(floor.Size().z, 0.02f, 1e-6f) << "a slab 0.02 thick under the plan";
+
+    JoinPath turned;
+    turned.Define(Entry({0, 0, 0}, {0, 0, 1}), 0.08f, "Beige", "Clear Plastic", true);
+    EXPECT_TRUE(Near(turned.OutPDR->Position, {0, 0, 0.7253f}, 1e-4f));
+    EXPECT_TRUE(Near(turned.InPDR2->Position, {0.3377f, 0, 0.1399f}, 1e-4f)) << "right of a +z heading";
+    EXPECT_EQ(turned.OutPDR->Direction, Vec3(0, 0, 1));
+
+    JoinPath downhill;
+    downhill.Define(Entry({1, 2, 3}, {0.8f, -0.6f, 0}), 0.08f, "Beige", "Clear Plastic", true);
+    EXPECT_TRUE(Near(downhill.OutPDR->Position, Vec3(1, 2, 3) + 0.7253f * Vec3(0.8f, -0.6f, 0), 1e-4f));
+
+    JoinPath vertical;
+    vertical.Define(Entry({0, 5, 0}, {0, -1, 0}), 0.08f, "Beige", "Clear Plastic", true);
+    EXPECT_TRUE(std::isfinite(vertical.OutPDR->Position.x)) << "a vertical entry takes +x as its heading";
+}
+
+// The ball comes down a slight slope through the branch and leaves across the exit edge.
+TEST_F(Joins, BallFromTheBranchLeavesByTheExit) {
+    JoinPath join;
+    join.Define(Entry({0, 0.5f, 0}, Vec3(1, -0.1f, 0).normalized()), 0.08f, "Beige", "Clear Plastic", true);
+    auto ball =
+        Ball(join.InPDR2->Position + 0.03f * join.InPDR2->Direction + Vec3(0, BallRadius + 0.005f, 0));
+    ball->GetComponent<Rigidbody>()->SetVelocity(0.6f * join.InPDR2->Direction.normalized());
+    bool left = false;
+    for (int frame = 0; frame < 600 && !left; ++frame) {
+        Frames(1);
+        left = Vec3::Dot(ball->position() - join.OutPDR->Position, join.OutPDR->Direction) > 0.0f;
+        ASSERT_GT(ball->position().y, 0.3f) << "fell off at frame " << frame;
+    }
+    EXPECT_TRUE(left);
+    EXPECT_LT(std::fabs(ball->position().z - join.OutPDR->Position.z), 0.075f) << "inside the channel";
+}
+
+// The box join's second route starts 0.55 back along the box (heading right of the route) and
+// 0.06 above the box's start, which lies 0.075 ahead of and 0.2 below the stopper's exit, shifted
+// 0.15 to the left per ConnInt; the glass stands 0.17 beyond the exit, 0.3 across and 0.02 thick.
+TEST_F(Joins, BoxJoinPlacesItsBoxGlassAndSecondRoute) {
+    int n = 0;
+    for (const int conn : {0, 1, -1}) {
+        const Vec3 at(3.0f * static_cast<float>(n++), 1, 0);
+        // The same bumper jump alone, for its stopper's exit.
+        BumpersWithStopOPS reference;
+        auto pose = MakePosDirRot();
+        pose->Position = at + Vec3(0, 0, 5);
+        pose->Direction = {1, 0, 0};
+        reference.DefineBWS(pose, -0.3f, UnsetFloat, false, nullptr, 2000.0f, 1, 1, 0.08f, 0, false,
+                            "PathFloorMat3");
+        const Vec3 stop = reference.OutPDR->Position - Vec3(0, 0, 5);
+
+        JoinBox join;
+        join.Define(Entry(at, {1, 0, 0}), conn);
+        const Vec3 boxStart = stop + Vec3(0.075f, -0.2f, 0.15f * static_cast<float>(conn));
+        EXPECT_TRUE(Near(join.InPDR2->Position, boxStart + Vec3(0, 0.06f, 0.55f), 1e-5f))
+            << "ConnInt " << conn;
+        EXPECT_TRUE(
+            Near(Vec3(join.InPDR2->Direction.x, 0, join.InPDR2->Direction.z).normalized(), {0, 0, -1}, 1e-5f))
+            << "along the box, to the right";
+        ASSERT_TRUE(join.OutPDR);
+        EXPECT_LT(join.OutPDR->Position.z, boxStart.z - 0.7f)
+            << "the exit path leaves from the box's far end";
+    }
+    const Ref<SceneObject> glass = world.Find("Cube");
+    ASSERT_TRUE(glass);
+    EXPECT_TRUE(Near(glass->lossyScale(), {0.3f, 1, 0.02f}, 1e-5f));
+    EXPECT_TRUE(Near(glass->right(), {0, 0, 1}, 1e-5f)) << "its 0.3 side across the track";
+}
+
+} // namespace
+} // namespace tw::test

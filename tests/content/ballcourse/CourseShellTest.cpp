@@ -1,0 +1,148 @@
+// The ball-course scene shell as a player meets it, in landscape and portrait: every button on the
+// screen, big enough for a finger and clear of the others in every state of the game, and the
+// buttons doing what they show.
+
+#include "ballcourse/shell/GameWorldScr.h"
+#include "content/Scenes.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+class CourseShell : public ::testing::TestWithParam<ScreenSize>, public FrameDriver {
+protected:
+    static WorldServices Services() {
+        WorldServices services;
+        services.log = std::make_unique<Log>();
+        services.log->SetEcho(false);
+        return services;
+    }
+    World world{Services()};
+    World& driven() override { return world; }
+    PhysicsWorld physics{world};
+
+    CourseShell() {
+        RegisterScenes(world);
+        Screen::SetSize(GetParam().width, GetParam().height);
+        world.LoadScene("ShellBench");
+        Frames(1);
+    }
+    ~CourseShell() override { AudioListener::SetPause(false); }
+
+    GameWorldScr& controller() { return *world.FindObjectOfType<GameWorldScr>(); }
+
+    struct Shown {
+        std::string name;
+        UIRect rect;
+    };
+    // The buttons a player can see now, where they are on the screen.
+    std::vector<Shown> Buttons() const {
+        std::vector<Shown> shown;
+        for (const auto& button : world.FindObjectsOfType<Button>()) {
+            PlacedElement placed;
+            if (PlaceElement(button->object(), placed)) {
+                shown.push_back({button->object().name(), placed.rect});
+            }
+        }
+        return shown;
+    }
+
+    Vec2 CentreOf(const std::string& name) const {
+        for (const Shown& s : Buttons()) {
+            if (s.name == name) {
+                return s.rect.Center();
+            }
+        }
+        ADD_FAILURE() << "no button " << name << " is shown";
+        return {};
+    }
+
+    void Tap(Vec2 at) {
+        world.input().Queue({InputEvent::Kind::TouchDown, "", 0, at});
+        Frames(1);
+        world.input().Queue({InputEvent::Kind::TouchUp, "", 0, at});
+        Frames(2);
+    }
+
+    void ExpectAFingerCanHitEveryButton(const char* state) {
+        const auto shown = Buttons();
+        EXPECT_FALSE(shown.empty());
+        // A finger needs about 7 mm: 44 pixels on a phone's short side of 720.
+        const float finger =
+            44.0f * static_cast<float>(std::min(GetParam().width, GetParam().height)) / 720.0f;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const UIRect& r = shown[i].rect;
+            EXPECT_GE(r.min.x, 0.0f) << shown[i].name << " " << state;
+            EXPECT_GE(r.min.y, 0.0f) << shown[i].name << " " << state;
+            EXPECT_LE(r.max.x, static_cast<float>(GetParam().width)) << shown[i].name << " " << state;
+            EXPECT_LE(r.max.y, static_cast<float>(GetParam().height)) << shown[i].name << " " << state;
+            EXPECT_GE(std::min(r.Size().x, r.Size().y), finger) << shown[i].name << " " << state;
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const UIRect& o = shown[j].rect;
+                const bool apart =
+                    r.max.x <= o.min.x || o.max.x <= r.min.x || r.max.y <= o.min.y || o.max.y <= r.min.y;
+                EXPECT_TRUE(apart) << shown[i].name << " and " << shown[j].name << " overlap " << state;
+            }
+        }
+    }
+};
+
+TEST_P(CourseShell, AFingerCanHitEveryButtonInEveryState) {
+    ExpectAFingerCanHitEveryButton("at the start, with the level select");
+    GameSeconds(1.5f);
+    ExpectAFingerCanHitEveryButton("in play");
+    controller().GameState = GameWorldScr::OutOfLives;
+    Frames(2);
+    ExpectAFingerCanHitEveryButton("with the continue offer");
+    controller().ContinueGame();
+    controller().LevelFInish();
+    Frames(2);
+    ExpectAFingerCanHitEveryButton("at the finish");
+}
+
+TEST_P(CourseShell, TheButtonsDoWhatTheyShow) {
+    GameSeconds(1.5f);
+    Tap(CentreOf("SoundOn"));
+    EXPECT_TRUE(AudioListener::pause());
+    Tap(CentreOf("SoundOff"));
+    EXPECT_FALSE(AudioListener::pause());
+
+    controller().GameState = GameWorldScr::OutOfLives;
+    Frames(2);
+    EXPECT_FALSE(controller().MainBall->activeSelf());
+    Tap(CentreOf("ContinueButton"));
+    EXPECT_TRUE(controller().MainBall->activeSelf());
+    EXPECT_EQ(controller().GameState, GameWorldScr::Play);
+
+    Tap(CentreOf("Maze"));
+    EXPECT_EQ(world.activeSceneName(), GameWorldScr::MazeSceneName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, CourseShell,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
+                         [](const auto& info) {
+                             return info.param.width > info.param.height ? "Landscape" : "Portrait";
+                         });
+
+} // namespace
+} // namespace tw::test

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The ball course's autoplay wins the shell's bench scene, and the route it records replays to the
+# very same end state as plain input.
+set -euo pipefail
+playtest="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
+
+autoplay() {
+    "$playtest" ShellBench --autoplay --frames 2400 --record "$work/route.jsonl" 2>"$work/err" | tail -n 1 >"$work/auto"
+    if [ "$(field finished <"$work/auto")" != true ]; then
+        echo "autoplay ($1) did not win ShellBench: $(cat "$work/auto")" >&2
+        cat "$work/err" >&2
+        exit 1
+    fi
+}
+# With the recorded route; with none, searching from the start; and with a stale one whose jump
+# comes far too early, searching on from where it stops winning.
+autoplay "recorded route"
+mkdir "$work/routes"
+PLAYTEST_ROUTES="$work/routes" autoplay "no route"
+printf '{"frame":40,"key":"space","kind":"KeyDown"}\n{"frame":46,"key":"space","kind":"KeyUp"}\n' \
+    >"$work/routes/ShellBench.jsonl"
+PLAYTEST_ROUTES="$work/routes" autoplay "stale route"
+"$playtest" ShellBench --input "$work/route.jsonl" --frames 2400 2>/dev/null | tail -n 1 >"$work/replay"
+if [ "$(field state_hash <"$work/auto")" != "$(field state_hash <"$work/replay")" ]; then
+    echo "the recorded route replays differently: $(cat "$work/replay")" >&2
+    exit 1
+fi
+# A scene without a ball course has no route search.
+set +e
+"$playtest" PhysicsBench --autoplay --frames 10 >/dev/null 2>"$work/err"
+code=$?
+set -e
+if [ "$code" -ne 2 ]; then
+    echo "autoplay on PhysicsBench: exit $code, expected 2" >&2
+    exit 1
+fi

@@ -1,0 +1,45 @@
+#pragma once
+
+// The ball course's autoplay for the test driver: it finds press timings that win a level by
+// trying them in the real simulation. The whole search runs in a child process, so the caller's
+// world stays untouched and plays the found route afterwards exactly as recorded input. Inside
+// the search, fork() is the snapshot: a child plays the route so far, and each candidate for the
+// next press is tried in a child of that one, run until the first death, the finish or the frame
+// limit. The press that goes wrong latest (or wins soonest) is taken; when it leads nowhere, the
+// next few distinct ones are tried in its place.
+//
+// A level's recorded route (tests/routes/SCENE.jsonl) is tried first; where it stops winning,
+// its presses from the last one before the failure on are dropped and the search goes on from
+// there, so that a last-bit difference between machines does not lose the route.
+
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "tests/playtest/InputScript.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw::playtest {
+
+// Runs one frame of the driver with these input events, as the driver's own loop does.
+using FrameRunner = std::function<void(std::vector<InputEvent> events)>;
+
+struct CourseRouteResult {
+    std::optional<InputScript> route; // a winning route, or none
+    std::string message;              // why there is none
+};
+
+// Loads `scene` in `world` (in a child process) and searches a route that wins within `frames`.
+// `recorded` is the path of the recorded route to try first (it may not exist). Scenes without a
+// ball-course controller give no route and say so.
+CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std::int64_t frames,
+                                    const std::string& recorded, const FrameRunner& runFrame);
+
+// The recorded route's path for a scene: in tests/routes, or in the folder that the environment
+// variable PLAYTEST_ROUTES names.
+std::string RecordedRoutePath(const std::string& scene);
+
+} // namespace tw::playtest
