@@ -185,6 +185,23 @@ Walk& Walk::To(Vec2 point) {
     return *this;
 }
 
+Outline2 StairBand(Vec2 start, float tread, float riser, int steps, float depth) {
+    // The top: tread, then a riser leaning a little; 2 points a step, the first the start.
+    Outline2 top;
+    Vec2 p = start;
+    for (int i = 0; i < steps; ++i) {
+        top.push_back(p);
+        p = Vec2(p.x + tread, p.y);
+        top.push_back(p);
+        p = Vec2(p.x + riser * 0.1f, p.y - riser);
+    }
+    Outline2 out = top;
+    for (auto it = top.rbegin(); it != top.rend(); ++it) {
+        out.emplace_back(it->x, it->y - depth);
+    }
+    return out;
+}
+
 Outline2 Join(std::initializer_list<Outline2> parts) {
     Outline2 out;
     for (const Outline2& part : parts) {

@@ -77,6 +77,9 @@ private:
     Outline2 points_;
     float slope_;
 };
+// A stair band in a u-v plane: the stepped top from start (steps of tread along u and riser down),
+// then the same steps `depth` lower, back: 4 x steps points.
+Outline2 StairBand(Vec2 start, float tread, float riser, int steps, float depth);
 // Joins outlines point for point.
 Outline2 Join(std::initializer_list<Outline2> parts);
 Outline2 Reversed(Outline2 points);

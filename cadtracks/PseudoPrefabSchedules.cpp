@@ -106,9 +106,10 @@ std::vector<TemplateStep> FirstSet() {
 }
 
 // The flip platform: a square flap 0.3 by 0.3 and 0.02 thick in the plane through the hinge axis,
-// its edge along the axis against an eight-sided pin of radius 0.025 that runs the flap's length.
+// its edge along the axis against an eight-sided pin of radius 0.009 that runs the flap's length
+// (thin enough to clear the brackets a clone hinges on, 0.01 away).
 std::vector<TemplateStep> SecondSet() {
-    constexpr float pin = 0.025f;
+    constexpr float pin = 0.009f;
     std::vector<TemplateStep> steps{
         TemplatePieceStep{.OpensTemplate = true,
                           .Piece = {.Plan = AcrossZ(Rect(pin, 0.0f, pin + 0.3f, 0.3f), 0.01f),

@@ -1,11 +1,14 @@
 #include "devtools/TestBenches.h"
 
+#include "devtools/NoteText.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "geometry/foundations/maths/M3iscFunctions.h"
 #include "geometry/mesh/MeshCreationScripts.h"
 #include "geometry/mesh/PolygonWithHoles.h"
 #include "geometry/polysolids/CadSolid.h"
+#include "geometry/polysolids/PlaneLinkGraph.h"
 #include "geometry/polysolids/PolyFaceSolid.h"
 #include "geometry/polysolids/PrimitiveCatalogue.h"
 #include "houses/PrototypeHouse.h"
@@ -31,6 +34,31 @@ E3DOCad CadPiece(std::span<const Vec3> plan, int loops, std::span<const int> sta
     cad.PlanOffsetDir = {0, -1, 0};
     cad.SetPlanV3s(plan, loops, starts, {0, 0});
     return cad;
+}
+
+// Face-set solids of the second variant, as TestScript meshes them.
+Edge3d2O Minus(const Edge3d2O& E1, const Edge3d2O& E2) {
+    return MeshCreationScript2s::Subtract3dO<Edge3d2O, LinkNodesInPlane>(E1, E2);
+}
+
+Mesh SolidMesh(Edge3d2O& solid) {
+    return solid.CreateSingleMeshV2(1, 0.1f, 0.1f);
+}
+
+Edge3d2O Prism(Vec3 position, Vec3 direction, float HMidLength, float VMidLength, float Radius) {
+    return E3DOPrimitiveCr::OblongPrism(PosDir(position, direction), {0.1f, 0.1f}, HMidLength, VMidLength,
+                                        Radius, 0.2f, 0.001f);
+}
+
+// Shows a prism minus a narrower one running through it, and a larger prism minus the same one.
+void ShowPrismDifferences(const std::shared_ptr<Material>& material, float h, float v, float r, float grow,
+                          Vec3 cutterShift) {
+    const Vec3 axis{0, 0, 2};
+    const Edge3d2O cutter = Prism(cutterShift + Vec3(0, 0, -0.5f), {0, 0, 3}, h * 0.5f, v * 0.5f, r * 0.5f);
+    Edge3d2O small = Minus(Prism(Vec3::Zero(), axis, h, v, r), cutter);
+    ShowMeshObject("Mesh3", SolidMesh(small), material);
+    Edge3d2O large = Minus(Prism(Vec3::Zero(), axis, h + grow, v + grow, r + grow * 0.5f), cutter);
+    ShowMeshObject("Mesh3", SolidMesh(large), material);
 }
 
 E3DOCad::LinesDirForPlane Section(std::span<const Vec3> points, Vec3 direction) {
@@ -108,8 +136,8 @@ void TestScr3::Test006() {
 
 void TestScr3::Test002() {
     const Vec3 perp = M3iscFunctions::GetPerpComponentBasedOnV3OfV3Norm({1, 0, 0}, {1, 0, -1});
-    World::Current().log().Info("(" + std::to_string(perp.x) + ", " + std::to_string(perp.y) + ", " +
-                                std::to_string(perp.z) + ")");
+    World::Current().log().Info("(" + notes::Number(perp.x) + ", " + notes::Number(perp.y) + ", " +
+                                notes::Number(perp.z) + ")");
 }
 
 void TestScript::Test9() {
@@ -151,6 +179,29 @@ void TestScript::E3DOTest1() {
     const std::array<Vec3, 2> path{{{1, 1, 1}, {-1, 1, 1}}};
     const bool crossed = block.RayCrossedO3d({0.5f, -0.5f, -0.5f}, path);
     World::Current().log().Info(std::string("Rays Crossed: ") + (crossed ? "True" : "False"));
+}
+
+void TestScript::E3dOSubtractTest() {
+    Edge3d2O block = E3DOPrimitiveCr::CreateBlock(1, 1, 1, Vec3::Zero(), 0.1f, 0.1f);
+    block = Minus(block, E3DOPrimitiveCr::CreateBlock(10, 0.2f, 0.2f, {0, 0.2f, 0.3f}, 0.4f, 0.4f));
+    block = Minus(block, E3DOPrimitiveCr::CreateBlock(10, 0.2f, 0.2f, {0, -0.2f, -0.2f}, 0.4f, 0.4f));
+    ShowMeshObject("Mesh3", SolidMesh(block), TestMat)->AddComponent<MeshCollider>();
+    Edge3d2O prism = Prism({1, 2, 3}, {10, 10, 1}, 1, 2, 1);
+    ShowMeshObject("ExtrudedE3dO", SolidMesh(prism), TestMat);
+}
+
+void TestScript::Test2() {
+    Edge3d2O block = E3DOPrimitiveCr::CreateBlock(5, 7, 2, Vec3::Zero(), 0.1f, 0.1f);
+    Edge3d2O hollowed = Minus(block, Prism({0, 0, -2}, {0, 0, 4}, 1, 2, 0.5f));
+    ShowMeshObject("Mesh3", SolidMesh(hollowed), TestMat);
+}
+
+void TestScript::Test3() {
+    ShowPrismDifferences(TestMat, 1, 1.5f, 0.5f, 1, Vec3::Zero());
+}
+
+void TestScript::Test4() {
+    ShowPrismDifferences(TestMat, 2, 1, 0.8f, 1.5f, {0.3f, 0.2f, 0});
 }
 
 void TestScript::Test5() {

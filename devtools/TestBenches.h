@@ -2,9 +2,8 @@
 
 // Scene components that exercise kernel operations in an otherwise empty scene: TestScr3 the CAD
 // solid builder and strip meshes, TestScript the maze primitives, face-set subtraction and the
-// prototype house. (The face-set subtraction tests wait for the kernel's subtraction to build.) Each runs one
-// fixed test at start; every other test method is for a scene to call. Mesh objects are new scene objects
-// with world-space vertices, scale 1.
+// prototype house. Each runs one fixed test at start; every other test method is for a scene to call.
+// Mesh objects are new scene objects with world-space vertices, scale 1.
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -42,6 +41,14 @@ public:
     void Test6();
     void HouseTest1();
     void E3DOTest1();
+    // A unit block with two bars taken out of it, shown with a mesh collider, and an oblong prism.
+    void E3dOSubtractTest();
+    // A 5 x 7 x 2 block minus an oblong prism.
+    void Test2();
+    // An oblong prism minus a second one, and a larger prism minus the same second one.
+    void Test3();
+    // As Test3 with other prism sizes.
+    void Test4();
     void Test5();
 
     std::shared_ptr<Material> TestMat;

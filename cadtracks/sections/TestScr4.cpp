@@ -32,6 +32,9 @@ constexpr float EastX = 39.977844f;     // the tower's east face
 constexpr float BandSouth = 21.967663f; // the ramp's lane: from the south rail...
 constexpr float BandNorth = 22.33f;     // ...to the north rail against the tower
 constexpr float BandMid = 22.15f;
+// The pocket is narrower than the lane, so that its pad lies under the ball wherever it rests.
+constexpr float PocketSouth = 22.05f;
+constexpr float PocketPad = 22.25f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -202,10 +205,22 @@ std::vector<SectionStep> Steps() {
                                .Length = 0.12f,
                                .Width = 0.1f});
     // Walls of six points along the route.
-    steps.push_back(Plain(PlateAcrossZ(39.85f, 40.77f, -3.30f, -2.40f, 0.05f, 20.44f), Rail, 0.03f));
+    // The lane's south wall, where the tray drops the ball: its foot follows the lane 0.045 above
+    // its floor, too low for the ball to pass under.
+    const auto laneFloor = [](float x) {
+        return -2.812f - 0.268f * (x - 39.70f);
+    };
+    steps.push_back(Plain(AcrossZ(Outline2{{39.85f, laneFloor(39.85f) + 0.045f},
+                                           {39.85f, -2.45f},
+                                           {39.90f, -2.40f},
+                                           {40.72f, -2.40f},
+                                           {40.77f, -2.45f},
+                                           {40.77f, laneFloor(40.77f) + 0.045f}},
+                                  20.545f),
+                          Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.85f, 0.05f, 22.35f), Rail, 0.03f));
     steps.push_back(
-        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, -1.50f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
+        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, -1.50f, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
@@ -220,22 +235,23 @@ std::vector<SectionStep> Steps() {
         const float x = 38.30f + 0.16f * static_cast<float>(k);
         steps.push_back(Plain(Fin(x, BandSouth - 0.035f, Floor + 0.12f, -1.50f), Rail, 0.01f));
     }
-    // The pocket: a slope of 22 degrees into a lip 0.09 high; the pad at its foot throws the ball
-    // over the lip onto the tray.
+    // The pocket: a bowl between a slope of 22 degrees and a steeper rise 0.25 high that a rolling
+    // ball cannot climb; the pad at its foot, leaning with the slope, throws the ball over the rise
+    // onto the tray.
     steps.push_back(
-        Sectioned(Level(RoundedEnd(39.40f, BandSouth - 0.02f, 40.10f, BandNorth + 0.01f, 6), -0.8505875f),
-                  Track, AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
+        Sectioned(Level(RoundedEnd(39.40f, PocketSouth, 40.10f, BandNorth + 0.01f, 6), -0.8505875f), Track,
+                  AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
                   AcrossZ(Walk({39.35f, -1.775f})
                               .Go(0.08f)
                               .Bend(-22.0f, 0.20f, 11)
-                              .Go(0.20f)
-                              .To({39.836f, -1.805f})
-                              .To({39.88f, -1.805f})
-                              .To({39.89f, -2.30f})
+                              .Go(0.16f)
+                              .To({39.94f, -1.75f})
+                              .To({40.09f, -1.62f})
+                              .To({40.10f, -2.30f})
                               .To({40.20f, -2.30f}),
                           BandMid)));
     steps.push_back(BumperStep{.Piece = 39,
-                               .Pt1 = Vec3(39.74f, 0.0f, BandMid),
+                               .Pt1 = Vec3(39.74f, 0.0f, PocketPad),
                                .Toward = Vec3(0, 0, -1),
                                .Length = 0.2f,
                                .Width = 0.2f});
@@ -258,7 +274,7 @@ std::vector<SectionStep> Steps() {
                   AcrossZ(Teeth({grooveStart, ChuteFootY + 0.0707f}, 0.1f, 0.0707f, 15), ChuteZ)));
     // The ramp's north rail against the tower, and the stepped run's south rail.
     steps.push_back(Sectioned(Level(PointedBar(38.00f, BandNorth, 38.92f, FrontZ, 0.01f), -0.8505875f), Track,
-                              AcrossZ(Outline2{{37.95f, -1.5f}, {39.0f, -1.5f}}, 22.35f),
+                              AcrossZ(Outline2{{37.95f, -0.93f}, {39.0f, -1.45f}}, 22.35f),
                               AcrossZ(RampRailTop, 22.35f)));
     steps.push_back(Sectioned(
         Level(PointedBar(38.92f, 21.947662f, 39.40f, BandSouth, 0.005f), -0.8505875f), Track,
@@ -337,10 +353,14 @@ std::vector<SectionStep> Steps() {
             Level(Circle(shelfCentre, 0.2f, 6), -1.8505052f + 0.11f * static_cast<float>(k)), Rail, 0.02f));
     }
     // The start: a short flight falling towards +z into the first pipe's mouth.
-    steps.push_back(
-        Sectioned(Level(Rect(37.912f, 22.62f, 38.052f, 23.24f), 0.0f), Track,
-                  AcrossX(Outline2{{22.55f, -0.95f}, {23.30f, -1.45f}}, 37.982f),
-                  AcrossX(Walk({22.55f, -0.67f}).To({22.75f, -0.70f}).Stairs(0.05f, 0.058f, 9), 37.982f)));
+    steps.push_back(Sectioned(Level(Rect(37.912f, 22.62f, 38.052f, 23.40f), 0.0f), Track,
+                              AcrossX(Outline2{{22.55f, -0.95f}, {23.45f, -1.45f}}, 37.982f),
+                              AcrossX(Walk({22.55f, -0.67f})
+                                          .To({22.75f, -0.70f})
+                                          .Stairs(0.05f, 0.058f, 8)
+                                          .To({23.30f, -1.17f})
+                                          .To({23.45f, -1.18f}),
+                                      37.982f)));
     steps.push_back(
         Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Stone, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at
@@ -380,9 +400,9 @@ std::vector<SectionStep> Steps() {
         .SPt = Vec3(38.37f, Floor, 21.108295f), .EPt = Vec3(38.37f, Floor, 22.367662f), .Width = 0.8f});
 
     // ---- group 3: the two decks the second pipe pours onto ----
-    steps.push_back(Plain(Level(PointedBar(38.26f, BandSouth, 38.42f, BandNorth, 0.05f), -0.42058554f), Rail,
+    steps.push_back(Plain(Level(PointedBar(38.30f, BandSouth, 38.42f, BandNorth, 0.05f), -0.42058554f), Rail,
                           0.7f, true));
-    steps.push_back(Plain(Level(Rect(38.0f, BandSouth, 38.26f, BandNorth), -0.1105875f), Rail, 0.45f));
+    steps.push_back(Plain(Level(Rect(38.0f, BandSouth, 38.30f, BandNorth), -0.1105875f), Rail, 0.45f));
     steps.push_back(FlushStep{.Material = 3});
     return steps;
 }

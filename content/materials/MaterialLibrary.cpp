@@ -77,11 +77,12 @@ MakeTexture WindowOf(unsigned frame, int across, int up) {
 }
 
 // The atlas of the CAD-piece tracks. Cells by (u, v): the track's cream and blue at (0.4, 0.4) and
-// (0.9, 0.1), the accent at (0.9, 0.4), deadly red at (0.4, 0.1).
+// (0.9, 0.1), the accent at (0.9, 0.4), and warm stone for the rails and stair walls at (0.4, 0.1):
+// only spikes are red, so that red always means deadly.
 const std::array<Color, 16> TrackAtlas = {
     // row 0 (v 0.1): u 0.1, 0.4, 0.6, 0.9
     Hex(0xf0e2c4),
-    Hex(palette::Danger),
+    Hex(0xc9b39c),
     Hex(0x9bd0a8),
     Hex(0x7ec3f0),
     // row 1 (v 0.4)

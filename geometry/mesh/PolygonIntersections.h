@@ -14,7 +14,7 @@
 #include "geometry/foundations/poses/PosDir.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -44,16 +44,17 @@ template <class Solid, class FaceGraph>
 Solid PolygonIntersections<V>::Subtract3dO(const Solid& E1, const Solid& E2) requires(V::Index != 1) {
     struct Piece {
         std::vector<Vec3> verts;
-        std::int32_t loops;
-        std::vector<std::int32_t> starts;
+        int loops = 0;
+        std::vector<int> starts;
     };
     std::vector<bool> split(static_cast<std::size_t>(E1.NoOfEdges), false);
     std::vector<Piece> outside;
     std::vector<Piece> inside;
     // Cuts every face of `cut` by the faces of `by` and keeps the pieces that `keepInside` selects.
-    const auto collect = [](const Solid& cut, const Solid& by, bool keepInside, std::vector<bool>* marks,
+    // The face graphs fill `by`'s normal cache, so they are handed a working copy.
+    const auto collect = [](const Solid& cut, Solid by, bool keepInside, std::vector<bool>* marks,
                             std::vector<Piece>& kept) {
-        for (std::int32_t k = 0; k < cut.NoOfEdges; ++k) {
+        for (int k = 0; k < cut.NoOfEdges; ++k) {
             const auto face = static_cast<std::size_t>(k);
             FaceGraph graph(500);
             graph.CopyEdge(cut.Edges[face], cut.NoOfSubGroups[face], cut.SubGroupStarts[face]);
@@ -68,19 +69,22 @@ Solid PolygonIntersections<V>::Subtract3dO(const Solid& E1, const Solid& E2) req
                 (*marks)[face] = true;
             }
             for (std::size_t p = 0; p < pieces.TempV3s.size(); ++p) {
-                if (static_cast<bool>(pieces.IsIn[p]) == keepInside) {
-                    kept.push_back(
-                        {std::vector<Vec3>(pieces.TempV3s[p].begin(), pieces.TempV3s[p].end()),
-                         pieces.NoOfSubGroup[p],
-                         std::vector<std::int32_t>(pieces.SGStarts[p].begin(), pieces.SGStarts[p].end())});
+                if (static_cast<bool>(pieces.IsIn[p]) != keepInside) {
+                    continue;
                 }
+                const int loops = pieces.NoOfSubGroup[p];
+                const auto& starts = pieces.SGStarts[p];
+                kept.push_back(Piece{
+                    pieces.TempV3s[p], loops,
+                    std::vector<int>(starts.begin(),
+                                     starts.begin() + std::min<std::ptrdiff_t>(loops, std::ssize(starts)))});
             }
         }
     };
     collect(E1, E2, false, &split, outside);
     collect(E2, E1, true, nullptr, inside);
     Solid result;
-    for (std::int32_t k = 0; k < E1.NoOfEdges; ++k) {
+    for (int k = 0; k < E1.NoOfEdges; ++k) {
         const auto face = static_cast<std::size_t>(k);
         if (!split[face]) {
             result.InsertEdgeWithSubGroups(E1.Edges[face], E1.NoOfSubGroups[face], E1.SubGroupStarts[face],
@@ -92,7 +96,7 @@ Solid PolygonIntersections<V>::Subtract3dO(const Solid& E1, const Solid& E2) req
     }
     for (Piece piece : inside) {
         // Turned over: every loop reversed in place, the loop starts kept.
-        for (std::int32_t loop = 0; loop < piece.loops; ++loop) {
+        for (int loop = 0; loop < piece.loops; ++loop) {
             const auto first = static_cast<std::size_t>(piece.starts[static_cast<std::size_t>(loop)]);
             const std::size_t end =
                 loop + 1 < piece.loops

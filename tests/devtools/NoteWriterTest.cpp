@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "tests/support/RootsNamed.h"
@@ -11,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 namespace tw {
@@ -210,6 +213,58 @@ TEST(Benches, EveryBenchMethodRunsCleanlyAndBuildsWhatItNames) {
             EXPECT_GT(filter->mesh()->vertexCount(), 0u) << root->name();
         }
     }
+}
+
+// Volume enclosed by a mesh's triangles (divergence theorem); positive for an outward-wound closed
+// surface.
+double EnclosedVolume(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const auto& t = mesh.triangles();
+    double volume = 0.0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        volume += Vec3::Dot(v[t[i]], Vec3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
+    }
+    return volume;
+}
+
+double VolumeOf(const SceneObject* object) {
+    return EnclosedVolume(*object->GetComponent<MeshFilter>()->mesh());
+}
+
+TEST(Benches, SubtractionBenchesCarveClosedSolids) {
+    World world;
+    world.log().SetEcho(false);
+    auto primitives = SceneObject::Create("Benches")->AddComponent<TestScript>();
+    world.RunFrame(1.0 / 60.0);
+    const std::size_t overpass = test::RootsNamed(world, "Mesh3").size();
+
+    // Bars through a unit block: one object with a collider, taken from the block.
+    primitives->E3dOSubtractTest();
+    const auto holed = test::RootsNamed(world, "Mesh3");
+    ASSERT_EQ(holed.size(), overpass + 1);
+    EXPECT_TRUE(holed.back()->GetComponent<MeshCollider>());
+    EXPECT_LT(VolumeOf(holed.back()), 0.96);
+    // The oblong prism: a 3 x 4 rectangle rounded by 1 at its corners, 14.18 long.
+    const auto prism = test::RootsNamed(world, "ExtrudedE3dO");
+    ASSERT_EQ(prism.size(), 1u);
+    EXPECT_NEAR(VolumeOf(prism[0]), (12.0 - (4.0 - std::numbers::pi)) * std::sqrt(201.0), 2.0);
+
+    // A 5 x 7 x 2 block with a tunnel of a 2 x 3 oblong (corners rounded by 0.5) through it.
+    primitives->Test2();
+    EXPECT_NEAR(VolumeOf(test::RootsNamed(world, "Mesh3").back()),
+                70.0 - 2.0 * (6.0 - 0.25 * (4.0 - std::numbers::pi)), 0.05);
+
+    // Each prism pair: two closed solids, the larger one the larger.
+    for (auto bench : {&TestScript::Test3, &TestScript::Test4}) {
+        const std::size_t before = test::RootsNamed(world, "Mesh3").size();
+        ((*primitives).*bench)();
+        const auto made = test::RootsNamed(world, "Mesh3");
+        ASSERT_EQ(made.size(), before + 2);
+        const double small = VolumeOf(made[made.size() - 2]);
+        EXPECT_GT(small, 0.0);
+        EXPECT_GT(VolumeOf(made.back()), small * 1.5);
+    }
+    EXPECT_EQ(world.errorCount(), 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
 #include "tests/playtest/MazeAutoplay.h"
+#include "tests/playtest/RandomInput.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,7 @@ struct Options {
     std::int64_t frames = 600;
     std::string inputFile;
     bool autoplay = false;
+    std::optional<std::uint64_t> randomInput;
     std::string recordFile;
     std::string screenshot;
     std::string size = "1280x720";
@@ -205,6 +207,10 @@ int Run(const Options& options) {
     if (options.autoplay && options.scene == MazeSceneName) {
         mazePlayer.emplace();
     }
+    std::optional<RandomInput> randomPlayer;
+    if (options.randomInput) {
+        randomPlayer.emplace(*options.randomInput);
+    }
     const auto size = ParseSize(options.size);
     if (!size) {
         return Fail("--size takes WIDTHxHEIGHT, not \"" + options.size + "\"");
@@ -250,7 +256,9 @@ int Run(const Options& options) {
     std::int64_t frame = 0;
     const std::int64_t stepsBefore = world.time().stepCount;
     for (; frame < options.frames; ++frame) {
-        std::vector<InputEvent> events = mazePlayer ? mazePlayer->EventsFor(world) : script.EventsAt(frame);
+        std::vector<InputEvent> events = mazePlayer     ? mazePlayer->EventsFor(world)
+                                         : randomPlayer ? randomPlayer->EventsFor(world)
+                                                        : script.EventsAt(frame);
         for (InputEvent& event : events) {
             played.Add(frame, event);
             world.input().Queue(std::move(event));
@@ -344,6 +352,10 @@ int main(int argc, char** argv) {
     auto* input = app.add_option("--input", options.inputFile, "recorded key and touch events by frame");
     auto* autoplay = app.add_flag("--autoplay", options.autoplay, "search for a way to win");
     input->excludes(autoplay);
+    auto* randomInput = app.add_option("--random-input", options.randomInput,
+                                       "random keys, touches and button taps from this seed");
+    randomInput->excludes(input);
+    randomInput->excludes(autoplay);
     app.add_option("--record", options.recordFile, "write the events played");
     app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
     app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)");

@@ -1,5 +1,8 @@
 #include "geometry/mesh/PolygonIntersections.h"
 #include "geometry/graph/KernelVariants.h"
+#include "geometry/mesh/MeshCreationScripts.h"
+#include "geometry/polysolids/PlaneLinkGraph.h"
+#include "geometry/polysolids/PrimitiveSolids.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,73 @@ TEST(PolygonIntersections, PerpendicularSquaresPierceEachOther) {
     EXPECT_TRUE(
         PolygonIntersections<KernelVariant2>::EdgePMeshIntersectionForNonSamePlane(flat, flat).empty());
     ExpectNear(points[0] + points[1], Vec3::Zero());
+}
+
+// Vector area of a face (Newell), its loops summed, so a hole counts against its outline.
+Vec3 FaceArea(const std::vector<Vec3>& face) {
+    Vec3 sum = Vec3::Zero();
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        sum = sum + Vec3::Cross(face[i], face[(i + 1) % face.size()]) * 0.5f;
+    }
+    return sum;
+}
+
+Vec3 FaceArea(const Edge3d2O& solid, int k) {
+    const std::vector<Vec3>& face = solid.Edges[static_cast<std::size_t>(k)];
+    const int loops = solid.NoOfSubGroups[static_cast<std::size_t>(k)];
+    Vec3 sum = Vec3::Zero();
+    for (int l = 0; l < loops; ++l) {
+        const auto first = static_cast<std::size_t>(
+            solid.SubGroupStarts[static_cast<std::size_t>(k)][static_cast<std::size_t>(l)]);
+        const std::size_t end =
+            l + 1 < loops
+                ? static_cast<std::size_t>(
+                      solid.SubGroupStarts[static_cast<std::size_t>(k)][static_cast<std::size_t>(l + 1)])
+                : face.size();
+        sum = sum + FaceArea(std::vector<Vec3>(face.begin() + static_cast<std::ptrdiff_t>(first),
+                                               face.begin() + static_cast<std::ptrdiff_t>(end)));
+    }
+    return sum;
+}
+
+TEST(PolygonIntersections, SubtractingOneFaceSetSolidFromAnother) {
+    using Blocks = PrimitiveSolids<PolySecondVariant>;
+    const Edge3d2O body = Blocks::CreateBlock(2, 2, 2, Vec3::Zero(), 0.1f, 0.2f);
+
+    // Apart: E1's six faces come back with their own UV origins, nothing of E2.
+    const Edge3d2O apart = MeshCreationScript2s::Subtract3dO<Edge3d2O, LinkNodesInPlane>(
+        body, Blocks::CreateBlock(1, 1, 1, {5, 0, 0}, 0.7f, 0.8f));
+    ASSERT_EQ(apart.NoOfEdges, 6);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(apart.Edges[static_cast<std::size_t>(k)], body.Edges[static_cast<std::size_t>(k)]);
+        EXPECT_FLOAT_EQ(apart.EdgeUV[static_cast<std::size_t>(k)].x, 0.1f);
+    }
+
+    // A unit block through the +x face: that face gets a square hole; the four side faces of the
+    // cutter give their halves inside the body, turned over to face into the pocket. The cutter's
+    // face lying wholly inside is not cut and so not added.
+    const Edge3d2O cutter = Blocks::CreateBlock(1, 1, 1, {1, 0, 0}, 0.7f, 0.8f);
+    const Edge3d2O pocket = MeshCreationScript2s::Subtract3dO<Edge3d2O, LinkNodesInPlane>(body, cutter);
+    ASSERT_EQ(pocket.NoOfEdges, 5 + 1 + 4);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(pocket.Edges[static_cast<std::size_t>(k)], body.Edges[static_cast<std::size_t>(k + 1)]);
+    }
+    const Vec3 ring = FaceArea(pocket, 5);
+    EXPECT_NEAR(ring.x, 3.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(pocket.EdgeUV[5].x, 0.1f);
+    for (int k = 6; k < 10; ++k) {
+        const Vec3 area = FaceArea(pocket, k);
+        EXPECT_NEAR(area.magnitude(), 0.5f, 1e-4f) << k;
+        for (const Vec3& p : pocket.Edges[static_cast<std::size_t>(k)]) {
+            EXPECT_LE(p.x, 1.0f + 1e-4f) << k;
+            EXPECT_GE(p.x, 0.5f - 1e-4f) << k;
+        }
+        // Turned over: the normal points back towards the cutter's axis.
+        const Vec3 centre = Vec3(0.75f, 0, 0);
+        const Vec3 onFace = pocket.Edges[static_cast<std::size_t>(k)][0];
+        EXPECT_GT(Vec3::Dot(area, centre - onFace), 0.0f) << k;
+        EXPECT_FLOAT_EQ(pocket.EdgeUV[static_cast<std::size_t>(k)].x, 0.7f);
+    }
 }
 
 } // namespace

@@ -1,0 +1,276 @@
+// The second track's first section. The ball starts on a lane falling towards +x, turns south
+// round a curved rail and drops off the lane's end over a bed of spikes, where two flip platforms
+// hang on brackets: the one at rest is a bridge, the other a gate. Held, the press swings both,
+// so the gate becomes the bridge that catches the falling ball and hands it into a covered chute,
+// which pours it into a bowl with a flapper, where the track ends. West of the bowl stands a
+// terrace of arched piers, and beside the platforms a small pocket with a pad.
+
+#include "cadtracks/CadShapes.h"
+#include "cadtracks/SectionBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tw {
+
+namespace {
+using namespace cadshapes;
+
+constexpr Vec2 Rose{0.4f, 0.6f};
+constexpr Vec2 Rail{0.4f, 0.1f};
+constexpr Vec2 White{0.9f, 0.9f};
+constexpr Vec2 Yellow{0.2f, 0.9f};
+constexpr Vec2 Slate{0.6f, 0.9f};
+constexpr Vec2 Ivory{0.1f, 0.1f};
+constexpr Vec2 Sky{0.9f, 0.1f};
+
+constexpr float LaneZ = 24.24f;        // the plane of the lane's profiles
+constexpr float BracketX = 45.198666f; // the brackets' plane
+constexpr float ChuteWest = 44.86f;    // the ledge's west edge
+constexpr float TunnelWest = 45.10f;
+constexpr float TunnelEast = 45.40f;
+
+// The lane's floor profile, 0.05 under the rail's.
+const Outline2 LaneFloor{{43.45f, -0.05f},       {43.52f, -0.05f},       {43.699574f, -0.069f},
+                         {43.88717f, -0.126f},   {44.060055f, -0.2185f}, {44.247646f, -0.2754f},
+                         {44.442738f, -0.2947f}, {44.80f, -0.2947f},     {45.10f, -0.2947f},
+                         {45.55f, -0.46f}};
+
+// A bracket of 8 points in the plane x = BracketX: 0.4 wide and 0.45 high under its hinge at
+// (z, y), with a notch 0.05 deep in its top edge starting at the hinge.
+Outline3 Bracket(float z, float y) {
+    // The bracket reaches 0.05 back from the hinge and 0.35 along the flap, so that it clears the
+    // neighbouring platform's swing.
+    return AcrossX(Outline2{{z - 0.05f, y - 0.45f},
+                            {z - 0.05f, y},
+                            {z, y},
+                            {z, y - 0.05f},
+                            {z + 0.05f, y - 0.05f},
+                            {z + 0.05f, y},
+                            {z + 0.35f, y},
+                            {z + 0.35f, y - 0.45f}},
+                   BracketX);
+}
+
+// A balustrade along z from 20.60 to 23.90 between x0 and x1, its outer side (towards the sign
+// of `bulge`) a shallow arc of `arcPoints` points.
+Outline2 Balustrade(float x0, float x1, float bulge, int arcPoints) {
+    const float half = 1.65f;
+    const float mid = 22.25f;
+    const float radius = (half * half + bulge * bulge) / (2.0f * std::abs(bulge));
+    const float reach = std::asin(half / radius) * 180.0f / std::numbers::pi_v<float>;
+    if (bulge > 0.0f) {
+        Outline2 plan{{x0, 20.60f}, {x0, 23.90f}};
+        const Outline2 side = Arc({x1 + bulge - radius, mid}, radius, reach, -reach, arcPoints);
+        plan.insert(plan.end(), side.begin(), side.end());
+        return plan;
+    }
+    Outline2 plan = Arc({x0 + bulge + radius, mid}, radius, 180.0f + reach, 180.0f - reach, arcPoints);
+    plan.push_back({x1, 23.90f});
+    plan.push_back({x1, 20.60f});
+    return plan;
+}
+
+// The underside of an arcade of `arches` arches from z0 to z1: feet at -2.6, crowns at -2.1,
+// five points an arch.
+Outline2 Arcade(float z0, float z1, int arches) {
+    Outline2 line;
+    const float span = (z1 - z0) / static_cast<float>(arches);
+    for (int k = 0; k < arches; ++k) {
+        const float a = z0 + span * static_cast<float>(k);
+        line.push_back({a, -2.6f});
+        line.push_back({a + span * 0.2f, -2.3f});
+        line.push_back({a + span * 0.5f, -2.1f});
+        line.push_back({a + span * 0.8f, -2.3f});
+        line.push_back({a + span * 0.999f, -2.6f});
+    }
+    return line;
+}
+
+// A U of wall width w opening towards +z, its inner corners rounded with 7 points and its outer
+// ones with 6: 30 points.
+Outline2 OpenNorthU(float x0, float z0, float x1, float z1, float w) {
+    const float ri = 0.06f;
+    const float ro = ri + w;
+    return Join({{{x0, z1}, {x0 + w, z1}},
+                 Arc({x0 + w + ri, z0 + w + ri}, ri, 180.0f, 270.0f, 7),
+                 Arc({x1 - w - ri, z0 + w + ri}, ri, 270.0f, 360.0f, 7),
+                 {{x1 - w, z1}, {x1, z1}},
+                 Arc({x1 - w - ri, z0 + w + ri}, ro, 0.0f, -90.0f, 6),
+                 Arc({x0 + w + ri, z0 + w + ri}, ro, 270.0f, 180.0f, 6)});
+}
+
+std::vector<SectionStep> Steps() {
+    // The lane: along z 24.06 to the rail, round the rail's curve and south onto a ledge that
+    // falls a little east, off whose south edge the ball drops past the platforms.
+    const Outline2 railCurve{{44.75629f, 24.407387f}, {44.850086f, 24.378935f}, {44.936527f, 24.33273f},
+                             {45.0123f, 24.270548f},  {45.07448f, 24.19478f},   {45.120686f, 24.108335f},
+                             {45.149136f, 24.01454f}, {45.15867f, 23.925776f}};
+    const float legEnd = 23.80f;
+    const Outline2 lanePlan =
+        Join({{{43.504486f, 24.06f}, {43.504486f, 24.416994f}, {44.658985f, 24.416994f}},
+              railCurve,
+              {{45.46f, 23.925776f}, {45.46f, legEnd}, {ChuteWest, legEnd}},
+              Arc({44.76f, 23.96f}, 0.1f, 0.0f, 90.0f, 6)});
+    // The lane's inner rail along its south and west sides.
+    const Outline2 innerRail = Join({{{43.504486f, 24.04f}, {43.504486f, 24.06f}},
+                                     Arc({44.76f, 23.96f}, 0.1f, 90.0f, 0.0f, 8),
+                                     {{ChuteWest, legEnd}, {ChuteWest - 0.02f, legEnd}},
+                                     Arc({44.76f, 23.96f}, 0.08f, 0.0f, 90.0f, 8)});
+    Outline2 innerRailTop = LaneFloor;
+    for (Vec2& p : innerRailTop) {
+        p.y += 0.05f;
+    }
+
+    // The chute under the platforms: a floor falling south, and a roof 0.14 over it that opens
+    // into a bell at the mouth, where the ball comes in from the platform above.
+    const Outline2 chuteFloor = Walk({21.40f, -2.01f}).Bend(22.0f, 1.0f, 9).Go(0.35f).Go(0.45f);
+    Outline2 chuteRoofUnder = chuteFloor;
+    for (Vec2& p : chuteRoofUnder) {
+        p.y += 0.14f + std::max(0.0f, p.x - 22.6f);
+    }
+    const Outline3 chutePlan = Level(Rect(TunnelWest, 21.45f, TunnelEast, 23.20f), 0.0f);
+
+    // The bowl: a stadium whose trough runs along x at z 20.9, walled high on the south.
+    const Outline2 bowlPlan = Join({Arc({43.665f, 21.035f}, 0.465f, 270.0f, 90.0f, 14),
+                                    Arc({45.085f, 21.035f}, 0.465f, 90.0f, -90.0f, 14)});
+    const Outline2 bowlTop{
+        {20.50f, -1.60f}, {20.70f, -2.045f}, {20.90f, -2.065f}, {21.20f, -2.04f}, {21.55f, -1.98f}};
+
+    return {
+        SectionPieceStep{.NewGroup = true,
+                         .Piece = {.Plan = {{45.15867f, 0, 23.875774f},
+                                            {45.15867f, 0, 23.925776f},
+                                            {45.149136f, 0, 24.01454f},
+                                            {45.120686f, 0, 24.108335f},
+                                            {45.07448f, 0, 24.19478f},
+                                            {45.0123f, 0, 24.270548f},
+                                            {44.936527f, 0, 24.33273f},
+                                            {44.850086f, 0, 24.378935f},
+                                            {44.75629f, 0, 24.407387f},
+                                            {44.658985f, 0, 24.416994f},
+                                            {43.504486f, 0, 24.416994f},
+                                            {43.504486f, 0, 24.436995f},
+                                            {45.178665f, 0, 24.436995f},
+                                            {45.178665f, 0, 23.875774f}},
+                                   .UV = Rose,
+                                   .Bottom = {{43.207493f, -0.2695544f, 24.041052f},
+                                              {45.278664f, -0.82329303f, 24.041052f}},
+                                   .Top = AcrossZ(Outline2{{43.484486f, 0.0f},
+                                                           {43.504486f, -3.5527137e-15f},
+                                                           {43.699574f, -0.01921472f},
+                                                           {43.88717f, -0.076120466f},
+                                                           {44.060055f, -0.16853039f},
+                                                           {44.247646f, -0.22543614f},
+                                                           {44.442738f, -0.24465086f},
+                                                           {45.276333f, -0.24465086f}},
+                                                  24.041052f)}},
+        SectionPieceStep{.Piece = {.Plan = Level(lanePlan, 0.0f),
+                                   .UV = Rose,
+                                   .Bottom = AcrossZ(Outline2{{43.40f, -0.60f}, {45.40f, -0.60f}}, LaneZ),
+                                   .Top = AcrossZ(LaneFloor, LaneZ)}},
+        SectionPieceStep{.Piece = {.Plan = Level(innerRail, 0.0f),
+                                   .UV = Rail,
+                                   .Bottom = AcrossZ(Walk({43.40f, -0.40f}).Bend(-12.0f, 2.0f, 7), LaneZ),
+                                   .Top = AcrossZ(innerRailTop, LaneZ)}},
+        FlushStep{.Material = 0},
+        // The platforms: the gate (at rest standing up) and the bridge (at rest lying flat).
+        CloneStep{.Template = 0,
+                  .Pos = Vec3(45.208668f, -1.1716663f, 23.225775f),
+                  .XDir = Vec3(0, 1, 0),
+                  .UpDir = Vec3(0, 0, 1),
+                  .MotVelV = -2000.0f},
+        CloneStep{.Template = 0,
+                  .Pos = Vec3(45.208668f, -0.9716662f, 23.725775f),
+                  .XDir = Vec3(0, 1, 0),
+                  .UpDir = Vec3(0, 0, 1),
+                  .MotVelV = 2000.0f},
+        SectionPieceStep{
+            .NewGroup = true,
+            .Piece = {.Plan = Bracket(23.225775f, -1.1716663f), .UV = White, .Thickness = 0.05f}},
+        SectionPieceStep{
+            .Piece = {.Plan = Bracket(23.725775f, -0.9716662f), .UV = White, .Thickness = 0.05f}},
+        SectionPieceStep{.Piece = {.Plan = chutePlan,
+                                   .UV = Yellow,
+                                   .Bottom = AcrossX(Outline2{{21.35f, -2.40f}, {23.25f, -2.40f}}, 45.36f),
+                                   .Top = AcrossX(chuteFloor, 45.36f)}},
+        SectionPieceStep{
+            .Piece = {.Plan = chutePlan,
+                      .UV = {0.6f, 0.9f},
+                      .Bottom = AcrossX(chuteRoofUnder, 45.0f),
+                      .Top = AcrossX(
+                          Outline2{{21.35f, -1.60f}, {22.0f, -1.45f}, {22.6f, -1.20f}, {23.15f, -1.10f}},
+                          45.0f)}},
+        FlushStep{.Material = 0},
+        SectionPieceStep{.NewGroup = true,
+                         .Piece = {.Plan = Level(bowlPlan, 0.0f),
+                                   .UV = White,
+                                   .Bottom = AcrossX(Walk({20.45f, -2.35f}).Bend(8.0f, 1.15f, 21), 44.25f),
+                                   .Top = AcrossX(bowlTop, 44.25f)}},
+        FlapperStep{.Piece = 7,
+                    .Pt1 = Vec3(44.12747f, -2.007512f, 20.812572f),
+                    .Toward = Vec3(-1, 0, 0),
+                    .MotS = -2000.0f,
+                    .Lower = -30.0f,
+                    .Upper = 45.0f},
+        // The bowl's east wall.
+        SectionPieceStep{.Piece = {.Plan = Level(ChamferedRect(45.55f, 20.57f, 45.59f, 21.50f, 0.01f), 0.0f),
+                                   .UV = White,
+                                   .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.57f),
+                                   .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.57f)}},
+        FlushStep{.Material = 0},
+        SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
+                     .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),
+                     .Width = 0.3f},
+        // The terrace west of the bowl: a deck on an arcade, a post, and a balustrade.
+        SectionPieceStep{.NewGroup = true,
+                         .Piece = {.Plan = Level(Join({{{42.96f, 20.60f}, {42.96f, 23.75f}},
+                                                       Arc({43.08f, 23.75f}, 0.12f, 180.0f, 0.0f, 10),
+                                                       {{43.20f, 20.60f}}}),
+                                                 0.0f),
+                                   .UV = Ivory,
+                                   .Bottom = AcrossX(Outline2{{20.55f, -2.0f}, {24.0f, -1.80f}}, 43.08f),
+                                   .Top = AcrossX(Outline2{{20.55f, -1.80f}, {24.0f, -1.62f}}, 43.08f)}},
+        SectionPieceStep{.Piece = {.Plan = Level(Balustrade(43.20f, 43.24f, 0.02f, 49), 0.0f),
+                                   .UV = Sky,
+                                   .Bottom = AcrossX(Arcade(20.55f, 24.0f, 3), 43.22f),
+                                   .Top = AcrossX(Outline2{{20.55f, -1.55f}, {24.0f, -1.37f}}, 43.22f)}},
+        SectionPieceStep{.Piece = {.Plan = Level(Circle({43.40f, 20.75f}, 0.05f, 5), 0.0f),
+                                   .UV = Ivory,
+                                   .Bottom = AcrossX(Outline2{{20.60f, -2.60f}, {20.90f, -2.60f}}, 43.40f),
+                                   .Top = AcrossX(Outline2{{20.60f, -1.30f}, {20.90f, -1.30f}}, 43.40f)}},
+        SectionPieceStep{.Piece = {.Plan = Level(Balustrade(42.92f, 42.96f, -0.02f, 23), 0.0f),
+                                   .UV = Sky,
+                                   .Bottom = AcrossX(Arcade(20.55f, 24.0f, 3), 42.94f),
+                                   .Top = AcrossX(Outline2{{20.55f, -1.55f}, {24.0f, -1.37f}}, 42.94f)}},
+        FlushStep{.Material = 0},
+        // A pocket beside the platforms, with a pad that throws a ball towards the terrace.
+        SectionPieceStep{
+            .NewGroup = true,
+            .Piece = {.Plan = Level(OpenNorthU(44.46f, 23.35f, 44.86f, 23.86f, 0.04f), 0.0f),
+                      .UV = Sky,
+                      .Bottom = AcrossZ(Outline2{{44.40f, -1.05f}, {44.92f, -1.05f}}, 23.60f),
+                      .Top = AcrossZ(Walk({44.40f, -0.55f}, -5.0f).Bend(-12.0f, 0.52f, 15), 23.60f)}},
+        SectionPieceStep{
+            .Piece = {.Plan = Level(RoundedStart(44.50f, 23.39f, 44.82f, 23.76f, 6), 0.0f),
+                      .UV = White,
+                      .Bottom = AcrossZ(Outline2{{44.45f, -1.0f}, {44.90f, -1.0f}}, 23.575775f),
+                      .Top = AcrossZ(Outline2{{44.45f, -0.74f}, {44.74f, -0.84f}, {44.90f, -0.80f}},
+                                     23.575775f)}},
+        BumperStep{.Piece = 14,
+                   .Pt1 = Vec3(44.79128f, 0.0f, 23.575775f),
+                   .Toward = Vec3(1, 0, 0),
+                   .Length = 0.28f,
+                   .Width = 0.3f},
+        FlushStep{.Material = 0},
+    };
+}
+} // namespace
+
+std::span<const SectionStep> L2Scr1Steps() {
+    static const std::vector<SectionStep> steps = Steps();
+    return steps;
+}
+
+} // namespace tw

@@ -1,0 +1,95 @@
+#include "content/cadtracks/CadTrackScenes.h"
+
+#include "cadtracks/CreateControl.h"
+#include "cadtracks/PseudoPrefabCr.h"
+#include "cadtracks/SectionBuilder.h"
+#include "content/ballcourse/CourseShell.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+namespace {
+
+// The section materials: 0 the colour atlas whose cells the UV points pick, 1 read by no step,
+// 2 the spikes, 3 the main section's last group.
+std::vector<std::shared_ptr<Material>> SectionMaterials(World& world) {
+    Resources& resources = world.resources();
+    return {resources.Load<Material>("Materials/ColourAtlas"), resources.Load<Material>("Materials/Beige"),
+            resources.Load<Material>("Materials/SpikeMat"), resources.Load<Material>("Materials/Wood1")};
+}
+
+// The build's loading text, centred on the shell's canvas; the sequencer hides it at the end.
+Ref<Text> LoadingText(const CourseShell& shell) {
+    auto holder = SceneObject::Create("LoadingText");
+    holder->SetParent(shell.canvas.get(), false);
+    auto rect = holder->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    auto text = holder->AddComponent<Text>();
+    text->SetText("LOADING...");
+    text->SetFontSize(28);
+    return text;
+}
+
+// A builder child of the sequencer, authored inactive so that it starts only when its turn comes.
+template <class Builder> Ref<Builder> AddBuilder(SceneObject& sequencer, const char* name, World& world) {
+    auto child = SceneObject::Create(name);
+    child->SetParent(&sequencer, false);
+    child->SetActive(false);
+    auto builder = child->AddComponent<Builder>();
+    builder->Mat = SectionMaterials(world);
+    return builder;
+}
+
+Ref<SceneObject> Sequencer(const CourseShell& shell) {
+    auto sequencer = SceneObject::Create("CreateControl");
+    sequencer->AddComponent<CreateControl>()->LoadingText = LoadingText(shell);
+    return sequencer;
+}
+
+} // namespace
+
+void BuildCadTrack1(World& world) {
+    // The ball starts on the short flight west of the tower, which runs it into the first pipe.
+    const CourseShell shell = BuildCourseShell(
+        world, {.start = Vec3(37.982f, -0.62f, 22.68f), .levelName = "L1", .nextScene = "CadTrack2"});
+    const Ref<SceneObject> sequencer = Sequencer(shell);
+    AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", world);
+    AddBuilder<TestScr4>(*sequencer, "TestScr4", world);
+    AddBuilder<TestScr5>(*sequencer, "TestScr5", world);
+
+    // Over the pocket the camera looks down from above the tower's face, so that the pocket's
+    // south wall does not hide the ball; on the run-out lane it comes back down behind the ball.
+    shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.0f, 2.6f, 3.3f));
+    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(0.0f, 0.0f, 0.0f));
+    // A checkpoint where the run-out lane begins to fall, after the first press.
+    shell.AddCheckPoint(Vec3(40.45f, -2.962f, 20.73f));
+    // The finish stands at the end of the landing lane, before the planter.
+    shell.AddFinish(Vec3(40.70f, -3.575f, 23.89f), Vec3(-1.0f, 0.0f, 0.0f));
+}
+
+void BuildCadTrack2(World& world) {
+    const CourseShell shell = BuildCourseShell(
+        world, {.start = Vec3(43.58f, -0.005f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
+    const Ref<SceneObject> sequencer = Sequencer(shell);
+    AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", world);
+    AddBuilder<L2Scr1>(*sequencer, "L2Scr1", world);
+    AddBuilder<L2Scr2>(*sequencer, "L2Scr2", world);
+    AddBuilder<L2Scr3>(*sequencer, "L2Scr3", world);
+    AddBuilder<L2Scr4>(*sequencer, "L2Scr4", world);
+
+    // The finish stands in the bowl's trough, where the covered chute pours the ball.
+    shell.AddFinish(Vec3(45.0f, -2.06f, 21.15f), Vec3(0.0f, 0.0f, -1.0f));
+}
+
+} // namespace tw

@@ -1,0 +1,180 @@
+// The random level as the scene builds it: the frame in which play begins, the first obstacle,
+// the checkpoints and camera markers the walk lays, the main path and a seed's one layout; and
+// the buildings beside the main path.
+
+#include "ballcourse/levels/RandomLevelCreator.h"
+#include "ballcourse/pieces/BuildingCreator.h"
+#include "content/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+struct BuiltLevel {
+    int releaseFrame = 0;
+    std::int64_t nodes = 0;
+    std::int32_t mainPathPoints = 0;
+    std::vector<Vec3> mainPath;
+    std::vector<std::int32_t> types;
+    int checkPoints = 0;
+    int markers = 0;
+    int errors = 0;
+    Vec3 firstEntry;
+    Vec3 finish;
+    Vec3 firstCheckPoint;
+};
+
+class RandomLevelScene : public FrameDriver {
+public:
+    explicit RandomLevelScene(std::uint64_t seed) : world(Services(seed)) {
+        RegisterScenes(world);
+        world.LoadScene("RandomLevel");
+    }
+
+    BuiltLevel Build() {
+        BuiltLevel built;
+        Frames(1);
+        Ref<RandomLevelCreator> driver = world.FindObjectOfType<RandomLevelCreator>();
+        for (int frame = 2; frame < 400 && driver->object().activeSelf(); ++frame) {
+            EXPECT_EQ(world.time().timeScale, 0.0f) << "frame " << frame;
+            Frames(1);
+            built.releaseFrame = frame;
+        }
+        EXPECT_EQ(world.time().timeScale, RandomLevelCreator::ReleasedTimeScale);
+        const ObsListRLC& list = *driver->Olist;
+        built.nodes = list.NoOfItems;
+        built.mainPathPoints = list.NoOfMPV3;
+        built.mainPath.assign(list.MainPathV3.begin(), list.MainPathV3.begin() + list.NoOfMPV3);
+        for (std::int64_t id = list.FirstObsNo; id != -1; id = list.Node(id).OutConn.at(0).ObsNoConn) {
+            built.types.push_back(list.Node(id).ObsType);
+        }
+        built.firstEntry = list.Node(list.FirstObsNo).InConn.at(0).RealPDR->Position;
+        built.finish = driver->FinishCheckPoint->position();
+        for (SceneObject* object : world.AllObjects()) {
+            if (object->name() == "CheckPoint") {
+                ++built.checkPoints;
+                if (built.checkPoints == 1) {
+                    built.firstCheckPoint = object->position();
+                }
+            }
+            built.markers += object->name() == "CameraZone" ? 1 : 0;
+        }
+        built.errors = world.errorCount();
+        return built;
+    }
+
+    World world;
+
+private:
+    static WorldServices Services(std::uint64_t seed) {
+        WorldServices services;
+        services.random = std::make_unique<Random>(seed);
+        services.log = std::make_unique<Log>();
+        services.log->SetEcho(false);
+        return services;
+    }
+    World& driven() override { return world; }
+    PhysicsWorld physics{world};
+};
+
+TEST(RandomLevel, EachSeedBuildsItsChainReleasesInFrameNPlusNPlus10AndMarksEveryEntryAndTurn) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 7u, 11u}) {
+        SCOPED_TRACE(seed);
+        RandomLevelScene scene(seed);
+        const BuiltLevel level = scene.Build();
+        EXPECT_EQ(level.errors, 0);
+        EXPECT_GE(level.nodes, 27);
+        EXPECT_LE(level.nodes, 41);
+        EXPECT_EQ(level.releaseFrame, level.nodes + level.mainPathPoints + 10);
+        EXPECT_TRUE(level.firstEntry == Vec3(30.0f, 10.0f, 30.0f));
+        ASSERT_FALSE(level.mainPath.empty());
+        EXPECT_TRUE(level.mainPath.front() == Vec3(30.0f, 10.0f, 30.0f));
+        EXPECT_TRUE(level.mainPath.back() == level.finish) << "the finish closes the main path";
+        EXPECT_LT(Vec3::Distance(level.firstCheckPoint, Vec3(30.08f, 10.05f, 30.0f)), 1e-4f);
+        // One checkpoint per node but the spikes and the shafts, beside the shell's own first one.
+        int marked = 0;
+        for (std::int32_t type : level.types) {
+            marked += type == RLCType::SyncSpikes || type == RLCType::FallCatcher ? 0 : 1;
+        }
+        EXPECT_EQ(level.checkPoints, marked + 1);
+        // One marker per turn, beside the template: every main-path point but the start and the
+        // finish is a turn.
+        EXPECT_EQ(level.markers, level.mainPathPoints - 2 + 1);
+    }
+}
+
+TEST(RandomLevel, OneSeedOneLayout) {
+    // One world at a time: the pieces draw from the running world's generator.
+    auto build = [] {
+        RandomLevelScene scene(5);
+        return scene.Build();
+    };
+    const BuiltLevel a = build();
+    const BuiltLevel b = build();
+    EXPECT_EQ(a.types, b.types);
+    ASSERT_EQ(a.mainPath.size(), b.mainPath.size());
+    for (std::size_t k = 0; k < a.mainPath.size(); ++k) {
+        EXPECT_TRUE(a.mainPath[k] == b.mainPath[k]);
+    }
+    EXPECT_EQ(a.finish.x, b.finish.x);
+}
+
+// A main path whose first segment runs along z: its building takes the form without a segment
+// before it, rather than reading a point before the start.
+TEST(RandomLevel, AFirstSegmentAlongZGetsItsBuildingWithoutAPointBeforeTheStart) {
+    RandomLevelScene scene(3);
+    Random random(3);
+    ObsListRLC list(200, random);
+    list.AllBldgsCreated = false;
+    const Vec3 P(30.0f, 10.0f, 30.0f);
+    const Vec3 Q(30.5f, 9.0f, 26.0f);
+    list.MainPathV3[0] = P;
+    list.MainPathV3[1] = Q;
+    list.NoOfMPV3 = 2;
+    ASSERT_NO_THROW(list.CreateBuildingsForUpdate());
+    ASSERT_TRUE(list.Bldg0);
+    const std::vector<Vec3>& footprint = *list.Bldg0Footprint;
+    EXPECT_TRUE(footprint[0] == Vec3(Q.x + 2.0f, Q.y, Q.z - 1.5f)) << "no point follows: end offset -1.5";
+    EXPECT_TRUE(footprint[1] == Vec3(P.x + 1.5f, P.y, P.z - 1.0f));
+    EXPECT_FLOAT_EQ(list.Bldg0->TopSlope, 0.1f);
+    EXPECT_FLOAT_EQ(list.Bldg0->BottomLevel, Q.y - 7.0f);
+    EXPECT_FALSE(list.AllBldgsCreated);
+    list.CreateBuildingsForUpdate();
+    EXPECT_TRUE(list.AllBldgsCreated);
+    EXPECT_EQ(scene.world.errorCount(), 0);
+}
+
+// A z segment shorter than 5 before a turn towards +x gets no building; one of 5 does.
+TEST(RandomLevel, AShortZSegmentBeforeATurnTowardsPlusXIsLeftEmpty) {
+    for (float length : {4.9f, 5.0f}) {
+        RandomLevelScene scene(4);
+        Random random(4);
+        ObsListRLC list(200, random);
+        list.MainPathV3[0] = Vec3(30.0f, 10.0f, 30.0f);
+        list.MainPathV3[1] = Vec3(36.0f, 9.0f, 30.0f);
+        list.MainPathV3[2] = Vec3(36.0f, 8.5f, 30.0f - length);
+        list.MainPathV3[3] = Vec3(40.0f, 8.0f, 30.0f - length);
+        list.NoOfMPV3 = 4;
+        list.BCCUrrPt = 1;
+        list.CreateBuildingsForUpdate();
+        EXPECT_EQ(list.Bldg0 != nullptr, length >= 5.0f) << length;
+        if (list.Bldg0) {
+            EXPECT_FLOAT_EQ((*list.Bldg0Footprint)[0].z, 30.0f - length + 3.0f) << "end offset 3";
+        }
+    }
+}
+
+} // namespace
+} // namespace tw::test

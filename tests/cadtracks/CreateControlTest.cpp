@@ -1,0 +1,107 @@
+#include "cadtracks/CreateControl.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+// A builder that works for a few frames and then calls the sequencer back once.
+class Worker final : public ComponentOf<Worker> {
+public:
+    void Update() override {
+        ++frames;
+        if (frames == workFrames) {
+            object().parent()->GetComponent<CreateControl>()->ActivateNextChild();
+        }
+    }
+    int workFrames = 2;
+    int frames = 0;
+};
+
+class Sequencer : public ::testing::Test, public FrameDriver {
+protected:
+    World world;
+    World& driven() override { return world; }
+    void TearDown() override { EXPECT_EQ(world.errorCount(), 0); }
+
+    // A sequencer with `count` workers, all active in the loaded scene, as a scene may author them.
+    Ref<CreateControl> Make(int count) {
+        sequencerObject = SceneObject::Create("CreateControl");
+        for (int i = 0; i < count; ++i) {
+            auto child = SceneObject::Create("Child");
+            child->SetParent(sequencerObject.get(), false);
+            workers.push_back(child->AddComponent<Worker>());
+        }
+        loading = SceneObject::Create("LoadingText");
+        auto control = sequencerObject->AddComponent<CreateControl>();
+        control->LoadingText = loading->AddComponent<Text>();
+        return control;
+    }
+
+    Ref<SceneObject> sequencerObject;
+    Ref<SceneObject> loading;
+    std::vector<Ref<Worker>> workers;
+};
+
+TEST_F(Sequencer, RunsItsChildrenInTurnWithTimeFrozenAndReleasesAfterTheLast) {
+    auto control = Make(3);
+    world.time().timeScale = 1.0f;
+    // Which children are active, frame by frame, until the release.
+    std::vector<std::vector<bool>> active;
+    std::vector<int> turns;
+    while (control && active.size() < 20) {
+        Frames(1);
+        if (!control) {
+            break;
+        }
+        EXPECT_EQ(world.time().timeScale, 0.0f);
+        turns.push_back(control->CurrChildActive);
+        active.push_back({workers[0]->object().activeSelf(), workers[1]->object().activeSelf(),
+                          workers[2]->object().activeSelf()});
+    }
+    ASSERT_FALSE(turns.empty());
+    EXPECT_EQ(turns.front(), 0);
+    EXPECT_EQ(active.front(), (std::vector<bool>{true, false, false}));
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        // Child 0 stays active throughout; besides it only the child whose turn it is.
+        EXPECT_TRUE(active[i][0]);
+        for (int k = 1; k < 3; ++k) {
+            EXPECT_EQ(active[i][static_cast<std::size_t>(k)], turns[i] == k)
+                << "frame " << i << " child " << k;
+        }
+    }
+    EXPECT_EQ(turns.back(), 2);
+    EXPECT_FALSE(sequencerObject) << "the sequencer and its builders are gone";
+    EXPECT_FALSE(workers[1]);
+    EXPECT_EQ(world.time().timeScale, 0.75f);
+    EXPECT_FLOAT_EQ(world.time().fixedDeltaTime, 0.003f);
+    EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(Sequencer, WithoutChildrenReleasesAtItsStart) {
+    auto control = Make(0);
+    Frames(1);
+    EXPECT_FALSE(sequencerObject);
+    EXPECT_EQ(world.time().timeScale, 0.75f);
+    EXPECT_FLOAT_EQ(world.time().fixedDeltaTime, 0.003f);
+    EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(Sequencer, WithOnlyTheTemplateBuilderReleasesWhenItCallsBack) {
+    auto control = Make(1);
+    Frames(1);
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+    Frames(1);
+    EXPECT_FALSE(sequencerObject);
+    EXPECT_EQ(world.time().timeScale, 0.75f);
+}
+
+} // namespace
+} // namespace tw::test

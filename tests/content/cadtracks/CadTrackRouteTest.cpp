@@ -1,0 +1,107 @@
+// Both tracks played with the real ball: the press pattern of each route wins without a death,
+// also made three frames early or late, and without a press the ball never finishes.
+
+#include "tests/content/cadtracks/CadTrackFixture.h"
+
+#include <initializer_list>
+
+namespace tw::test {
+namespace {
+
+class CadTrack1Route : public CadTrackFixture {
+protected:
+    // Plays from the start press with presses at the given game seconds after it, for at most
+    // `seconds`; true when the finish is entered.
+    bool Play(std::initializer_list<float> presses, float seconds = 30.0f) {
+        Load("CadTrack1");
+        BuildTrack();
+        Tap();
+        const float start = world.time().time;
+        auto next = presses.begin();
+        while (world.time().time - start < seconds && !world.stats().finished) {
+            if (next != presses.end() && world.time().time - start >= *next) {
+                Tap();
+                ++next;
+                continue;
+            }
+            Frames(1);
+        }
+        return world.stats().finished;
+    }
+};
+
+// The pocket's pad waits under the resting ball; the ramp's pad throws it over the spike bed.
+constexpr float PocketPress = 3.9f;
+constexpr float JumpPress = 8.40f;
+// Three frames of game time at the course's time scale.
+constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
+
+TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
+    EXPECT_TRUE(Play({PocketPress, JumpPress}));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack1Route, TheJumpStillSucceedsThreeFramesEarly) {
+    EXPECT_TRUE(Play({PocketPress, JumpPress - ThreeFrames}));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack1Route, TheJumpStillSucceedsThreeFramesLate) {
+    EXPECT_TRUE(Play({PocketPress, JumpPress + ThreeFrames}));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
+    EXPECT_FALSE(Play({}, 20.0f));
+    EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
+}
+
+// The second track: the press is held while the ball falls from the ledge past the platforms, so
+// that the gate lies down as the bridge that catches it.
+class CadTrack2Route : public CadTrackFixture {
+protected:
+    bool Play(float pressAt, float held, float seconds = 20.0f) {
+        Load("CadTrack2");
+        BuildTrack();
+        Tap();
+        const float start = world.time().time;
+        bool pressed = false;
+        while (world.time().time - start < seconds && !world.stats().finished) {
+            const float t = world.time().time - start;
+            if (!pressed && held > 0.0f && t >= pressAt) {
+                PressKey();
+                pressed = true;
+            }
+            if (pressed && t >= pressAt + held) {
+                ReleaseKey();
+                held = 0.0f;
+            }
+            Frames(1);
+        }
+        return world.stats().finished;
+    }
+};
+
+constexpr float BridgePress = 1.82f;
+constexpr float BridgeHeld = 0.8f;
+
+TEST_F(CadTrack2Route, HoldingThePressAsTheBallFallsWinsWithoutADeath) {
+    EXPECT_TRUE(Play(BridgePress, BridgeHeld));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack2Route, ThePressMayComeThreeFramesEarly) {
+    EXPECT_TRUE(Play(BridgePress - ThreeFrames, BridgeHeld));
+}
+
+TEST_F(CadTrack2Route, ThePressMayComeThreeFramesLate) {
+    EXPECT_TRUE(Play(BridgePress + ThreeFrames, BridgeHeld));
+}
+
+TEST_F(CadTrack2Route, WithoutAPressTheBallFallsPastTheGate) {
+    EXPECT_FALSE(Play(0.0f, 0.0f, 10.0f));
+    EXPECT_GE(world.stats().deaths, 1);
+}
+
+} // namespace
+} // namespace tw::test
