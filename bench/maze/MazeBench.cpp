@@ -71,7 +71,7 @@ void BM_DrawMazeScene(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GenerateAndBuild)->Arg(1)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrawMazeScene)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawMazeScene)->Arg(1)->Arg(60)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace tw
