@@ -13,6 +13,8 @@
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/Scene3.h"
+#include "content/levels/LevelScenes.h"
+#include "content/levels/Scene56.h"
 #include "content/maze/SampleScene.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/cadtracks/CadTrackScenes.h"
@@ -50,6 +52,8 @@ void RegisterScenes(World& world) {
     world.RegisterScene(
         {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
     world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
+    world.RegisterScene({.name = "Scene5", .buildIndex = Scene5BuildIndex, .build = BuildScene5});
+    world.RegisterScene({.name = "Scene6", .buildIndex = Scene6BuildIndex, .build = BuildScene6});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }

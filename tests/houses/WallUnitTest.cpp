@@ -33,7 +33,7 @@ W3allCreatorPassVariables Slab() {
     return PV;
 }
 
-W3allUnit SlabTemplate(W3allCreatorPassVariables PV) {
+W3allUnit SlabTemplate(const W3allCreatorPassVariables& PV) {
     W3allUnit unit = W3allCreator::CrMainWall(PV, 0, 0, std::nullopt);
     W3allCreator::AddDesignToRetWU(unit, PV);
     return unit;
