@@ -10,46 +10,31 @@
 // Test1, Test1a, Test2 and Test3 are layouts that the schedule never reaches: each builds a small
 // arrangement at once when called.
 
+#include "ballcourse/levels/BakedLevelBuilder.h"
 #include "ballcourse/pieces/BuildingCreator.h"
 #include "ballcourse/pieces/ChoiceUnits.h"
 #include "ballcourse/pieces/ConnectingUnits.h"
 #include "ballcourse/pieces/ExtudedPathCls.h"
-#include "ballcourse/pieces/FallMVCatch.h"
-#include "ballcourse/pieces/Flapper.h"
 #include "ballcourse/pieces/JoinPath.h"
-#include "ballcourse/pieces/SideBumpRamp.h"
-#include "ballcourse/pieces/SpikeCls.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
-#include "geometry/foundations/maths/MiscFunctions.h"
-#include "geometry/foundations/poses/PosDir.h"
-#include "geometry/foundations/poses/PosDirRot.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace tw {
 
-class LevelCreatorScrForScene4 final : public ComponentOf<LevelCreatorScrForScene4> {
+class LevelCreatorScrForScene4 final : public BakedLevelBuilderOf<LevelCreatorScrForScene4> {
 public:
-    static constexpr std::int32_t CounterLimit = 1500;
+    // Rule A: the step index is the counter minus 1, so step 0 runs in the first frame.
     static constexpr std::int32_t StepOffset = 1;
     static constexpr std::int32_t DoneStep = 63;
     static constexpr std::int32_t HideStep = 64;
-    static constexpr float ReleasedTimeScale = 0.75f;
-    static constexpr float ReleasedPhysicsStep = 0.003f; // seconds
 
-    void Start() override;
-    void Update() override;
-
-    // The text a step writes before its work, or none.
-    static const char* LoadingTextOfStep(std::int32_t step);
+    // The loading text a step sets before its work.
+    static LoadingDots DotsOfStep(std::int32_t step);
 
     // Building preparation: Bldg0; Bldg1-4; Bldg5-9; Bldg10-15; Bldg16-20; Bldg21-29; Bldg30-42.
     void A4();
@@ -126,18 +111,6 @@ public:
     void Test2();
     void Test3();
 
-    // The shared working state of the baked builders.
-    std::int32_t counter = 0;
-    Ref<Text> LoadingText;
-    MiscFunctions MF;
-    PosDirRotRef PDRV;
-    PosDirRotRef OutPDRV;
-    PosDir PDV;
-    // The footprint being prepared; a building keeps a pointer to its footprint, so each one
-    // lives in Footprints for as long as the builder.
-    std::vector<Vec3>* V3B = nullptr;
-    Vec3 V3V;
-
     // Bldg[k] is building k.
     std::array<std::shared_ptr<BuildingCreator>, 43> Bldg;
 
@@ -172,22 +145,17 @@ public:
     std::shared_ptr<ExtudedPathCls> ExtudedPathCls27;
     PosDirRotRef BldgIn26;
 
+protected:
+    BakedSchedule MakeSchedule() override;
+
 private:
     void PrepareBuilding(std::size_t k);
-    void RunStep(std::int32_t step);
     PosDirRotRef Connection(std::size_t building, Vec3 point, bool OutConnInstead);
-    // The roof fixture pose over SPt heading to EPt, as the flappers of the schedule take it.
-    PosDirRotRef RoofFixturePose(const BuildingCreator& building, Vec3 SPt, Vec3 EPt);
-    void Track(const std::shared_ptr<ExtudedPathCls>& track, const PosDirRotRef& start,
-               const PosDirRotRef& end, float TurningRadiusInsideAllowanceV, bool withCover);
-    static void Pipe(PipeOPH& pipe, const PosDirRotRef& start, const PosDirRotRef& end, float TurningRadiusV);
+    static void Track(ExtudedPathCls& track, const PosDirRotRef& start, const PosDirRotRef& end,
+                      float TurningRadiusInsideAllowanceV, bool withCover);
 
-    std::array<std::vector<Vec3>, 43> Footprints_;
-    // Pieces no field names, kept alive with the level.
+    // Pieces and units no field names, kept alive with the level.
     std::vector<std::shared_ptr<void>> keep_;
-    // The footprints of the layouts without a caller, which their buildings point at.
-    // A deque keeps each footprint in place as more are added.
-    std::deque<std::vector<Vec3>> layoutFootprints_;
 };
 
 } // namespace tw

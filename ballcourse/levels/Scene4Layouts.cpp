@@ -4,6 +4,8 @@
 
 #include "ballcourse/levels/LevelCreatorScrForScene4.h"
 
+#include "ballcourse/levels/BakedSteps.h"
+
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -151,11 +153,10 @@ void LevelCreatorScrForScene4::Test1() {
 void LevelCreatorScrForScene4::Test1a() {
     const Mesh paddle = Flapper::PaddleMesh();
     constexpr std::size_t OutlineCorners = 22;
-    auto& outline = layoutFootprints_.emplace_back();
+    V3B = std::make_shared<std::vector<Vec3>>();
     for (std::size_t i = 0; i < OutlineCorners; ++i) {
-        outline.push_back({paddle.vertices()[i].x, 0.0f, paddle.vertices()[i].z});
+        V3B->push_back({paddle.vertices()[i].x, 0.0f, paddle.vertices()[i].z});
     }
-    V3B = &outline;
     const PosDir upper({0.0f, 0.1f, 0.0f}, Vec3::Up());
     const PosDir lower(Vec3::Zero(), Vec3::Up());
     Edge3dO prism;
@@ -165,17 +166,17 @@ void LevelCreatorScrForScene4::Test1a() {
 
 namespace {
 
-// Prepares a thin roof slab of the layouts (design 7, roof falling along -z by 0.2).
-std::shared_ptr<BuildingCreator> LayoutSlab(const LayoutBuilding& row, std::vector<Vec3>& footprint,
-                                            PosDirRotRef& PDRV, const std::optional<PosDir>& ground) {
-    footprint.assign(row.footprint.begin(), row.footprint.end());
-    PDRV = MakePosDirRot();
-    PDRV->Position = row.roofPosition;
-    PDRV->Direction = LayoutRoofDirection;
-    auto building = std::make_shared<BuildingCreator>();
-    building->PreDefine(footprint, PDRV, LayoutSlope, nullptr, 0.2f, row.bottomLevel, 0.2f, 0.4f,
-                        BuildingDesign::RoofBlock, row.materialStyle, ground, true, false);
-    return building;
+// A roof slab of the layouts: design 7, the roof falling along -z by 0.2.
+BuildingPlan LayoutSlab(const LayoutBuilding& row, std::optional<GroundPlane> ground) {
+    return {.Footprint = {row.footprint.begin(), row.footprint.end()},
+            .RoofAt = row.roofPosition,
+            .RoofFall = LayoutRoofDirection,
+            .TopSlope = LayoutSlope,
+            .BottomLevel = row.bottomLevel,
+            .DesignTypeV = BuildingDesign::RoofBlock,
+            .MaterialStyle = row.materialStyle,
+            .Ground = ground,
+            .WithRoofWalls = true};
 }
 
 } // namespace
@@ -190,8 +191,7 @@ void LevelCreatorScrForScene4::Test2() {
 
     std::vector<std::shared_ptr<BuildingCreator>> slabs;
     for (const LayoutBuilding& row : Test2Buildings) {
-        V3B = &layoutFootprints_.emplace_back();
-        slabs.push_back(LayoutSlab(row, *V3B, PDRV, std::nullopt));
+        slabs.push_back(tw::PrepareBuilding(*this, LayoutSlab(row, std::nullopt)));
     }
     for (const auto& slab : slabs) {
         slab->Define();
@@ -202,13 +202,12 @@ void LevelCreatorScrForScene4::Test3() {
     std::vector<std::shared_ptr<BuildingCreator>> slabs;
     for (std::size_t i = 0; i < std::size(Test3Buildings); ++i) {
         const LayoutBuilding& row = Test3Buildings[i];
-        std::optional<PosDir> ground;
+        // B8 reaches down to the tilted ground plane at height 0; the others are thin slabs.
+        std::optional<GroundPlane> ground;
         if (i == Test3B8Index) {
-            PDV = PosDir({row.roofPosition.x, 0.0f, row.roofPosition.z}, {0.2f, 1.0f, 0.1f});
-            ground = PDV;
+            ground = GroundPlane{.Height = 0.0f, .Normal = {0.2f, 1.0f, 0.1f}};
         }
-        V3B = &layoutFootprints_.emplace_back();
-        slabs.push_back(LayoutSlab(row, *V3B, PDRV, ground));
+        slabs.push_back(tw::PrepareBuilding(*this, LayoutSlab(row, ground)));
     }
     BuildingCreator& b3 = *slabs[Test3B3Index];
     BuildingCreator& b8 = *slabs[Test3B8Index];

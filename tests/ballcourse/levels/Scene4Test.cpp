@@ -156,18 +156,15 @@ TEST_F(Scene4, EveryConnectionLiesOnItsOwnRoofEdgeNextToItsPoint) {
 }
 
 TEST(Scene4LoadingText, CyclesWithTheStepsAndPausesWhereTheScheduleSays) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "LOADING."},    {1, nullptr},      {2, "LOADING.."},   {6, "LOADING."},  {8, "LOADING.."},
-        {10, "LOADING..."}, {12, "LOADING."},  {42, "LOADING."},   {43, nullptr},    {44, nullptr},
-        {45, "LOADING.."},  {46, nullptr},     {47, "LOADING..."}, {49, "LOADING."}, {50, nullptr},
-        {51, "LOADING.."},  {52, "LOADING.."}, {53, "LOADING..."}, {54, "LOADING."}, {62, "LOADING..."},
-        {63, "DONE"},       {64, nullptr},
+    using D = LoadingDots;
+    const std::pair<int, LoadingDots> cases[] = {
+        {0, D::One},    {1, D::None},   {2, D::Two},   {6, D::One},   {8, D::Two},  {10, D::Three},
+        {12, D::One},   {42, D::One},   {43, D::None}, {44, D::None}, {45, D::Two}, {46, D::None},
+        {47, D::Three}, {49, D::One},   {50, D::None}, {51, D::Two},  {52, D::Two}, {53, D::Three},
+        {54, D::One},   {62, D::Three}, {63, D::None}, {64, D::None},
     };
-    for (const auto& [step, text] : cases) {
-        const char* got = LevelCreatorScrForScene4::LoadingTextOfStep(step);
-        EXPECT_EQ(got == nullptr ? std::string("-") : std::string(got),
-                  text == nullptr ? std::string("-") : text)
-            << "step " << step;
+    for (const auto& [step, dots] : cases) {
+        EXPECT_EQ(LevelCreatorScrForScene4::DotsOfStep(step), dots) << "step " << step;
     }
 }
 
