@@ -8,8 +8,13 @@
 #include "content/benches/PhysicsBench.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/levels/Scene4.h"
+#include "content/maze/SampleScene.h"
+#include "content/mazeactors/MazeActorsBench.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/Scene3.h"
+#include "content/levels/LevelScenes.h"
+#include "content/levels/Scene56.h"
 #include "content/maze/SampleScene.h"
 #include "content/mazeactors/MazeActorsBench.h"
 #include "content/cadtracks/CadTrackScenes.h"
@@ -42,10 +47,13 @@ void RegisterScenes(World& world) {
     world.RegisterScene({.name = "TestScrBench", .build = BuildTestScrBench});
     world.RegisterScene({.name = "EndlessChain", .build = BuildEndlessChain});
     world.RegisterScene({.name = "PieceGallery", .build = BuildPieceGallery});
+    world.RegisterScene({.name = Scene4Name, .buildIndex = Scene4BuildIndex, .build = BuildScene4});
     world.RegisterScene({.name = "Scene3", .buildIndex = Scene3BuildIndex, .build = BuildScene3});
     world.RegisterScene(
         {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
     world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
+    world.RegisterScene({.name = "Scene5", .buildIndex = Scene5BuildIndex, .build = BuildScene5});
+    world.RegisterScene({.name = "Scene6", .buildIndex = Scene6BuildIndex, .build = BuildScene6});
     world.RegisterScene(
         {.name = MazeSceneName, .buildIndex = MazeSceneBuildIndex, .build = BuildSampleScene});
 }

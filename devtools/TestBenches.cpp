@@ -1,5 +1,6 @@
 #include "devtools/TestBenches.h"
 
+#include "devtools/NoteText.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -135,8 +136,8 @@ void TestScr3::Test006() {
 
 void TestScr3::Test002() {
     const Vec3 perp = M3iscFunctions::GetPerpComponentBasedOnV3OfV3Norm({1, 0, 0}, {1, 0, -1});
-    World::Current().log().Info("(" + std::to_string(perp.x) + ", " + std::to_string(perp.y) + ", " +
-                                std::to_string(perp.z) + ")");
+    World::Current().log().Info("(" + notes::Number(perp.x) + ", " + notes::Number(perp.y) + ", " +
+                                notes::Number(perp.z) + ")");
 }
 
 void TestScript::Test9() {

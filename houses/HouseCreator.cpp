@@ -14,12 +14,6 @@ namespace {
 constexpr int OpeningCapacity = 10;
 constexpr float GlassFrameWidth = 0.01f;
 
-P3osDirRotRef PoseAt(Vec3 position, Vec3 direction) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    return pose;
-}
 
 // A unit W wide and H high from (0, 0, 0) along +x, its front face at z = 0, T thick along +z.
 W3allCreatorPassVariables UnitRecord(float H, float W, float T) {
@@ -28,8 +22,8 @@ W3allCreatorPassVariables UnitRecord(float H, float W, float T) {
     PV.SConnF = {0, 1};
     PV.EConnF = {3, 2};
     PV.UVUnitLength = H;
-    PV.SFrontNorm = PoseAt({0, 0, 0}, {0, 0, -1});
-    PV.EFrontNorm = PoseAt({W, 0, 0}, {0, 0, -1});
+    PV.SFrontNorm = MakePosDirRot({0, 0, 0}, {0, 0, -1});
+    PV.EFrontNorm = MakePosDirRot({W, 0, 0}, {0, 0, -1});
     PV.InsPtThicknessDir.Direction = {0, 0, T};
     return PV;
 }

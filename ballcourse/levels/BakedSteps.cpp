@@ -6,20 +6,13 @@ namespace {
 
 using V = BakedStepValues;
 
-PosDirRotRef PoseAt(Vec3 position, Vec3 direction) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    pose->RotationAngle = 0.0f;
-    return pose;
-}
 
 } // namespace
 
 std::shared_ptr<BuildingCreator> PrepareBuilding(BakedLevelBuilder& builder, const BuildingPlan& plan) {
     builder.V3B = std::make_shared<std::vector<Vec3>>(plan.Footprint);
     builder.Footprints.push_back(builder.V3B);
-    builder.PDRV = PoseAt(plan.RoofAt, plan.RoofFall);
+    builder.PDRV = MakePosDirRot(plan.RoofAt, plan.RoofFall);
     std::optional<PosDir> ground;
     if (plan.Ground) {
         builder.PDV = PosDir(Vec3(plan.RoofAt.x, plan.Ground->Height, plan.RoofAt.z), plan.Ground->Normal);

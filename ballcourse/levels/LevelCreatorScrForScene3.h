@@ -8,18 +8,9 @@
 // later hides the loading text and deactivates itself. The numbers are the tables of
 // Scene3Layout.h. Everything it builds belongs to the scene; the builder only keeps references.
 
+#include "ballcourse/levels/BakedLevelBuilder.h"
+#include "ballcourse/levels/BakedSteps.h"
 #include "ballcourse/levels/Scene3Layout.h"
-#include "ballcourse/pieces/BuildingCreator.h"
-#include "ballcourse/pieces/ChoiceUnits.h"
-#include "ballcourse/pieces/ConnectingUnits.h"
-#include "ballcourse/pieces/ExtudedPathCls.h"
-#include "ballcourse/pieces/FallMVCatch.h"
-#include "ballcourse/pieces/JoinPath.h"
-#include "ballcourse/pieces/SideBumpRamp.h"
-#include "ballcourse/pieces/TypedPlaceHolders.h"
-#include "engine/core/Component.h"
-#include "engine/ui/Text.h"
-#include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/mesh/MeshCreationScripts.h"
 
 #include <array>
@@ -29,33 +20,20 @@
 
 namespace tw {
 
-class LevelCreatorScrForScene3 final : public ComponentOf<LevelCreatorScrForScene3> {
+class LevelCreatorScrForScene3 final : public BakedLevelBuilderOf<LevelCreatorScrForScene3> {
 public:
-    static constexpr std::int32_t CounterLimit = 1500;
-    // Step index = counter - StepOffset, so the first frame (index -1) does nothing.
+    // Counter rule A: step index = counter - StepOffset, so the first frame (index -1) does nothing.
     static constexpr std::int32_t StepOffset = 2;
     static constexpr std::int32_t LastBuildStep = 36;
     static constexpr std::int32_t DoneStep = 38;
     static constexpr std::int32_t HideStep = 48;
-    static constexpr float PlayTimeScale = 0.75f;
-    static constexpr float PlayPhysicsStep = 0.003f;
-
-    void Start() override;
-    void Update() override;
 
     // Performs build step s (0 to 36).
     void BuildStep(std::int32_t s);
 
     MeshCreationScripts MCS; // declared for the level's tools; the builder does not use it
-    MiscFunctions MF;
-    std::int32_t counter = 0;
-    Ref<Text> LoadingText;
 
     std::array<std::shared_ptr<BuildingCreator>, Scene3::BuildingCount> Bldg;
-    PosDirRotRef PDRV;
-    PosDirRotRef OutPDRV;
-    std::vector<Vec3> V3B;
-    Vec3 V3V;
 
     std::shared_ptr<BoxEndChoice> BoxEndChoice37;
     std::shared_ptr<JumpChoice> JumpChoice55;
@@ -103,8 +81,7 @@ public:
     PosDirRotRef BldgIn12;
 
     // Pieces that no step reads again but whose behaviours must stay alive with the level.
-    std::vector<std::shared_ptr<ObstaclePlaceHolder>> KeptUnits;
-    std::vector<std::shared_ptr<SingleObsCls>> KeptPieces;
+    std::vector<std::shared_ptr<void>> KeptUnits;
 
     // The stationary bumper that ends chain A: the finish stands at its entry.
     std::shared_ptr<BumperV2OPS> LastBumper;
@@ -114,9 +91,12 @@ public:
     std::vector<std::shared_ptr<ExtudedPathCls>> Tracks;
     std::vector<std::shared_ptr<PipeOPH>> Pipes;
 
+protected:
+    BakedSchedule MakeSchedule() override;
+    bool HasGroundPlane() const override { return false; }
+
 private:
-    void PrepareBuilding(std::int32_t index);
-    PosDirRotRef Connection(std::int32_t building, Vec3 point, bool out);
+    PosDirRotRef Connection(const Scene3::ConnectionRow& row);
     PosDirRotRef PoseOf(Scene3::Pose pose) const;
     PosDirRotRef Explicit(const Scene3::ExplicitPose& row) const;
     void BuildLink(const Scene3::LinkRow& row);
@@ -129,19 +109,17 @@ private:
     void StepSeven();
     void StepEight();
 
-    // The chain pieces with the level's standard arguments.
-    std::shared_ptr<BumperFallSpike> NewBumperFallSpike(const PosDirRotRef& entry);
-    std::shared_ptr<BumperOPS> NewBumper(const PosDirRotRef& entry);
-    std::shared_ptr<BumpersWithStopOPS> NewBumperWithStop(const PosDirRotRef& entry);
-    std::shared_ptr<SyncSpikes> NewSyncSpikes(const std::shared_ptr<ObstaclePlaceHolder>& from);
-    std::shared_ptr<PlainPathOPH> NewPlainPath(const PosDirRotRef& entry);
-    std::shared_ptr<JumpChoice> NewJumpChoice(const PosDirRotRef& entry);
-    std::shared_ptr<FallMVCatch> NewFallCatch(const PosDirRotRef& entry);
-    std::shared_ptr<JoinPath> NewJoinPath(const PosDirRotRef& entry);
-    std::shared_ptr<SideBumpRamp> NewTopBumperRamp(const PosDirRotRef& entry);
-
-    // The buildings keep their footprints by reference, so the builder owns the arrays.
-    std::array<std::shared_ptr<std::vector<Vec3>>, Scene3::BuildingCount> Footprints_;
+    // The chain links with this level's arguments; each is kept alive with the level.
+    template <class Unit> std::shared_ptr<Unit> Keep(std::shared_ptr<Unit> unit);
+    std::shared_ptr<BumperFallSpike> FallOntoSpikes(const PosDirRotRef& entry);
+    std::shared_ptr<BumperOPS> Jump(const PosDirRotRef& entry);
+    std::shared_ptr<BumpersWithStopOPS> JumpWithStop(const PosDirRotRef& entry);
+    std::shared_ptr<SyncSpikes> Spikes(const std::shared_ptr<ObstaclePlaceHolder>& from);
+    std::shared_ptr<PlainPathOPH> Path(const PosDirRotRef& entry);
+    std::shared_ptr<JumpChoice> Fork(const PosDirRotRef& entry);
+    std::shared_ptr<FallMVCatch> Shaft(const PosDirRotRef& entry);
+    std::shared_ptr<JoinPath> Join(const PosDirRotRef& entry);
+    std::shared_ptr<SideBumpRamp> TopBumperRamp(const PosDirRotRef& entry);
 };
 
 } // namespace tw

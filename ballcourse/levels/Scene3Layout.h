@@ -11,6 +11,7 @@
 // JoinPath29 and chain G, the box side fork's far end into chain H, and JumpChoice13's upper exit
 // onto the roof of Bldg4, which lets it out into chain A, ending at its stationary bumper.
 
+#include "ballcourse/levels/BakedSteps.h"
 #include "engine/core/Vec3.h"
 
 #include <array>
@@ -20,18 +21,6 @@
 namespace tw::Scene3 {
 
 inline constexpr std::int32_t BuildingCount = 12;
-
-struct BuildingRow {
-    std::vector<Vec3> footprint;
-    // A point of the roof plane and the horizontal heading along which the roof falls (rises for
-    // a negative topSlope).
-    Vec3 roofAt;
-    Vec3 heading;
-    float topSlope = 0.0f;
-    float bottomLevel = 0.0f;
-    std::int32_t design = 0;
-    std::int32_t materialStyle = 0;
-};
 
 // Every pose that a track, a pipe or an explicit pose refers to.
 enum class Pose {
@@ -100,7 +89,7 @@ struct LinkRow {
 namespace tw::Scene3 {
 
 // The tables, in Scene3Layout.cpp.
-extern const std::array<BuildingRow, BuildingCount> Buildings;
+extern const std::array<BuildingPlan, BuildingCount> Buildings;
 
 // The roof connections, in the order they are made.
 struct Connections {

@@ -28,14 +28,14 @@ constexpr Vec2 Sky{0.9f, 0.1f};
 constexpr float LaneZ = 24.24f;        // the plane of the lane's profiles
 constexpr float BracketX = 45.198666f; // the brackets' plane
 constexpr float ChuteWest = 44.86f;    // the ledge's west edge
-constexpr float TunnelWest = 45.22f;
-constexpr float TunnelEast = 45.50f;
+constexpr float TunnelWest = 45.10f;
+constexpr float TunnelEast = 45.40f;
 
 // The lane's floor profile, 0.05 under the rail's.
 const Outline2 LaneFloor{{43.45f, -0.05f},       {43.52f, -0.05f},       {43.699574f, -0.069f},
                          {43.88717f, -0.126f},   {44.060055f, -0.2185f}, {44.247646f, -0.2754f},
                          {44.442738f, -0.2947f}, {44.80f, -0.2947f},     {45.10f, -0.2947f},
-                         {45.55f, -0.37f}};
+                         {45.55f, -0.46f}};
 
 // A bracket of 8 points in the plane x = BracketX: 0.4 wide and 0.45 high under its hinge at
 // (z, y), with a notch 0.05 deep in its top edge starting at the hinge.
@@ -107,7 +107,7 @@ std::vector<SectionStep> Steps() {
     const Outline2 railCurve{{44.75629f, 24.407387f}, {44.850086f, 24.378935f}, {44.936527f, 24.33273f},
                              {45.0123f, 24.270548f},  {45.07448f, 24.19478f},   {45.120686f, 24.108335f},
                              {45.149136f, 24.01454f}, {45.15867f, 23.925776f}};
-    const float legEnd = 23.70f;
+    const float legEnd = 23.80f;
     const Outline2 lanePlan =
         Join({{{43.504486f, 24.06f}, {43.504486f, 24.416994f}, {44.658985f, 24.416994f}},
               railCurve,

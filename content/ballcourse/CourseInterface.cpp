@@ -32,22 +32,14 @@ constexpr Vec2 TopLeft{0.0f, 1.0f};
 constexpr Vec2 TopRight{1.0f, 1.0f};
 constexpr Vec2 Centre{0.5f, 0.5f};
 constexpr Vec2 Bottom{0.5f, 0.0f};
+// The course interface turns and scales its elements about their middles, wherever they are anchored.
+constexpr Vec2 CentrePivot{0.5f, 0.5f};
 constexpr Vec2 BottomLeft{0.0f, 0.0f};
 constexpr Vec2 BottomRight{1.0f, 0.0f};
 
 // The round buttons of the top-right row: their size and pitch.
 constexpr float CornerSize = 34.0f;
 constexpr float CornerPitch = 40.0f;
-
-Ref<SceneObject> Element(const char* name, SceneObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto element = SceneObject::Create(name);
-    element->SetParent(&parent, false);
-    auto rect = element->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return element;
-}
 
 Ref<Image> Face(SceneObject& element, Color colour, ImageShape shape = ImageShape::Rounded,
                 float radius = 12.0f) {
@@ -60,7 +52,7 @@ Ref<Image> Face(SceneObject& element, Color colour, ImageShape shape = ImageShap
 
 Ref<Text> Label(SceneObject& parent, const std::string& text, int size, Color colour = Color::White(),
                 TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto holder = Element("Label", parent, Centre, {}, {});
+    auto holder = CreateUiElement(parent, "Label", Centre, {}, {}, CentrePivot);
     auto rect = holder->GetComponent<RectTransform>();
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
@@ -74,7 +66,7 @@ Ref<Text> Label(SceneObject& parent, const std::string& text, int size, Color co
 
 Ref<SceneObject> IconOn(SceneObject& parent, Icon icon, Vec2 position, float size,
                         Color colour = Color::White()) {
-    auto holder = Element("Icon", parent, Centre, position, {size, size});
+    auto holder = CreateUiElement(parent, "Icon", Centre, position, {size, size}, CentrePivot);
     holder->AddComponent<Image>()->SetIcon(icon);
     holder->GetComponent<Image>()->SetColor(colour);
     return holder;
@@ -90,8 +82,9 @@ Ref<Button> Clickable(SceneObject& element, std::function<void()> onClick) {
 Ref<Button> CornerButton(const char* name, SceneObject& canvas, int slot, Icon icon, Color colour,
                          std::function<void()> onClick) {
     const float inset = 8.0f + 0.5f * CornerSize;
-    auto element = Element(name, canvas, TopRight, {-inset - CornerPitch * static_cast<float>(slot), -inset},
-                           {CornerSize, CornerSize});
+    auto element =
+        CreateUiElement(canvas, name, TopRight, {-inset - CornerPitch * static_cast<float>(slot), -inset},
+                        {CornerSize, CornerSize}, CentrePivot);
     Face(*element, colour, ImageShape::Circle);
     IconOn(*element, icon, {}, 0.62f * CornerSize);
     return Clickable(*element, std::move(onClick));
@@ -101,7 +94,7 @@ Ref<Button> CornerButton(const char* name, SceneObject& canvas, int slot, Icon i
 Ref<Button> WideButton(const char* name, SceneObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
                        Icon icon, const std::string& text, Color colour, Color textColour,
                        std::function<void()> onClick) {
-    auto element = Element(name, parent, anchor, position, size);
+    auto element = CreateUiElement(parent, name, anchor, position, size, CentrePivot);
     Face(*element, colour, ImageShape::Rounded, 0.5f * size.y);
     const float iconSize = 0.6f * size.y;
     IconOn(*element, icon, {-0.5f * size.x + 0.5f * size.y + 2.0f, 0.0f}, iconSize, textColour);
@@ -113,7 +106,7 @@ Ref<Button> WideButton(const char* name, SceneObject& parent, Vec2 anchor, Vec2 
 
 void LifeTemplate(GameWorldScr& gw, SceneObject& canvas) {
     // Cloned ten times by the lives counter, which places icon i at (20 + 20 i, -20).
-    auto life = Element("LifeIcon", canvas, TopLeft, {}, {18.0f, 18.0f});
+    auto life = CreateUiElement(canvas, "LifeIcon", TopLeft, {}, {18.0f, 18.0f}, CentrePivot);
     life->AddComponent<Image>()->SetIcon(Icon::Heart);
     life->GetComponent<Image>()->SetColor(Heart);
     life->SetActive(false);
@@ -141,7 +134,7 @@ void MazeButton(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
 
 // Shown until a little after the first press: what the one control does.
 void ControlHintPanel(SceneObject& canvas) {
-    auto hint = Element("ControlHint", canvas, Bottom, {0.0f, 80.0f}, {250.0f, 58.0f});
+    auto hint = CreateUiElement(canvas, "ControlHint", Bottom, {0.0f, 80.0f}, {250.0f, 58.0f}, CentrePivot);
     Face(*hint, PanelColour, ImageShape::Rounded, 14.0f);
     IconOn(*hint, Icon::Bolt, {-102.0f, 0.0f}, 30.0f, Accent);
     auto text =
@@ -164,11 +157,11 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
                                            {"5", "Scene4"},
                                            {"6", "RandomLevel"},
                                            {"7", "Scene6"}}};
-    auto panel = Element("LevelSelect", canvas, Centre, {0.0f, 10.0f}, {250.0f, 168.0f});
+    auto panel = CreateUiElement(canvas, "LevelSelect", Centre, {0.0f, 10.0f}, {250.0f, 168.0f}, CentrePivot);
     Face(*panel, PanelColour, ImageShape::Rounded, 18.0f);
-    auto title = Element("Title", *panel, {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f});
+    auto title = CreateUiElement(*panel, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f}, CentrePivot);
     Label(*title, "CHOOSE A LEVEL", 18, Cream);
-    auto sub = Element("SubTitle", *panel, {0.5f, 0.0f}, {0.0f, 16.0f}, {230.0f, 20.0f});
+    auto sub = CreateUiElement(*panel, "SubTitle", {0.5f, 0.0f}, {0.0f, 16.0f}, {230.0f, 20.0f}, CentrePivot);
     Label(*sub, "or press to play this one", 12, Mint);
 
     auto hide = panel->AddComponent<HideLevelSelect>();
@@ -177,7 +170,8 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const float column = static_cast<float>(i % 3) - 1.0f;
         const float row = i < 3 ? 18.0f : -30.0f;
-        auto button = Element("LevelButton", *panel, Centre, {66.0f * column, row}, {52.0f, 40.0f});
+        auto button = CreateUiElement(*panel, "LevelButton", Centre, {66.0f * column, row}, {52.0f, 40.0f},
+                                      CentrePivot);
         Face(*button, Sky, ImageShape::Rounded, 10.0f);
         Label(*button, levels[i].label, 22, Ink);
         auto loader = button->AddComponent<LoadSceneScrForButton>();
@@ -196,7 +190,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->B4 = buttons[3];
     hide->B5 = buttons[4];
     hide->Scene6Button = buttons[5];
-    auto yellow = Element("YellowLook", *panel, Centre, {}, {1.0f, 1.0f});
+    auto yellow = CreateUiElement(*panel, "YellowLook", Centre, {}, {1.0f, 1.0f}, CentrePivot);
     Face(*yellow, Yellow, ImageShape::Rounded, 10.0f);
     yellow->SetActive(false);
     hide->YellowButtonImg = yellow->GetComponent<Image>();
@@ -204,11 +198,13 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
 
 void ContinueOffer(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
     GameWorldScr& gw = *controller;
-    auto offer = Element("Continue", canvas, Centre, {0.0f, 0.0f}, {220.0f, 120.0f});
+    auto offer = CreateUiElement(canvas, "Continue", Centre, {0.0f, 0.0f}, {220.0f, 120.0f}, CentrePivot);
     Face(*offer, PanelColour, ImageShape::Rounded, 18.0f);
-    auto title = Element("OutOfLives", *offer, {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 26.0f});
+    auto title =
+        CreateUiElement(*offer, "OutOfLives", {0.5f, 1.0f}, {0.0f, -20.0f}, {200.0f, 26.0f}, CentrePivot);
     Label(*title, "OUT OF LIVES", 18, Cream);
-    auto count = Element("CountDown", *offer, {0.5f, 1.0f}, {0.0f, -48.0f}, {200.0f, 28.0f});
+    auto count =
+        CreateUiElement(*offer, "CountDown", {0.5f, 1.0f}, {0.0f, -48.0f}, {200.0f, 28.0f}, CentrePivot);
     gw.ContinueCountDown = Label(*count, "30", 24, Yellow);
     WideButton("ContinueButton", *offer, {0.5f, 0.0f}, {0.0f, 28.0f}, {170.0f, 38.0f}, Icon::Play, "CONTINUE",
                Yellow, Ink, [controller] { controller->ContinueGame(); });
@@ -219,16 +215,16 @@ void ContinueOffer(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
 
 void FinishPanels(const Ref<GameWorldScr>& controller, SceneObject& canvas, const CourseShellSetup& setup) {
     GameWorldScr& gw = *controller;
-    auto text = Element("FinishText", canvas, {0.5f, 0.66f}, {}, {260.0f, 74.0f});
+    auto text = CreateUiElement(canvas, "FinishText", {0.5f, 0.66f}, {}, {260.0f, 74.0f}, CentrePivot);
     Face(*text, PanelColour, ImageShape::Rounded, 18.0f);
-    auto head = Element("Head", *text, {0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, 32.0f});
+    auto head = CreateUiElement(*text, "Head", {0.5f, 1.0f}, {0.0f, -24.0f}, {240.0f, 32.0f}, CentrePivot);
     Label(*head, "WELL DONE!", 26, Yellow);
-    auto line = Element("Line", *text, {0.5f, 0.0f}, {0.0f, 18.0f}, {240.0f, 20.0f});
+    auto line = CreateUiElement(*text, "Line", {0.5f, 0.0f}, {0.0f, 18.0f}, {240.0f, 20.0f}, CentrePivot);
     Label(*line, setup.isLastLevel ? "You finished every level" : "Press to play the next level", 13, Cream);
     text->SetActive(false);
     gw.FinishKwento = text;
 
-    auto more = Element("MoreGames", canvas, Bottom, {-60.0f, 78.0f}, {112.0f, 36.0f});
+    auto more = CreateUiElement(canvas, "MoreGames", Bottom, {-60.0f, 78.0f}, {112.0f, 36.0f}, CentrePivot);
     WideButton("MoreGamesButton", *more, Centre, {}, {112.0f, 36.0f}, Icon::Gamepad, "MORE", Mint, Ink,
                [controller] { controller->LinkToOtherGame(); });
     more->SetActive(false);
@@ -260,7 +256,7 @@ Ref<SceneObject> BuildCourseInterface(const Ref<GameWorldScr>& controller, const
     ContinueOffer(controller, *canvasObject);
     FinishPanels(controller, *canvasObject, setup);
     // Last, so that it covers everything in the frame that loads the next scene.
-    auto loadingText = Element("Loading", *canvasObject, Centre, {}, {200.0f, 40.0f});
+    auto loadingText = CreateUiElement(*canvasObject, "Loading", Centre, {}, {200.0f, 40.0f}, CentrePivot);
     Face(*loadingText, PanelColour, ImageShape::Rounded, 14.0f);
     Label(*loadingText, "Loading...", 18, Cream);
     loadingText->SetActive(false);

@@ -68,6 +68,12 @@ void BuildCadTrack1(World& world) {
     AddBuilder<TestScr4>(*sequencer, "TestScr4", world);
     AddBuilder<TestScr5>(*sequencer, "TestScr5", world);
 
+    // Over the pocket the camera looks down from above the tower's face, so that the pocket's
+    // south wall does not hide the ball; on the run-out lane it comes back down behind the ball.
+    shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.0f, 2.6f, 3.3f));
+    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(0.0f, 0.0f, 0.0f));
+    // A checkpoint where the run-out lane begins to fall, after the first press.
+    shell.AddCheckPoint(Vec3(40.45f, -2.962f, 20.73f));
     // The finish stands at the end of the landing lane, before the planter.
     shell.AddFinish(Vec3(40.70f, -3.575f, 23.89f), Vec3(-1.0f, 0.0f, 0.0f));
 }
@@ -81,6 +87,9 @@ void BuildCadTrack2(World& world) {
     AddBuilder<L2Scr2>(*sequencer, "L2Scr2", world);
     AddBuilder<L2Scr3>(*sequencer, "L2Scr3", world);
     AddBuilder<L2Scr4>(*sequencer, "L2Scr4", world);
+
+    // The finish stands in the bowl's trough, where the covered chute pours the ball.
+    shell.AddFinish(Vec3(45.0f, -2.06f, 21.15f), Vec3(0.0f, 0.0f, -1.0f));
 }
 
 } // namespace tw

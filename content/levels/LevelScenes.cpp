@@ -27,8 +27,9 @@ constexpr Vec3 MarkerSize{0.4f, 0.4f, 0.4f};
 // The empty level's ball rests on a short flat path.
 constexpr Vec3 EmptyStart{0.08f, 0.05f, 0.0f};
 
-// The builder's loading text in the middle of the screen, showing the scene's initial text. The
-// builder hides the text's own object.
+} // namespace
+
+// The builder's loading text in the middle of the screen, showing the scene's initial text.
 Ref<Text> BuildLoadingText(const CourseShell& shell) {
     auto label = SceneObject::Create("BuildLoading");
     label->SetParent(shell.canvas.get(), false);
@@ -44,6 +45,8 @@ Ref<Text> BuildLoadingText(const CourseShell& shell) {
     text->SetAlignment(TextAnchor::MiddleCenter);
     return text;
 }
+
+namespace {
 
 // With the setting "RandomLevelView" at 1 the camera leaves the ball once the track is built and
 // looks down on the whole course, for looking the layout over.

@@ -16,20 +16,17 @@ namespace {
 // The ball starts on chain D's side bumper plate, at rest.
 constexpr Vec3 Start{16.505f, 9.318f, 9.2f};
 
-struct CameraZone {
-    Vec3 centre;
-    Vec3 size;
-    Vec3 offset;
-};
-
-// Checkpoints: a ball's centre on a sloped floor, with headroom, about every 15 s of play.
-constexpr std::array<Vec3, 1> CheckPoints = {{
-    {16.372f, 8.9f, 7.223f}, // the track down from Bldg11's roof, before chain B
+// Checkpoints: a ball's centre on a sloped floor, with headroom, 10 to 20 s of play apart on the
+// winning route.
+constexpr std::array<Vec3, 4> CheckPoints = {{
+    {16.372f, 8.9f, 7.223f},   // the track down from Bldg11's roof, before chain B
+    {14.897f, 8.214f, 4.119f}, // the fall onto spikes after the box end fork's wall catcher
+    {25.12f, 5.562f, 7.385f},  // in the box side fork's stopper
+    {25.108f, 4.719f, 3.088f}, // the track down from Bldg4's roof, before chain A
 }};
-constexpr std::array<CameraZone, 0> CameraZones = {};
 
 // The finish gate stands in front of chain A's stationary bumper.
-constexpr Vec3 FinishFloor{20.02f, 3.695f, 3.69f};
+constexpr Vec3 FinishFloor{20.0f, 3.395f, 3.69f};
 // The whole course seen from the south, for the "Scene3Overview" setting.
 constexpr Vec3 OverviewEye{20.0f, 26.0f, -16.0f};
 constexpr Vec3 OverviewTarget{21.0f, 5.0f, 7.0f};
@@ -55,9 +52,6 @@ void BuildScene3(World& world) {
         {.start = Start, .levelName = "L3", .nextScene = "Scene5", .isLastLevel = false, .gameCredits = 2});
     for (const Vec3 at : CheckPoints) {
         shell.AddCheckPoint(at);
-    }
-    for (const CameraZone& zone : CameraZones) {
-        shell.AddCameraZone(zone.centre, zone.size, zone.offset);
     }
     shell.AddFinish(FinishFloor, FinishHeading);
 

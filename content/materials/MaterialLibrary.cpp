@@ -77,11 +77,12 @@ MakeTexture WindowOf(unsigned frame, int across, int up) {
 }
 
 // The atlas of the CAD-piece tracks. Cells by (u, v): the track's cream and blue at (0.4, 0.4) and
-// (0.9, 0.1), the accent at (0.9, 0.4), deadly red at (0.4, 0.1).
+// (0.9, 0.1), the accent at (0.9, 0.4), and warm stone for the rails and stair walls at (0.4, 0.1):
+// only spikes are red, so that red always means deadly.
 const std::array<Color, 16> TrackAtlas = {
     // row 0 (v 0.1): u 0.1, 0.4, 0.6, 0.9
     Hex(0xf0e2c4),
-    Hex(palette::Danger),
+    Hex(0xc9b39c),
     Hex(0x9bd0a8),
     Hex(0x7ec3f0),
     // row 1 (v 0.4)
@@ -252,10 +253,12 @@ std::vector<Recipe> Recipes() {
         {.path = "Materials/Maze/Atlas", .texture = [] { return Atlas(MazeAtlas); }, .smoothness = 0.3f},
         {.path = "Materials/Maze/Platform", .color = Hex(0xf4efe6)},
         {.path = "Materials/Maze/Overpass", .texture = WoodOf(0xdcae74, 0xb9854a, 4), .worldTextureScale = 1},
+        // The ghost: a saturated violet that glows a little, so it stands out on the pale slabs,
+        // in the shade of a bridge, and beside the enemies (red, pink, cyan, orange) and gems.
         {.path = "Materials/Maze/Ghost",
-         .color = Hex(0xf4f1ff),
+         .color = Hex(0x7b52ff),
          .smoothness = 0.6f,
-         .emission = Hex(0x202030)},
+         .emission = Hex(0x3c1fa8)},
         {.path = "Materials/Maze/EyeWhite", .color = Hex(0xffffff), .smoothness = 0.8f},
         {.path = "Materials/Maze/EnemyEye", .color = Hex(0x1d2340), .smoothness = 0.9f},
         {.path = "Materials/Maze/Enemy1", .color = Hex(0xe0323a), .smoothness = 0.5f},

@@ -27,21 +27,9 @@ const Color Danger = Color::Hex(palette::Danger);
 const Color Cream = Color::Hex(palette::Cream);
 
 // An element placed at an anchor of its parent, its pivot on the anchor.
-Ref<SceneObject> Element(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                         Vec2 size) {
-    auto o = SceneObject::Create(name);
-    o->SetParent(&parent, false);
-    auto rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
-}
-
 // An element filling its parent.
 Ref<SceneObject> Fill(SceneObject& parent, const std::string& name) {
-    auto o = Element(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto o = CreateUiElement(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto rect = o->GetComponent<RectTransform>();
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
@@ -68,7 +56,7 @@ Ref<Text> Label(SceneObject& o, const std::string& text, int size, Color colour 
 // A round button face with an icon on it.
 Ref<SceneObject> IconButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                             float size, Color face, Icon icon, std::function<void()> onClick) {
-    auto o = Element(parent, name, anchor, position, {size, size});
+    auto o = CreateUiElement(parent, name, anchor, position, {size, size});
     Paint(*o, face, ImageShape::Circle);
     auto picture = Fill(*o, name + "Icon");
     picture->GetComponent<RectTransform>()->SetSizeDelta({-size * 0.45f, -size * 0.45f});
@@ -80,7 +68,7 @@ Ref<SceneObject> IconButton(SceneObject& parent, const std::string& name, Vec2 a
 // A rounded button with a word on it.
 Ref<SceneObject> TextButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                             Vec2 size, Color face, const std::string& text, std::function<void()> onClick) {
-    auto o = Element(parent, name, anchor, position, size);
+    auto o = CreateUiElement(parent, name, anchor, position, size);
     Paint(*o, face);
     Label(*Fill(*o, name + "Text"), text, static_cast<int>(size.y * 0.45f));
     o->AddComponent<Button>()->AddListener(std::move(onClick));
@@ -96,48 +84,48 @@ Ref<SceneObject> NewCanvas(const std::string& name, int order) {
 void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
     // Lives: eleven hearts along the top left; the eleventh never shows.
     for (int j = 0; j < GameWorld::LifeIcons; ++j) {
-        auto heart = Element(canvas, "Life" + std::to_string(j + 1), {0.0f, 1.0f},
-                             {24.0f + 42.0f * static_cast<float>(j), -24.0f}, {38.0f, 38.0f});
+        auto heart = CreateUiElement(canvas, "Life" + std::to_string(j + 1), {0.0f, 1.0f},
+                                     {24.0f + 42.0f * static_cast<float>(j), -24.0f}, {38.0f, 38.0f});
         Paint(*heart, Danger, ImageShape::Rectangle, Icon::Heart);
         gw.LifeGO[static_cast<std::size_t>(j)] = heart;
     }
     IconButton(canvas, "PauseButton", {1.0f, 1.0f}, {-20.0f, -18.0f}, 84.0f, Color::Hex(0x263046, 0.8f),
                Icon::Pause, [&gw] { gw.PauseGame(); });
 
-    auto charged = Element(canvas, "StasisReady", {1.0f, 1.0f}, {-24.0f, -122.0f}, {80.0f, 80.0f});
+    auto charged = CreateUiElement(canvas, "StasisReady", {1.0f, 1.0f}, {-24.0f, -122.0f}, {80.0f, 80.0f});
     Paint(*charged, Color::Hex(0x7fe7ff, 0.9f), ImageShape::Circle);
     auto bolt = Fill(*charged, "StasisReadyIcon");
     bolt->GetComponent<RectTransform>()->SetSizeDelta({-30.0f, -30.0f});
     Paint(*bolt, Color::Hex(0x1d2340), ImageShape::Rectangle, Icon::Bolt);
     gw.ICOCIconGO = charged;
 
-    auto banner = Element(canvas, "LevelBanner", {0.5f, 0.5f}, {0.0f, 150.0f}, {420.0f, 110.0f});
+    auto banner = CreateUiElement(canvas, "LevelBanner", {0.5f, 0.5f}, {0.0f, 150.0f}, {420.0f, 110.0f});
     Paint(*banner, PanelColour);
     gw.LevelIndicatorText = Label(*Fill(*banner, "LevelBannerText"), "LEVEL 1", 64, Cream);
     gw.LevelIndicatorGO = banner;
 
-    auto complete = Element(canvas, "LevelComplete", {0.5f, 0.5f}, {0.0f, 150.0f}, {660.0f, 116.0f});
+    auto complete = CreateUiElement(canvas, "LevelComplete", {0.5f, 0.5f}, {0.0f, 150.0f}, {660.0f, 116.0f});
     Paint(*complete, Mint);
     Label(*Fill(*complete, "LevelCompleteText"), "LEVEL COMPLETE!", 52, Ink)->SetShadow(false);
     gw.LevelCompleteGo = complete;
 
-    auto over = Element(canvas, "GameOver", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 330.0f});
+    auto over = CreateUiElement(canvas, "GameOver", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 330.0f});
     Paint(*over, PanelColour);
-    Label(*Element(*over, "GameOverText", {0.5f, 1.0f}, {0.0f, -30.0f}, {520.0f, 90.0f}), "GAME OVER", 72,
-          Danger);
-    Label(*Element(*over, "GameOverHint", {0.5f, 1.0f}, {0.0f, -120.0f}, {520.0f, 50.0f}),
+    Label(*CreateUiElement(*over, "GameOverText", {0.5f, 1.0f}, {0.0f, -30.0f}, {520.0f, 90.0f}), "GAME OVER",
+          72, Danger);
+    Label(*CreateUiElement(*over, "GameOverHint", {0.5f, 1.0f}, {0.0f, -120.0f}, {520.0f, 50.0f}),
           "Watch an advert for extra lives", 28, Cream)
         ->SetBold(false);
     TextButton(*over, "ContinueButton", {0.5f, 0.0f}, {0.0f, 36.0f}, {320.0f, 96.0f}, Accent, "CONTINUE",
                [&gw] { gw.Continue(); });
     gw.GameOverGO = over;
 
-    auto instructions = Element(canvas, "Instructions", {0.5f, 0.0f}, {0.0f, 32.0f}, {660.0f, 64.0f});
+    auto instructions = CreateUiElement(canvas, "Instructions", {0.5f, 0.0f}, {0.0f, 32.0f}, {660.0f, 64.0f});
     Paint(*instructions, PanelColour);
     Label(*Fill(*instructions, "InstructionsText"), "Swipe or press the arrow keys to move", 28, Cream);
     gw.InstructionsGO = instructions;
 
-    auto hint = Element(canvas, "StasisHint", {0.5f, 0.0f}, {0.0f, 110.0f}, {660.0f, 64.0f});
+    auto hint = CreateUiElement(canvas, "StasisHint", {0.5f, 0.0f}, {0.0f, 110.0f}, {660.0f, 64.0f});
     Paint(*hint, Color::Hex(0x1d2340, 0.9f));
     Label(*Fill(*hint, "StasisHintText"), "Double tap or space: stasis field", 28, Color::Hex(0x7fe7ff));
     hint->SetActive(false); // shown by the controller when wanted
@@ -146,7 +134,7 @@ void BuildGameCanvas(GameWorld& gw, SceneObject& canvas) {
 
 // One digit wheel: an up button, the digit, a down button.
 Ref<SceneObject> Wheel(SceneObject& parent, const std::string& name, float x) {
-    auto wheel = Element(parent, name, {0.5f, 0.5f}, {x, 0.0f}, {96.0f, 96.0f});
+    auto wheel = CreateUiElement(parent, name, {0.5f, 0.5f}, {x, 0.0f}, {96.0f, 96.0f});
     Paint(*wheel, Cream);
     Label(*wheel, "0", 60, Ink)->SetShadow(false);
     auto digit = wheel->AddComponent<NumberControllerCls>();
@@ -159,9 +147,10 @@ Ref<SceneObject> Wheel(SceneObject& parent, const std::string& name, float x) {
 
 void BuildMenuCanvas(GameWorld& gw, SceneObject& controllerObject, SceneObject& canvas) {
     Paint(*Fill(canvas, "Dim"), Color::Hex(0x0c1020, 0.55f), ImageShape::Rectangle);
-    auto panel = Element(canvas, "MenuPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 680.0f});
+    auto panel = CreateUiElement(canvas, "MenuPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 680.0f});
     Paint(*panel, PanelColour);
-    Label(*Element(*panel, "MenuTitle", {0.5f, 1.0f}, {0.0f, -18.0f}, {600.0f, 70.0f}), "PAUSED", 56, Cream);
+    Label(*CreateUiElement(*panel, "MenuTitle", {0.5f, 1.0f}, {0.0f, -18.0f}, {600.0f, 70.0f}), "PAUSED", 56,
+          Cream);
 
     // Resume, sound and exit in a row.
     IconButton(*panel, "ResumeButton", {0.5f, 1.0f}, {0.0f, -100.0f}, 120.0f, Mint, Icon::Play,
@@ -175,9 +164,9 @@ void BuildMenuCanvas(GameWorld& gw, SceneObject& controllerObject, SceneObject& 
                [&gw] { gw.ExitGame(); });
 
     // The level wheels.
-    auto change = Element(*panel, "LevelChoice", {0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 290.0f});
-    Label(*Element(*change, "LevelChoiceLabel", {0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 60.0f}), "LEVEL", 36,
-          Cream);
+    auto change = CreateUiElement(*panel, "LevelChoice", {0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 290.0f});
+    Label(*CreateUiElement(*change, "LevelChoiceLabel", {0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 60.0f}),
+          "LEVEL", 36, Cream);
     auto clui = change->AddComponent<ChangeLevelUIControl>();
     clui->GWGO = controllerObject.ref();
     clui->Hund = Wheel(*change, "Hundreds", -70.0f);
@@ -185,7 +174,7 @@ void BuildMenuCanvas(GameWorld& gw, SceneObject& controllerObject, SceneObject& 
     clui->Ones = Wheel(*change, "Ones", 150.0f);
     clui->ChangeButton = IconButton(*change, "ChangeButton", {1.0f, 0.5f}, {-8.0f, 0.0f}, 84.0f, Accent,
                                     Icon::Check, [clui] { clui->ForceCHangeLevel(); });
-    auto warning = Element(*panel, "Warning", {0.5f, 0.0f}, {0.0f, 132.0f}, {600.0f, 44.0f});
+    auto warning = CreateUiElement(*panel, "Warning", {0.5f, 0.0f}, {0.0f, 132.0f}, {600.0f, 44.0f});
     Label(*warning, "Highest Level: 1", 30, Color::Hex(0xffb3b8));
     warning->SetActive(false);
     clui->WarningTextGO = warning;

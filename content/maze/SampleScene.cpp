@@ -32,7 +32,7 @@ namespace {
 
 // The camera closes 1 / (100 - value) of its gap per physics step: 90 gives a tenth.
 constexpr float CameraFollow = 90.0f;
-const Vec3 CameraOffset{0.0f, 6.0f, -3.0f};
+const Vec3 CameraOffset{0.0f, 7.0f, -2.0f};
 // Touching enemies on a deck above needs 0.75; 0.5 reaches only the ghost's own level.
 constexpr float GhostDetectorRadius = 0.5f;
 // The field's outer corners lie at radius 3.

@@ -35,7 +35,8 @@ std::shared_ptr<Material> Mat(World& world, const std::string& path) {
 class MazeActorsBenchScr final : public ComponentOf<MazeActorsBenchScr> {
 public:
     MazeActorsBenchScr() = default;
-    MazeActorsBenchScr(const MazeActorsBenchScr&) : ComponentOf() {}
+    // A copy is a new bench that builds its own level; nothing of the original is shared.
+    MazeActorsBenchScr(const MazeActorsBenchScr& other) : ComponentOf(other) {}
 
     void Start() override {
         World& world = World::Current();

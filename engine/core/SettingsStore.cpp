@@ -307,7 +307,8 @@ void SettingsStore::SetAside(const std::string& reason) {
             continue;
         }
         if (::rename(path_.c_str(), aside.c_str()) == 0) {
-            Report(Problem::Damaged, problem + " and moved the file to " + aside + ".");
+            problem += " and moved the file to " + aside + ".";
+            Report(Problem::Damaged, problem);
             Write();
             return;
         }

@@ -12,6 +12,18 @@ float Canvas::ScaleFor(int width, int height) const {
     return referenceShortSide_ > 0.0f ? shortSide / referenceShortSide_ : 1.0f;
 }
 
+Ref<SceneObject> CreateUiElement(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                 std::optional<Vec2> pivot) {
+    auto element = SceneObject::Create(std::move(name));
+    element->SetParent(&parent, false);
+    auto rect = element->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor);
+    rect->SetPivot(pivot.value_or(anchor));
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return element;
+}
+
 UIRect RectTransform::Place(const UIRect& parent, float canvasScale, Vec2 ownScale) const {
     const Vec2 size = parent.Size();
     const Vec2 boxMin{parent.min.x + anchorMin_.x * size.x, parent.min.y + anchorMin_.y * size.y};

@@ -7,7 +7,11 @@
 // scales to the window (y up). The object's local scale scales the element about its pivot.
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Vec2.h"
+
+#include <optional>
+#include <string>
 
 namespace tw {
 
@@ -49,5 +53,10 @@ private:
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100.0f, 100.0f};
 };
+
+// A new interface element under parent: both anchors at one point of the parent (and the pivot
+// there too, unless given), moved by position from it, of the given size in reference pixels.
+Ref<SceneObject> CreateUiElement(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                 std::optional<Vec2> pivot = std::nullopt);
 
 } // namespace tw

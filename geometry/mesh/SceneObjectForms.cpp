@@ -13,15 +13,16 @@
 #include "geometry/mesh/UniformShapePath.h"
 
 #include <string>
+#include <utility>
 
 namespace tw {
 
-Ref<SceneObject> MakeBuilderObject(std::string_view name, const std::shared_ptr<Mesh>& mesh,
+Ref<SceneObject> MakeBuilderObject(std::string_view name, std::shared_ptr<Mesh> mesh,
                                    std::string_view materialName,
                                    std::optional<std::string_view> physicsMaterialName) {
     Ref<SceneObject> object = SceneObject::Create(std::string(name));
     object->SetLocalScale(Vec3::One());
-    object->AddComponent<MeshFilter>(mesh);
+    object->AddComponent<MeshFilter>(std::move(mesh));
     Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
     // The collider is added after the mesh is set, and takes the object's mesh.
     Ref<MeshCollider> collider = object->AddComponent<MeshCollider>();

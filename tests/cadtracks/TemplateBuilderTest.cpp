@@ -139,6 +139,10 @@ TEST_F(TemplateBuilders, ARotorCloneTurnsAtItsMotorsRateWithoutDrifting) {
     const Ref<SceneObject> rotor = builder->InstantiatePFGO(1, Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0));
     control->ActivateNextChild();
     GameSeconds(0.5f);
+    // Its panels' bumpers fire on the press, and the rotor turns on through their strokes.
+    PressKey();
+    Frames(2);
+    ReleaseKey();
     const auto hinge = rotor->GetComponent<HingeJoint>();
     const float before = hinge->angle();
     const std::vector<Vec3> panels{rotor->GetChild(0).position(), rotor->GetChild(1).position()};

@@ -14,12 +14,6 @@ namespace {
 constexpr float W = 3.0f;
 constexpr float H = 4.0f;
 
-P3osDirRotRef PoseAt(Vec3 position, Vec3 direction) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    return pose;
-}
 
 W3allCreatorPassVariables Slab() {
     W3allCreatorPassVariables PV(10, 10);
@@ -27,13 +21,13 @@ W3allCreatorPassVariables Slab() {
     PV.SConnF = {0, 1};
     PV.EConnF = {3, 2};
     PV.UVUnitLength = H;
-    PV.SFrontNorm = PoseAt({0, 0, 0}, {0, 0, -1});
-    PV.EFrontNorm = PoseAt({W, 0, 0}, {0, 0, -1});
+    PV.SFrontNorm = MakePosDirRot({0, 0, 0}, {0, 0, -1});
+    PV.EFrontNorm = MakePosDirRot({W, 0, 0}, {0, 0, -1});
     PV.InsPtThicknessDir.Direction = {0, 0, 0.1f};
     return PV;
 }
 
-W3allUnit SlabTemplate(W3allCreatorPassVariables PV) {
+W3allUnit SlabTemplate(const W3allCreatorPassVariables& PV) {
     W3allUnit unit = W3allCreator::CrMainWall(PV, 0, 0, std::nullopt);
     W3allCreator::AddDesignToRetWU(unit, PV);
     return unit;

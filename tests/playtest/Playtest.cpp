@@ -339,7 +339,9 @@ int Run(const Options& options) {
 } // namespace
 } // namespace tw::playtest
 
-int main(int argc, char** argv) {
+namespace {
+
+int ParseAndRun(int argc, char** argv) {
     tw::playtest::Options options;
     CLI::App app{"Runs a Tumbleway scene without a window and reports the run as JSON."};
     app.add_flag("--list", options.list, "print the scene names, one a line");
@@ -372,6 +374,18 @@ int main(int argc, char** argv) {
     }
     try {
         return tw::playtest::Run(options);
+    } catch (const std::exception& e) {
+        std::cerr << "playtest: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Anything the option parser itself throws is a driver fault, reported like a bad argument.
+    try {
+        return ParseAndRun(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "playtest: " << e.what() << '\n';
         return 2;

@@ -8,13 +8,13 @@ trap 'rm -rf "$work"' EXIT
 
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
-"$playtest" Scene3 --autoplay --frames 12000 2>"$work/err" | tail -n 1 >"$work/auto"
+"$playtest" Scene3 --autoplay --frames 6000 2>"$work/err" | tail -n 1 >"$work/auto"
 if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
     echo "autoplay did not win Scene3 without a death: $(cat "$work/auto")" >&2
     tail -n 20 "$work/err" >&2
     exit 1
 fi
-"$playtest" Scene3 --frames 12000 2>/dev/null | tail -n 1 >"$work/idle"
+"$playtest" Scene3 --frames 6000 2>/dev/null | tail -n 1 >"$work/idle"
 if [ "$(field finished <"$work/idle")" != false ]; then
     echo "an idle ball finished Scene3: $(cat "$work/idle")" >&2
     exit 1

@@ -45,6 +45,14 @@ inline PosDirRotRef MakePosDirRot() {
     return std::make_shared<PosDirRot>();
 }
 
+// A new pose at Position heading along Direction, with no roll.
+inline PosDirRotRef MakePosDirRot(Vec3 position, Vec3 direction) {
+    auto pose = MakePosDirRot();
+    pose->Position = position;
+    pose->Direction = direction;
+    return pose;
+}
+
 using PosDi2rRot = PosDirRot;
 using P3osDirRot = PosDirRot;
 using PosDi2rRotRef = PosDirRotRef;

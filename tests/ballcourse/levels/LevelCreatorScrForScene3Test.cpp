@@ -138,7 +138,7 @@ TEST_F(Scene3Builder, LeavesTheWholeCourseWellFormed) {
         const auto& building = *builder->Bldg[static_cast<std::size_t>(c.building)];
         const Vec3 at = c.pose->Position;
         EXPECT_NEAR(building.GetVertProjectionAtTop(at).y, at.y, 1e-3f) << c.name << " lies on its roof";
-        const auto& outline = Scene3::Buildings[static_cast<std::size_t>(c.building)].footprint;
+        const auto& outline = Scene3::Buildings[static_cast<std::size_t>(c.building)].Footprint;
         float nearest = 1e9f;
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vec3 a = outline[i];

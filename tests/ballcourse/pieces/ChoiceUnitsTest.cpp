@@ -134,17 +134,27 @@ TEST(BoxSideChoiceRun, BoxShuttlesAcrossTheTrackForAMinuteWithoutJamming) {
     }
 }
 
-// The ball thrown over the stopper stops against the pane 0.035 off the box's centre line, so it
-// lands on the box's rim rather than in it. One press timing still carries it along the rim to
-// the start-end path.
-TEST(BoxSideChoiceRun, APressCarriesTheBallToTheStartEndExit) {
+// A first press throws the ball over the stopper; it meets the pane and drops into the box when
+// the box is passing under it (first press at 240-252, 366-384 or 564-582), or onto its rim
+// otherwise. A second press then kicks it out of the box at the end the box has reached. Measured
+// at +x after a first press at 246: a second press at 300-350 or 360-365 reaches the start-end
+// exit, at 465-530 the far one. A single press at 234 rides the rim to the start end.
+TEST(BoxSideChoiceRun, PressesCarryTheBallToEitherEnd) {
     const auto build = [] {
         return BoxSideChoiceAt(Headings[0]);
     };
     EXPECT_EQ(PlayOnce(build, {}, 1200).exit, -1);
-    const RunOutcome pressed = PlayOnce(build, {234, 6, {}}, 1500);
-    EXPECT_EQ(pressed.exit, 1);
-    EXPECT_FALSE(pressed.died);
+    struct Case {
+        PressPlan plan;
+        int exit;
+    };
+    for (const Case& k : {Case{{234, 6, {}}, 1}, Case{{246, 6, {{310, 6}}}, 1}, Case{{246, 6, {{340, 6}}}, 1},
+                          Case{{246, 6, {{475, 6}}}, 0}, Case{{246, 6, {{520, 6}}}, 0}}) {
+        const RunOutcome pressed = PlayOnce(build, k.plan, 1500);
+        EXPECT_EQ(pressed.exit, k.exit)
+            << "second press " << (k.plan.more.empty() ? -1 : k.plan.more[0].first);
+        EXPECT_FALSE(pressed.died);
+    }
 }
 
 // The ball arrives on the first bumper's disc, as its predecessor delivers it; its exits are the

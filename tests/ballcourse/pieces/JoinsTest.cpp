@@ -1,6 +1,7 @@
 // The junction floor: its poses for level, turned and downhill entries, its walls, and a real
 // ball that comes in by the branch and leaves by the exit.
 
+#include "BallRun.h"
 #include "PieceFixture.h"
 #include "ballcourse/pieces/JoinBox.h"
 #include "ballcourse/pieces/JoinPath.h"
@@ -104,6 +105,26 @@ TEST_F(Joins, BoxJoinPlacesItsBoxGlassAndSecondRoute) {
     ASSERT_TRUE(glass);
     EXPECT_TRUE(Near(glass->lossyScale(), {0.3f, 1, 0.02f}, 1e-5f));
     EXPECT_TRUE(Near(glass->right(), {0, 0, 1}, 1e-5f)) << "its 0.3 side across the track";
+}
+
+// The main route of the box join with a real ball: a first press throws it over the stopper
+// against the pane, and it lands alive on the box when the box passes under it (measured at +x:
+// 256-274, 346-364, 586-604, 676-694); a second press kicks it out at the far end onto the exit
+// path (after a first press at 262: 464-530 or 812-878; a first press at 256 lands on the rim and
+// falls later). Without the box under it the ball falls.
+TEST(JoinBoxRun, TwoPressesTakeTheMainRouteThroughTheBox) {
+    const auto build = [] {
+        JoinBox unit;
+        unit.Define(Entry({0, 1, 0}, {1, 0, 0}), 1);
+        return UnitLayout{{0.05f, 1.06f, 0}, {unit.OutPDR->Position}};
+    };
+    EXPECT_TRUE(PlayOnce(build, {200, 6, {}}, 900).died) << "thrown while the box is away";
+    for (const auto& [first, second] :
+         {std::pair{262, 470}, std::pair{268, 500}, std::pair{274, 530}, std::pair{262, 850}}) {
+        const RunOutcome outcome = PlayOnce(build, {first, 6, {{second, 6}}}, 1800);
+        EXPECT_EQ(outcome.exit, 0) << first << " then " << second;
+        EXPECT_FALSE(outcome.died);
+    }
 }
 
 } // namespace

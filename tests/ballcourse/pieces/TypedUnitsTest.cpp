@@ -6,6 +6,7 @@
 #include "ballcourse/pieces/SlidingBoxUnits.h"
 #include "ballcourse/pieces/TypedPlaceHolders.h"
 #include "ballcourse/pieces/UnitCommon.h"
+#include "ballcourse/shell/WallMovementScr.h"
 
 namespace tw::test {
 namespace {
@@ -171,6 +172,51 @@ TEST(TypedUnitRuns, SomePressTimingBringsTheBallThroughEachKind) {
                     << "type " << k.type << " " << Str(h) << " press " << down << "+" << held;
                 EXPECT_FALSE(pressed.died);
             }
+        }
+    }
+}
+
+// The catcher after a bumper jump: a first press kicks the ball over the wall, past the ceiling's
+// edge, and it drops in front of the wall; the wall must then sweep forward, catching the ball on
+// its lip and pushing it out through the door. Where the wall rests near the entry that takes a
+// second press; where it rests on the door, the kick's press held until the ball has dropped (its
+// release sends the wall forward). Measured at +x over twelve draws (wall tops from 0.29 below to
+// 0.02 above the entry, both rest ends), every draw won: resting near the entry, a kick anywhere
+// in 144-186 and the second press 43-59 frames later (after a kick at 165: 213-227, however it is
+// held); resting on the door, the kick at 150-180 held 50 frames. A single short press drops the
+// ball onto the spikes or sweeps it back behind the entry.
+TEST(TypedUnitRuns, WallCatcherAfterABumperJumpTakesAKickAndACatch) {
+    struct Case {
+        std::uint64_t seed;
+        bool restsOnDoor; // as this draw places the wall
+        std::vector<PressPlan> winning;
+    };
+    const std::vector<Case> cases{
+        {7,
+         false,
+         {{150, 6, {{205, 30}}}, {165, 6, {{213, 6}}}, {165, 6, {{227, 200}}}, {180, 6, {{235, 30}}}}},
+        {9, false, {{165, 6, {{208, 30}}}}},
+        {12, true, {{150, 50, {}}, {180, 50, {}}}},
+        {1, true, {{165, 50, {}}}},
+    };
+    for (const Case& k : cases) {
+        bool onDoor = false;
+        const auto build = [&k, &onDoor] {
+            World::Current().random().Seed(k.seed);
+            const UnitLayout layout = AfterBumperJump(Headings[0], ObsType::WallMoveCatch);
+            // The chamber runs 0.6 along +x from the jump's exit; the door is at its far end.
+            const float entryX = layout.ballStart.x + 1.3f;
+            onDoor = World::Current().FindObjectsOfType<WallMovementScr>().at(0)->object().position().x >
+                     entryX + 0.4f;
+            return layout;
+        };
+        EXPECT_TRUE(PlayOnce(build, {}, 1500).died) << "seed " << k.seed;
+        EXPECT_NE(PlayOnce(build, {165, 6, {}}, 1500).exit, 0) << "seed " << k.seed;
+        EXPECT_EQ(onDoor, k.restsOnDoor) << "seed " << k.seed;
+        for (const PressPlan& plan : k.winning) {
+            const RunOutcome outcome = PlayOnce(build, plan, 1500);
+            EXPECT_EQ(outcome.exit, 0) << "seed " << k.seed << " press " << *plan.downAt;
+            EXPECT_FALSE(outcome.died) << "seed " << k.seed;
         }
     }
 }

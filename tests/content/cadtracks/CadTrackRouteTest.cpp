@@ -1,4 +1,4 @@
-// The first track played with the real ball: the press pattern of its route wins without a death,
+// Both tracks played with the real ball: the press pattern of each route wins without a death,
 // also made three frames early or late, and without a press the ball never finishes.
 
 #include "tests/content/cadtracks/CadTrackFixture.h"
@@ -54,6 +54,53 @@ TEST_F(CadTrack1Route, TheJumpStillSucceedsThreeFramesLate) {
 TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
     EXPECT_FALSE(Play({}, 20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
+}
+
+// The second track: the press is held while the ball falls from the ledge past the platforms, so
+// that the gate lies down as the bridge that catches it.
+class CadTrack2Route : public CadTrackFixture {
+protected:
+    bool Play(float pressAt, float held, float seconds = 20.0f) {
+        Load("CadTrack2");
+        BuildTrack();
+        Tap();
+        const float start = world.time().time;
+        bool pressed = false;
+        while (world.time().time - start < seconds && !world.stats().finished) {
+            const float t = world.time().time - start;
+            if (!pressed && held > 0.0f && t >= pressAt) {
+                PressKey();
+                pressed = true;
+            }
+            if (pressed && t >= pressAt + held) {
+                ReleaseKey();
+                held = 0.0f;
+            }
+            Frames(1);
+        }
+        return world.stats().finished;
+    }
+};
+
+constexpr float BridgePress = 1.82f;
+constexpr float BridgeHeld = 0.8f;
+
+TEST_F(CadTrack2Route, HoldingThePressAsTheBallFallsWinsWithoutADeath) {
+    EXPECT_TRUE(Play(BridgePress, BridgeHeld));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack2Route, ThePressMayComeThreeFramesEarly) {
+    EXPECT_TRUE(Play(BridgePress - ThreeFrames, BridgeHeld));
+}
+
+TEST_F(CadTrack2Route, ThePressMayComeThreeFramesLate) {
+    EXPECT_TRUE(Play(BridgePress + ThreeFrames, BridgeHeld));
+}
+
+TEST_F(CadTrack2Route, WithoutAPressTheBallFallsPastTheGate) {
+    EXPECT_FALSE(Play(0.0f, 0.0f, 10.0f));
+    EXPECT_GE(world.stats().deaths, 1);
 }
 
 } // namespace

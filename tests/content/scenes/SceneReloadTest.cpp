@@ -35,9 +35,10 @@ TEST(SceneReload, TwoHundredLoadsOfTheShippedScenesDoNotGrowMemory) {
         }
     }
     ASSERT_FALSE(shipped.empty());
+    // Each load runs long enough for the slowest level to finish building and start play.
     const auto load = [&](int n) {
         world.LoadScene(shipped[static_cast<std::size_t>(n) % shipped.size()]);
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 400; ++frame) {
             world.RunFrame(1.0 / 60.0);
             audio.Update(1.0 / 60.0);
         }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tw {
 namespace {
 
@@ -119,20 +121,33 @@ TEST(MazeExplosion, ParticlesGrowToTheMaximumThenShrinkAndGoOut) {
     scalable.Activate(at, 0.1f);
     for (const SceneObject* p : e->object().children()) {
         EXPECT_TRUE(p->activeSelf());
-        EXPECT_LE(Vec3::Distance(p->position(), at), 0.11f);
+        // Scattered within the box of +-0.06 across, 0 to 0.08 up.
+        const Vec3 d = p->position() - at;
+        EXPECT_LE(std::abs(d.x), 0.0601f);
+        EXPECT_LE(std::abs(d.z), 0.0601f);
+        EXPECT_GE(d.y, -0.0001f);
+        EXPECT_LE(d.y, 0.0801f);
     }
     // 16 particles grow by 0.04 each per frame, past the maximum in two frames; then the size
-    // falls by 0.25 per second per particle.
+    // falls by 0.25 per second per particle. The particles go out when the last one's share of
+    // the size (a random 0.01 to 0.5) falls below 0.001, so the shrink from the peak lasts
+    // largest / 4 seconds less up to 0.1 / 4 s, and a frame.
     float largest = 0.0f;
     int frames = 0;
+    int peakFrame = 0;
     while (e->object().children().front()->activeSelf() && frames < 1000) {
         world.RunFrame(1.0 / 60.0);
-        largest = std::max(largest, e->scalev);
         ++frames;
+        if (e->scalev > largest) {
+            largest = e->scalev;
+            peakFrame = frames;
+        }
     }
     EXPECT_GT(largest, 1.0f);
     EXPECT_LT(largest, 1.0f + 2 * 16 * 0.04f);
-    EXPECT_NEAR(static_cast<float>(frames) / 60.0f, largest / (0.25f * 16.0f), 0.05f);
+    const float shrinkSeconds = static_cast<float>(frames - peakFrame) / 60.0f;
+    EXPECT_LE(shrinkSeconds, largest / (0.25f * 16.0f) + 1.0f / 60.0f);
+    EXPECT_GE(shrinkSeconds, (largest - 0.1f) / (0.25f * 16.0f) - 1.0f / 60.0f);
     for (const SceneObject* p : e->object().children()) {
         EXPECT_FALSE(p->activeSelf());
     }

@@ -1,0 +1,96 @@
+#pragma once
+
+// The level data of the scene-4 town: the 43 buildings (footprint in plan, roof pose, slope,
+// design and materials), the connection points on their roofs, the explicit poses of the chains
+// and the plan spans of the 16 roof flappers. World units, y up; footprint corners and connection
+// points lie at y 0 and run clockwise seen from above (x right, z up the page). Plain constants,
+// read by LevelCreatorScrForScene4 and by the tests.
+
+#include "engine/core/Vec3.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace tw::scene4 {
+
+inline constexpr std::size_t BuildingCount = 43;
+inline constexpr std::size_t FlapperCount = 16;
+
+struct PlanPoint {
+    float x;
+    float z;
+    constexpr Vec3 AtGround() const { return {x, 0.0f, z}; }
+};
+
+struct BuildingRow {
+    std::span<const PlanPoint> corners;
+    // A point of the roof plane and the horizontal direction along which it falls by topSlope.
+    Vec3 roofPosition;
+    Vec3 roofDirection;
+    float topSlope;
+    float bottomLevel;
+    std::int32_t designType;
+    std::int32_t materialStyle;
+    bool withRoofWalls;
+    // Whether the slab reaches down to the tilted ground plane (design type 7 only).
+    bool groundPlane;
+};
+
+// The tilted plane that closes the ground-reaching slabs from below: its height is the row's
+// bottom level and its normal, not normalised, this.
+inline constexpr Vec3 GroundNormal{0.2f, 1.0f, 0.1f};
+
+const std::array<BuildingRow, BuildingCount>& Buildings();
+
+struct FlapperRow {
+    std::size_t building;
+    PlanPoint start;
+    PlanPoint end;
+    float MotS;
+    float LowerRLimit;
+    float UpperRLimit;
+};
+
+const std::array<FlapperRow, FlapperCount>& Flappers();
+
+// Connection points of the obstacle chains, in the order the chains take them.
+namespace conn {
+inline constexpr PlanPoint Out9OnBldg17{32.650444f, 8.323903f};
+inline constexpr PlanPoint In2OnBldg10{35.5983f, 9.822583f};
+inline constexpr PlanPoint Out12OnBldg11{33.50098f, 10.7352085f};
+inline constexpr PlanPoint OutOnBldg28{37.491863f, 12.73876f};
+inline constexpr PlanPoint In1OnBldg10{37.137665f, 10.164216f};
+inline constexpr PlanPoint In4OnBldg20{33.38456f, 10.938344f};
+inline constexpr PlanPoint OutOnBldg31{26.35111f, 13.177037f};
+inline constexpr PlanPoint In16OnBldg28{33.238758f, 14.178956f};
+inline constexpr PlanPoint In14OnBldg15{29.91985f, 12.9634075f};
+inline constexpr PlanPoint Out33OnBldg30{23.937256f, 13.31432f};
+inline constexpr PlanPoint In28OnBldg31{22.971907f, 15.520774f};
+inline constexpr PlanPoint SpikeAOnBldg30{24.064346f, 13.11652f};
+inline constexpr PlanPoint SpikeBOnBldg30{23.746527f, 13.448481f};
+inline constexpr PlanPoint InOnBldg42{25.286568f, 18.674503f};
+inline constexpr PlanPoint Out41OnBldg41{25.31113f, 15.499277f};
+inline constexpr PlanPoint In26OnBldg31{23.303968f, 16.097258f};
+inline constexpr PlanPoint OutOnBldg42{25.875786f, 16.953915f};
+} // namespace conn
+
+// Explicit poses of the chains.
+inline constexpr Vec3 FirstJoinPosition{36.9656f, 9.6f, 15.213621f};
+inline constexpr Vec3 JoinDirection{1.0f, -0.2f, 0.0f};
+inline constexpr Vec3 JoinPath11Position{31.821932f, 4.95f, 14.066446f};
+inline constexpr Vec3 RampEndPosition{26.35111f, 0.0f, 13.177037f};
+inline constexpr Vec3 RampEndDirection{-0.70710677f, 0.0f, -0.70710677f};
+inline constexpr Vec3 Bumper39Offset{-1.0858936f, -0.2f, 0.2975191f};
+inline constexpr Vec3 Bumper39Direction{-0.64133525f, 0.0f, 0.7672608f};
+inline constexpr Vec3 BumperFall32Offset{-0.7526495f, -0.3f, 1.4272685f};
+inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
+
+// Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
+inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
+inline constexpr std::array<Vec3, 0> CheckPoints{};
+inline constexpr Vec3 FinishFloor{37.14f, 1.72f, 9.25f};
+inline constexpr Vec3 FinishHeading{0.0f, 0.0f, -1.0f};
+
+} // namespace tw::scene4

@@ -1,0 +1,56 @@
+#include "content/levels/Scene56.h"
+
+#include "ballcourse/levels/LevelCreatorScrForScene5.h"
+#include "content/ballcourse/CourseShell.h"
+#include "content/levels/LevelScenes.h"
+#include "engine/core/World.h"
+
+#include <array>
+
+namespace tw {
+
+namespace {
+
+// The ball starts at rest near the high east edge of Bldg20's roof, a radius off the roof along
+// its normal, and rolls west as soon as time runs.
+constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
+
+// Checkpoints: ball centres on the roofs where each stretch of the route begins: Bldg17's west
+// arm after the first kick, and Bldg14 where the walled track arrives.
+constexpr std::array<Vec3, 2> CheckPoints{{{55.62f, 9.19f, 31.4f}, {60.1f, 8.36f, 30.5f}}};
+
+// The finish gate stands in front of chain A's stationary bumper.
+constexpr Vec3 FinishFloor{59.262f, 1.993f, 29.436f};
+constexpr Vec3 FinishHeading{0.9997f, 0.0f, 0.0237f};
+
+struct SceneSetup {
+    const char* levelName;
+    const char* nextScene;
+    bool isLastLevel;
+};
+
+template <class Builder> void BuildScene56(World& world, const SceneSetup& setup) {
+    CourseShell shell = BuildCourseShell(world, {.start = Start,
+                                                 .levelName = setup.levelName,
+                                                 .nextScene = setup.nextScene,
+                                                 .isLastLevel = setup.isLastLevel,
+                                                 .gameCredits = 2});
+    for (const Vec3 at : CheckPoints) {
+        shell.AddCheckPoint(at);
+    }
+    shell.AddFinish(FinishFloor, FinishHeading);
+    auto builderObject = SceneObject::Create("LevelCreator");
+    builderObject->AddComponent<Builder>()->LoadingText = BuildLoadingText(shell);
+}
+
+} // namespace
+
+void BuildScene5(World& world) {
+    BuildScene56<LevelCreatorScrForScene5>(world, {"Scene5Finished", "Scene4", false});
+}
+
+void BuildScene6(World& world) {
+    BuildScene56<LevelCreatorScrForScene6>(world, {"L6", "", true});
+}
+
+} // namespace tw

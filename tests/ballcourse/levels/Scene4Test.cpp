@@ -1,0 +1,222 @@
+// Scene 4's baked level: its schedule frame by frame, the finished town's counts, the connections
+// on their roof edges and the planned tracks and pipes, and the layouts without a caller.
+
+#include "ballcourse/levels/LevelCreatorScrForScene4.h"
+#include "ballcourse/levels/Scene4Level.h"
+#include "content/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/World.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/ballcourse/pieces/PieceFixture.h"
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+class Scene4 : public ::testing::Test, public FrameDriver {
+protected:
+    Scene4() : world_(WorldServices{}), physics_(world_) {
+        world_.log().SetEcho(false);
+        RegisterScenes(world_);
+        world_.LoadScene("Scene4");
+    }
+
+    LevelCreatorScrForScene4& builder() { return *world_.FindObjectOfType<LevelCreatorScrForScene4>(); }
+    World& driven() override { return world_; }
+
+    World world_;
+    PhysicsWorld physics_;
+};
+
+TEST_F(Scene4, BuildsOneStepAFrameThenShowsDoneAndHides) {
+    Frames(1);
+    auto& level = builder();
+    EXPECT_EQ(level.LoadingText->text(), "LOADING.");
+    ASSERT_TRUE(level.Bldg[0]);
+    EXPECT_FALSE(level.Bldg[1]);
+    EXPECT_EQ(world_.time().timeScale, 0.0f);
+    Frames(62);
+    EXPECT_NE(level.LoadingText->text(), "DONE");
+    EXPECT_EQ(world_.time().timeScale, 0.0f);
+    Frames(1);
+    EXPECT_EQ(level.LoadingText->text(), "DONE");
+    EXPECT_EQ(world_.time().timeScale, 0.75f);
+    EXPECT_FLOAT_EQ(world_.time().fixedDeltaTime, 0.003f);
+    EXPECT_TRUE(level.LoadingText->object().activeSelf());
+    Frames(1);
+    EXPECT_FALSE(level.LoadingText->object().activeSelf());
+    EXPECT_FALSE(level.object().activeSelf());
+}
+
+// The distance in plan from p to the segment ab.
+float PlanDistance(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 ab(b.x - a.x, 0.0f, b.z - a.z);
+    const Vec3 ap(p.x - a.x, 0.0f, p.z - a.z);
+    const float t = std::clamp(Vec3::Dot(ap, ab) / Vec3::Dot(ab, ab), 0.0f, 1.0f);
+    return (ap - ab * t).magnitude();
+}
+
+float DistanceToOutline(Vec3 p, const std::vector<Vec3>& outline) {
+    float best = 1e9f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        best = std::min(best, PlanDistance(p, outline[i], outline[(i + 1) % outline.size()]));
+    }
+    return best;
+}
+
+TEST_F(Scene4, TheFinishedTownHasItsPiecesAndEveryPlanReachesItsEnd) {
+    auto& level = builder();
+    Frames(65);
+    int buildings = 0;
+    for (const auto& building : level.Bldg) {
+        buildings += building ? 1 : 0;
+    }
+    EXPECT_EQ(buildings, 43);
+    EXPECT_EQ(world_.FindObjectsOfType<HingeJoint>().size(), 16u) << "one hinge per roof flapper";
+
+    // Every walled track was planned and ends on its target pose.
+    const std::pair<const char*, ExtudedPathCls*> tracks[] = {
+        {"0", level.ExtudedPathCls0.get()},   {"15", level.ExtudedPathCls15.get()},
+        {"8", level.ExtudedPathCls8.get()},   {"13", level.ExtudedPathCls13.get()},
+        {"31", level.ExtudedPathCls31.get()}, {"29", level.ExtudedPathCls29.get()},
+        {"40", level.ExtudedPathCls40.get()}, {"27", level.ExtudedPathCls27.get()},
+    };
+    for (const auto& [name, track] : tracks) {
+        EXPECT_FALSE(track->PathPDRs.empty())
+            << "track " << name << " has no plan from " << Str(track->SPosDirR->Position) << " along "
+            << Str(track->SPosDirR->Direction) << " to " << Str(track->EPosDirR->Position) << " along "
+            << Str(track->EPosDirR->Direction);
+        if (track->PathPDRs.empty()) {
+            continue;
+        }
+        EXPECT_TRUE(Near(track->PathPDRs.back()->Position, track->EPosDirR->Position, 0.01f))
+            << "track " << name;
+    }
+    // Every pipe made its tube, and the tube reaches both of its ends.
+    for (const PipeOPH* pipe : {level.PipeOPH3.get(), level.PipeOPH10.get(), level.PipeOPH5.get()}) {
+        ASSERT_TRUE(pipe->PiP && pipe->PiP->PipePathGO);
+        const Bounds bounds = MeshOf(*pipe->PiP->PipePathGO).bounds();
+        for (const Vec3 end : {pipe->InPDR->Position, pipe->OutPDR->Position}) {
+            const Vec3 outside = Vec3::Max(Vec3::Zero(), Vec3::Max(bounds.Min() - end, end - bounds.Max()));
+            EXPECT_LT(outside.magnitude(), 0.1f) << Str(end);
+        }
+    }
+
+    // No vertex anywhere is not a number.
+    for (const auto& filter : world_.FindObjectsOfType<MeshFilter>()) {
+        if (!filter->mesh()) {
+            continue;
+        }
+        for (const Vec3& v : filter->mesh()->vertices()) {
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+                << filter->object().name();
+        }
+    }
+}
+
+TEST_F(Scene4, EveryConnectionLiesOnItsOwnRoofEdgeNextToItsPoint) {
+    Frames(8);
+    auto& level = builder();
+    const std::pair<std::size_t, PosDirRotRef> connections[] = {
+        {17, level.BldgOut9}, {10, level.BldgIn2},   {11, level.BldgOut12}, {10, level.BldgIn1},
+        {20, level.BldgIn4},  {28, level.BldgIn16},  {15, level.BldgIn14},  {30, level.BldgOut33},
+        {31, level.BldgIn28}, {41, level.BldgOut41}, {31, level.BldgIn26},
+    };
+    for (const auto& [k, pose] : connections) {
+        const std::vector<Vec3>& outline = *level.Bldg[k]->FlrV3s;
+        EXPECT_LT(DistanceToOutline(pose->Position, outline), 1e-3f)
+            << "Bldg" << k << " " << Str(pose->Position);
+        const Vec3 roof = level.Bldg[k]->GetVertProjectionAtTop(pose->Position);
+        EXPECT_NEAR(pose->Position.y, roof.y, 0.05f) << "Bldg" << k;
+    }
+    // Each connection point of the level data lies by its pose.
+    const std::pair<scene4::PlanPoint, PosDirRotRef> points[] = {
+        {scene4::conn::Out9OnBldg17, level.BldgOut9},   {scene4::conn::In2OnBldg10, level.BldgIn2},
+        {scene4::conn::Out12OnBldg11, level.BldgOut12}, {scene4::conn::In1OnBldg10, level.BldgIn1},
+        {scene4::conn::In4OnBldg20, level.BldgIn4},     {scene4::conn::In16OnBldg28, level.BldgIn16},
+        {scene4::conn::In14OnBldg15, level.BldgIn14},   {scene4::conn::Out33OnBldg30, level.BldgOut33},
+        {scene4::conn::In28OnBldg31, level.BldgIn28},   {scene4::conn::Out41OnBldg41, level.BldgOut41},
+        {scene4::conn::In26OnBldg31, level.BldgIn26},
+    };
+    for (const auto& [point, pose] : points) {
+        const Vec3 plan(pose->Position.x, 0.0f, pose->Position.z);
+        EXPECT_LT(Vec3::Distance(plan, point.AtGround()), 0.06f)
+            << Str(point.AtGround()) << " -> " << Str(plan);
+    }
+}
+
+TEST(Scene4LoadingText, CyclesWithTheStepsAndPausesWhereTheScheduleSays) {
+    using D = LoadingDots;
+    const std::pair<int, LoadingDots> cases[] = {
+        {0, D::One},    {1, D::None},   {2, D::Two},   {6, D::One},   {8, D::Two},  {10, D::Three},
+        {12, D::One},   {42, D::One},   {43, D::None}, {44, D::None}, {45, D::Two}, {46, D::None},
+        {47, D::Three}, {49, D::One},   {50, D::None}, {51, D::Two},  {52, D::Two}, {53, D::Three},
+        {54, D::One},   {62, D::Three}, {63, D::None}, {64, D::None},
+    };
+    for (const auto& [step, dots] : cases) {
+        EXPECT_EQ(LevelCreatorScrForScene4::DotsOfStep(step), dots) << "step " << step;
+    }
+}
+
+// The layouts without a caller, each built twice in a fresh world.
+class Scene4Layouts : public ::testing::Test {
+protected:
+    Scene4Layouts() : world_(WorldServices{}), physics_(world_) {
+        world_.log().SetEcho(false);
+        RegisterScenes(world_);
+        level_ = SceneObject::Create("Layouts")->AddComponent<LevelCreatorScrForScene4>();
+    }
+    std::size_t Flippers() const {
+        std::size_t count = 0;
+        for (const SceneObject* object : world_.AllObjects()) {
+            count += object->name() == "Flipper" ? 1 : 0;
+        }
+        return count;
+    }
+
+    World world_;
+    PhysicsWorld physics_;
+    Ref<LevelCreatorScrForScene4> level_;
+};
+
+TEST_F(Scene4Layouts, TheTwoFlipperBodiesShareTheirOutlineAndHeight) {
+    level_->Test1();
+    level_->Test1a();
+    const auto bodies = world_.FindObjectsOfType<MeshFilter>();
+    ASSERT_EQ(bodies.size(), 2u);
+    const Bounds fixed = bodies[0]->mesh()->bounds();
+    const Bounds cut = bodies[1]->mesh()->bounds();
+    EXPECT_TRUE(Near(fixed.Min(), cut.Min(), 1e-4f));
+    EXPECT_TRUE(Near(fixed.Max(), cut.Max(), 1e-4f));
+    EXPECT_NEAR(cut.Max().y - cut.Min().y, 0.1f, 1e-5f);
+    EXPECT_GT(SignedVolume(*bodies[1]->mesh()), 0.0f);
+    level_->Test1();
+    EXPECT_EQ(Flippers(), 3u) << "a second call builds a second body";
+}
+
+TEST_F(Scene4Layouts, SlabsTrackPipeAndFlappersBuildWithoutAnError) {
+    level_->Test2();
+    EXPECT_EQ(world_.FindObjectsOfType<HingeJoint>().size(), 1u);
+    level_->Test3();
+    EXPECT_EQ(world_.FindObjectsOfType<HingeJoint>().size(), 6u);
+    EXPECT_EQ(world_.log().errorCount(), 0);
+    for (const auto& filter : world_.FindObjectsOfType<MeshFilter>()) {
+        for (const Vec3& v : filter->mesh()->vertices()) {
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+                << filter->object().name();
+        }
+    }
+}
+
+} // namespace
+} // namespace tw::test

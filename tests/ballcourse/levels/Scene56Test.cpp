@@ -1,0 +1,221 @@
+// The track of scenes 5 and 6: its level data (footprints, connections, fixtures), the frames in
+// which it is built and released, what it holds, where chain A starts, the roof bumpers' kick,
+// and that both scenes build the same objects in the same places.
+
+#include "ballcourse/levels/LevelCreatorScrForScene5.h"
+#include "ballcourse/shell/BumperScr.h"
+#include "content/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+using Scene56::PlanPoint;
+
+float SignedArea(std::span<const PlanPoint> plan) {
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const PlanPoint a = plan[i];
+        const PlanPoint b = plan[(i + 1) % plan.size()];
+        twice += a.x * b.z - b.x * a.z;
+    }
+    return 0.5f * twice;
+}
+
+float DistanceToOutline(std::span<const PlanPoint> plan, Vec3 p) {
+    float best = 1e9f;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const PlanPoint a = plan[i];
+        const PlanPoint b = plan[(i + 1) % plan.size()];
+        const float ex = b.x - a.x;
+        const float ez = b.z - a.z;
+        const float t = std::clamp(((p.x - a.x) * ex + (p.z - a.z) * ez) / (ex * ex + ez * ez), 0.0f, 1.0f);
+        best = std::min(best, std::hypot(p.x - (a.x + t * ex), p.z - (a.z + t * ez)));
+    }
+    return best;
+}
+
+bool Inside(std::span<const PlanPoint> plan, Vec3 p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = plan.size() - 1; i < plan.size(); j = i++) {
+        const PlanPoint a = plan[i];
+        const PlanPoint b = plan[j];
+        if ((a.z > p.z) != (b.z > p.z) && p.x < (b.x - a.x) * (p.z - a.z) / (b.z - a.z) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+TEST(Scene56Layout, FootprintsRunClockwiseAndConnectionsAndFixturesLieOnTheirRoofs) {
+    const std::vector<std::size_t> corners = {6,  6,  6, 17, 9, 12, 4, 13, 9, 8, 6,
+                                              10, 18, 3, 6,  4, 4,  7, 8,  4, 8, 4};
+    const auto& rows = Scene56::Buildings();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].Footprint.size(), corners[k]) << "Bldg" << k;
+        EXPECT_LT(SignedArea(rows[k].Footprint), 0.0f) << "Bldg" << k << " runs clockwise seen from above";
+    }
+    struct Connection {
+        std::size_t building;
+        Vec3 point;
+    };
+    const std::vector<Connection> connections = {
+        {0, Scene56::Bldg0In},    {0, Scene56::Bldg0Out},   {14, Scene56::Bldg14OutUnused},
+        {14, Scene56::Bldg14Out}, {20, Scene56::Bldg20In},  {12, Scene56::Bldg12In},
+        {17, Scene56::Bldg17In},  {17, Scene56::Bldg17Out}, {14, Scene56::Bldg14In}};
+    for (const Connection& c : connections) {
+        EXPECT_LT(DistanceToOutline(rows[c.building].Footprint, c.point), 0.005f) << "Bldg" << c.building;
+    }
+    for (const Scene56::FlapperRow& f : Scene56::FirstFlappers) {
+        EXPECT_TRUE(Inside(rows[static_cast<std::size_t>(f.Building)].Footprint, f.SPt))
+            << "Bldg" << f.Building;
+    }
+    EXPECT_TRUE(Inside(rows[14].Footprint, Scene56::LastFlapper.SPt));
+    for (const Scene56::BumperRow& b : Scene56::RoofBumpers) {
+        EXPECT_TRUE(Inside(rows[static_cast<std::size_t>(b.Building)].Footprint, b.SPt))
+            << "Bldg" << b.Building;
+    }
+}
+
+class Scene56Run : public FrameDriver {
+public:
+    explicit Scene56Run(const std::string& scene) : world(Services()) {
+        RegisterScenes(world);
+        world.LoadScene(scene);
+    }
+    // Every object's name and place, in scene order.
+    std::vector<std::pair<std::string, Vec3>> Objects() const {
+        std::vector<std::pair<std::string, Vec3>> all;
+        for (SceneObject* object : world.AllObjects()) {
+            all.emplace_back(object->name(), object->position());
+        }
+        return all;
+    }
+    World world;
+
+private:
+    static WorldServices Services() {
+        WorldServices services;
+        services.random = std::make_unique<Random>(1);
+        services.log = std::make_unique<Log>();
+        services.log->SetEcho(false);
+        return services;
+    }
+    World& driven() override { return world; }
+    PhysicsWorld physics{world};
+};
+
+TEST(Scene56, BuildsFrozenShowsDoneInFrame310AndHidesInFrame350) {
+    Scene56Run run("Scene5");
+    Ref<LevelCreatorScrForScene5> builder = run.world.FindObjectOfType<LevelCreatorScrForScene5>();
+    ASSERT_TRUE(builder);
+    Ref<Text> text = builder->LoadingText;
+    const std::string sceneText = text->text();
+    run.Frames(39);
+    EXPECT_EQ(text->text(), sceneText) << "the text stays until c 39";
+    run.Frames(270);
+    EXPECT_EQ(run.world.time().timeScale, 0.0f) << "frame 309";
+    EXPECT_EQ(text->text(), "LOADING...");
+    run.Frames(1);
+    EXPECT_EQ(text->text(), "DONE") << "frame 310";
+    EXPECT_EQ(run.world.time().timeScale, BakedLevelBuilder::ReleasedTimeScale);
+    run.Frames(39);
+    EXPECT_TRUE(text->object().activeInHierarchy()) << "frame 349";
+    run.Frames(1);
+    EXPECT_FALSE(text->object().activeInHierarchy()) << "frame 350";
+    EXPECT_FALSE(builder->object().activeSelf());
+}
+
+TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCorner) {
+    Scene56Run run("Scene5");
+    Ref<LevelCreatorScrForScene5> builder = run.world.FindObjectOfType<LevelCreatorScrForScene5>();
+    // Each building makes one roof body, and from c = 60 to 289 only buildings are made.
+    const auto roofBodies = [&run] {
+        int count = 0;
+        for (SceneObject* object : run.world.AllObjects()) {
+            count += object->name() == "CutMesh" ? 1 : 0;
+        }
+        return count;
+    };
+    run.Frames(61);
+    const int before = roofBodies();
+    run.Frames(228);
+    EXPECT_EQ(roofBodies() - before, 22);
+    run.Frames(11);
+    const Scene56Track& track = builder->Track;
+    for (const auto& pipe : {track.PipeOPH16, track.PipeOPH10, track.PipeOPH8}) {
+        ASSERT_TRUE(pipe && pipe->InPDR && pipe->OutPDR) << "every pipe is defined";
+    }
+    EXPECT_TRUE(track.ExtudedPathCls21->O3dFloor) << "the one linking track is built";
+    int flippers = 0;
+    for (SceneObject* object : run.world.AllObjects()) {
+        flippers += object->name() == "Flipper" ? 1 : 0;
+    }
+    EXPECT_EQ(flippers, 6);
+    EXPECT_EQ(track.Bumpers.size(), 4u);
+
+    const Vec3 exit = track.Bldg0Exit->Position;
+    EXPECT_NEAR(exit.x, 54.364f, 0.001f);
+    EXPECT_NEAR(exit.y, 3.891f, 0.001f);
+    EXPECT_NEAR(exit.z, 29.320f, 0.001f);
+
+    // Each bumper pushes along its roof's upward unit normal.
+    for (std::size_t i = 0; i < track.Bumpers.size(); ++i) {
+        const BumperScr& bumper = *track.Bumpers[i]->BScr;
+        const Vec3 normal = track.Bldg[static_cast<std::size_t>(Scene56::RoofBumpers[i].Building)]
+                                ->PDT.Direction.normalized();
+        EXPECT_GT(normal.y, 0.8f);
+        EXPECT_NEAR(Vec3::Dot(bumper.BumperForce.normalized(), normal), 1.0f, 1e-5f) << "bumper " << i;
+    }
+
+    int vertices = 0;
+    bool finite = true;
+    for (const Ref<MeshFilter>& filter : run.world.FindObjectsOfType<MeshFilter>()) {
+        if (!filter->mesh()) {
+            continue;
+        }
+        for (const Vec3& v : filter->mesh()->vertices()) {
+            finite = finite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+            ++vertices;
+        }
+    }
+    EXPECT_GT(vertices, 0);
+    EXPECT_TRUE(finite) << "no vertex is not-a-number";
+    EXPECT_EQ(run.world.errorCount(), 0);
+}
+
+TEST(Scene56, BothScenesBuildTheSameObjectsInTheSamePlaces) {
+    // Compared in the frame of "DONE", before the balls move; one world at a time.
+    const auto built = [](const std::string& scene) {
+        Scene56Run run(scene);
+        run.Frames(310);
+        return run.Objects();
+    };
+    const auto a = built("Scene5");
+    const auto b = built("Scene6");
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 500u);
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        differ += a[i].first == b[i].first && (a[i].second - b[i].second).magnitude() < 1e-6f ? 0 : 1;
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+} // namespace
+} // namespace tw::test
