@@ -1,6 +1,7 @@
 #include "tests/playtest/CourseAutoplay.h"
 
 #include "ballcourse/shell/GameWorldScr.h"
+#include "ballcourse/shell/MainBallLoc.h"
 #include "ballcourse/shell/Press.h"
 #include "engine/core/Log.h"
 
@@ -34,6 +35,10 @@ constexpr std::size_t MaxPresses = 60;
 constexpr int AlternativesPerPress = 3;
 constexpr std::int64_t MinStartGap = 9;
 constexpr int TrialBudget = 30000;
+// A ball that has moved less than StallDistance over StallFrames frames of running game time is
+// waiting for a press: the trial has gone as far as it will, and ends there as a failure.
+constexpr std::int64_t StallFrames = 300;
+constexpr float StallDistance = 0.02f;
 
 struct Press {
     std::int64_t start = 0;
@@ -227,8 +232,16 @@ private:
         const int deathsBefore = world_.stats().deaths;
         Outcome outcome;
         std::int64_t frame = frame_;
+        Vec3 restingAt = MainBallLoc::Loc;
+        std::int64_t restingSince = frame;
         for (; frame < limit_; ++frame) {
             runFrame_(EventsAt(frame, presses));
+            if (world_.time().timeScale == 0.0f || Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
+                restingAt = MainBallLoc::Loc;
+                restingSince = frame;
+            } else if (frame - restingSince >= StallFrames) {
+                break;
+            }
             if (world_.stats().finished) {
                 outcome.finished = 1;
                 outcome.finishFrame = frame;
