@@ -14,6 +14,7 @@
 #include "content/ballcourse/CourseInterface.h"
 #include "content/ballcourse/CourseLook.h"
 #include "content/ballcourse/ShellBehaviours.h"
+#include "content/materials/MaterialLibrary.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -24,6 +25,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 #include <string>
@@ -213,6 +216,18 @@ Ref<SceneObject> CourseShell::AddFinish(Vec3 floor, Vec3 heading) const {
         controller->FinishPrticle->SetPosition(floor);
     }
     return finish;
+}
+
+Ref<Text> CourseShell::AddLoadingText(std::string initial) const {
+    auto label = CreateUiElement(*canvas, "LoadingText", {0.5f, 0.86f}, {}, {320.0f, 44.0f});
+    auto text = label->AddComponent<Text>();
+    text->SetText(std::move(initial));
+    text->SetFontSize(26);
+    text->SetBold(true);
+    text->SetShadow(true);
+    text->SetColor(Color::Hex(palette::Cream));
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    return text;
 }
 
 Ref<SceneObject> CourseShell::AddCameraZone(Vec3 centre, Vec3 size, Vec3 offset) const {

@@ -17,6 +17,8 @@
 
 namespace tw {
 
+class Text;
+
 class World;
 
 struct CourseShellSetup {
@@ -50,6 +52,9 @@ struct CourseShell {
     Ref<SceneObject> AddFinish(Vec3 floor, Vec3 heading) const;
     // A trigger box (centre, full size) that gives the follow camera a new world offset.
     Ref<SceneObject> AddCameraZone(Vec3 centre, Vec3 size, Vec3 offset) const;
+    // The level builder's loading text, showing `initial` until the builder writes its own. It
+    // stands in the top band, clear of the level select in the middle; the builder hides its object.
+    Ref<Text> AddLoadingText(std::string initial) const;
 };
 
 // The camera's field of view in degrees: at the fixed offset of 3.84 it shows the ball well.

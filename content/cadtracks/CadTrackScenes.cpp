@@ -28,19 +28,6 @@ std::vector<std::shared_ptr<Material>> SectionMaterials(World& world) {
             resources.Load<Material>("Materials/SpikeMat"), resources.Load<Material>("Materials/Wood1")};
 }
 
-// The build's loading text, centred on the shell's canvas; the sequencer hides it at the end.
-Ref<Text> LoadingText(const CourseShell& shell) {
-    auto holder = SceneObject::Create("LoadingText");
-    holder->SetParent(shell.canvas.get(), false);
-    auto rect = holder->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    auto text = holder->AddComponent<Text>();
-    text->SetText("LOADING...");
-    text->SetFontSize(28);
-    return text;
-}
-
 // A builder child of the sequencer, authored inactive so that it starts only when its turn comes.
 template <class Builder> Ref<Builder> AddBuilder(SceneObject& sequencer, const char* name, World& world) {
     auto child = SceneObject::Create(name);
@@ -53,7 +40,7 @@ template <class Builder> Ref<Builder> AddBuilder(SceneObject& sequencer, const c
 
 Ref<SceneObject> Sequencer(const CourseShell& shell) {
     auto sequencer = SceneObject::Create("CreateControl");
-    sequencer->AddComponent<CreateControl>()->LoadingText = LoadingText(shell);
+    sequencer->AddComponent<CreateControl>()->LoadingText = shell.AddLoadingText("LOADING...");
     return sequencer;
 }
 

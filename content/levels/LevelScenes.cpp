@@ -29,23 +29,6 @@ constexpr Vec3 EmptyStart{0.08f, 0.05f, 0.0f};
 
 } // namespace
 
-// The builder's loading text in the middle of the screen, showing the scene's initial text.
-Ref<Text> BuildLoadingText(const CourseShell& shell) {
-    auto label = SceneObject::Create("BuildLoading");
-    label->SetParent(shell.canvas.get(), false);
-    auto rect = label->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f});
-    rect->SetSizeDelta({200.0f, 40.0f});
-    auto text = label->AddComponent<Text>();
-    text->SetText("LOADING...");
-    text->SetFontSize(20);
-    text->SetBold(true);
-    text->SetShadow(true);
-    text->SetColor(Color::Hex(palette::Cream));
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    return text;
-}
-
 namespace {
 
 // With the setting "RandomLevelView" at 1 the camera leaves the ball once the track is built and
@@ -103,7 +86,7 @@ void BuildRandomLevel(World& world) {
 
     auto driverObject = SceneObject::Create("RandomLevelCreator");
     auto driver = driverObject->AddComponent<RandomLevelCreator>();
-    driver->LoadingText = BuildLoadingText(shell);
+    driver->LoadingText = shell.AddLoadingText("LOADING...");
     // The first checkpoint is the template: every clone is a checkpoint like it.
     driver->CheckPtGO = shell.firstCheckPoint;
     driver->FinishCheckPoint = finishHolder;
@@ -125,7 +108,7 @@ void BuildEmptyLevel(World& world) {
     floor->DefinePP(PosDir(Vec3(), Vec3(1.0f, 0.0f, 0.0f)), -0.12f, 0.0f, 0.15f, 1.0f, true, true, 0.08f,
                     0.04f, true, false, true, true, "PathFloorMat2", false, "default");
     auto builderObject = SceneObject::Create("AAScene6LevelCreator");
-    builderObject->AddComponent<AAScene6LevelCreator>()->LoadingText = BuildLoadingText(shell);
+    builderObject->AddComponent<AAScene6LevelCreator>()->LoadingText = shell.AddLoadingText("LOADING...");
 }
 
 } // namespace tw

@@ -32,18 +32,6 @@ constexpr Vec3 OverviewEye{20.0f, 26.0f, -16.0f};
 constexpr Vec3 OverviewTarget{21.0f, 5.0f, 7.0f};
 constexpr Vec3 FinishHeading{-0.9888715f, 0.0f, 0.14877202f};
 
-Ref<Text> LoadingText(SceneObject& canvas) {
-    auto holder = SceneObject::Create("LoadingText");
-    holder->SetParent(&canvas, false);
-    auto rect = holder->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f});
-    rect->SetSizeDelta({240.0f, 48.0f});
-    auto text = holder->AddComponent<Text>();
-    text->SetText("LOADING");
-    text->SetFontSize(26);
-    return text;
-}
-
 } // namespace
 
 void BuildScene3(World& world) {
@@ -57,7 +45,7 @@ void BuildScene3(World& world) {
 
     auto builderObject = SceneObject::Create("LevelCreator");
     auto builder = builderObject->AddComponent<LevelCreatorScrForScene3>();
-    builder->LoadingText = LoadingText(*shell.canvas);
+    builder->LoadingText = shell.AddLoadingText("LOADING");
 
     // Set "Scene3Overview" to 1 to look at the whole course from a fixed camera.
     if (world.settings().GetInt("Scene3Overview", 0) == 1) {

@@ -10,25 +10,7 @@
 
 namespace tw {
 
-namespace {
-
-// The loading text, centred near the top of the screen, in the scene's own words.
-Ref<Text> LoadingLabel(SceneObject& canvas) {
-    auto holder = SceneObject::Create("LoadingText");
-    holder->SetParent(&canvas, false);
-    auto rect = holder->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.75f});
-    rect->SetSizeDelta({320.0f, 48.0f});
-    auto text = holder->AddComponent<Text>();
-    text->SetText("LOADING");
-    text->SetFontSize(28);
-    text->SetBold(true);
-    text->SetShadow(true);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 void BuildScene4(World& world) {
     CourseShell shell = BuildCourseShell(world, {.start = scene4::BallStart,
@@ -43,7 +25,7 @@ void BuildScene4(World& world) {
 
     auto builderObject = SceneObject::Create("LevelCreator");
     auto builder = builderObject->AddComponent<LevelCreatorScrForScene4>();
-    builder->LoadingText = LoadingLabel(*shell.canvas);
+    builder->LoadingText = shell.AddLoadingText("LOADING");
 }
 
 } // namespace tw

@@ -40,7 +40,7 @@ template <class Builder> void BuildScene56(World& world, const SceneSetup& setup
     }
     shell.AddFinish(FinishFloor, FinishHeading);
     auto builderObject = SceneObject::Create("LevelCreator");
-    builderObject->AddComponent<Builder>()->LoadingText = BuildLoadingText(shell);
+    builderObject->AddComponent<Builder>()->LoadingText = shell.AddLoadingText("LOADING...");
 }
 
 } // namespace
