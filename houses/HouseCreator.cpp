@@ -14,7 +14,6 @@ namespace {
 constexpr int OpeningCapacity = 10;
 constexpr float GlassFrameWidth = 0.01f;
 
-
 // A unit W wide and H high from (0, 0, 0) along +x, its front face at z = 0, T thick along +z.
 W3allCreatorPassVariables UnitRecord(float H, float W, float T) {
     W3allCreatorPassVariables PV(OpeningCapacity, OpeningCapacity);

@@ -6,7 +6,6 @@ namespace {
 
 using V = BakedStepValues;
 
-
 } // namespace
 
 std::shared_ptr<BuildingCreator> PrepareBuilding(BakedLevelBuilder& builder, const BuildingPlan& plan) {

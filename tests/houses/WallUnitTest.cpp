@@ -14,7 +14,6 @@ namespace {
 constexpr float W = 3.0f;
 constexpr float H = 4.0f;
 
-
 W3allCreatorPassVariables Slab() {
     W3allCreatorPassVariables PV(10, 10);
     PV.CrSect = {{0, 0, 0}, {0, H, 0}, {W, H, 0}, {W, 0, 0}};

@@ -236,7 +236,8 @@ private:
         std::int64_t restingSince = frame;
         for (; frame < limit_; ++frame) {
             runFrame_(EventsAt(frame, presses));
-            if (world_.time().timeScale == 0.0f || Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
+            if (world_.time().timeScale == 0.0f ||
+                Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
                 restingAt = MainBallLoc::Loc;
                 restingSince = frame;
             } else if (frame - restingSince >= StallFrames) {
