@@ -5,21 +5,21 @@
 
 namespace tw {
 
-void CadPieceFields::BuildPiece(E3DOCad& slot, const CadPiece& spec) {
+void CadPieceFields::BuildPiece(E3DOCad& slot, const CadPiece& piece) {
     slot = E3DOCad();
-    V3V = spec.Plan;
+    V3V = piece.Plan;
     SGSV = {0};
-    UVPTV = spec.UV;
+    UVPTV = piece.UV;
     slot.SetPlanV3s(V3V, 1, SGSV, Vec2(0.0f, 0.0f));
     slot.PlanOffsetDir = Vec3(0.0f, -1.0f, 0.0f);
     float thickness = SectionedThicknessArgument;
-    if (spec.sectioned()) {
-        SectV3s = spec.Bottom;
+    if (piece.sectioned()) {
+        SectV3s = piece.Bottom;
         slot.BotSection = E3DOCad::LinesDirForPlane{.SectionV3s = SectV3s, .SectDir = Vec3()};
-        SectV3s = spec.Top;
+        SectV3s = piece.Top;
         slot.TopSection = E3DOCad::LinesDirForPlane{.SectionV3s = SectV3s, .SectDir = Vec3()};
     } else {
-        ThicknessV = spec.Thickness;
+        ThicknessV = piece.Thickness;
         thickness = ThicknessV;
     }
     MeshVar = slot.CreateTopMesh(UVPTV, thickness);

@@ -41,9 +41,9 @@ struct CadPieceFields {
     Mesh MeshVar;
     float ThicknessV = 0.0f;
 
-    // Builds spec into slot: the plan as one loop (stored UV point (0, 0)), projected straight
+    // Builds the piece into slot: the plan as one loop (stored UV point (0, 0)), projected straight
     // down, its profiles or its thickness; leaves the piece's mesh in MeshVar.
-    void BuildPiece(E3DOCad& slot, const CadPiece& spec);
+    void BuildPiece(E3DOCad& slot, const CadPiece& piece);
 };
 
 // Appends a piece mesh to a group without welding; its UV2 stay (0, 0).

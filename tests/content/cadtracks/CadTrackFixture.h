@@ -1,7 +1,7 @@
 #pragma once
 
 // A CAD-piece track scene as the game runs it, without a window: the real world with physics and
-// a silent mixer, the game's scene list, and helpers that build the track, start play with the
+// a silent mixer, the game's scene list, and functions that build the track, start play with the
 // press and follow the ball.
 
 #include "content/Scenes.h"
