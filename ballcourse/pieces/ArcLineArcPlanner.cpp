@@ -137,6 +137,14 @@ float ArcLineArcLines::Record(const ArcLineArcPlan& plan, float R, const PosDirR
     return first.PathLength + straight.PathLength + second.PathLength;
 }
 
+void ArcLineArcLines::ChordDirections(std::vector<PosDirRotRef>& samples) {
+    for (std::size_t j = 1; j + 1 < samples.size(); ++j) {
+        const Vec3 p = samples[j]->Position;
+        samples[j]->Direction =
+            Chord(samples[j - 1]->Position, p) + 0.5f * Chord(p, samples[j + 1]->Position);
+    }
+}
+
 ArcLineArcLines::Samples ArcLineArcLines::Sample(const ArcLineArcPlan& plan, const PathLineCls& first,
                                                  const PathLineCls& straight, const PathLineCls& second,
                                                  const PosDirRotRef& start, const PosDirRot& end, float k,
@@ -180,12 +188,7 @@ ArcLineArcLines::Samples ArcLineArcLines::Sample(const ArcLineArcPlan& plan, con
             L1 + LS + L2 * share);
     }
 
-    // Inner samples look along the incoming chord plus half the outgoing one (not normalised).
-    for (std::size_t j = 1; j + 1 < samples.size(); ++j) {
-        const Vec3 p = samples[j]->Position;
-        samples[j]->Direction =
-            Chord(samples[j - 1]->Position, p) + 0.5f * Chord(p, samples[j + 1]->Position);
-    }
+    ChordDirections(samples);
     samples.front()->Direction = start->Direction.normalized();
     if (samples.size() > 1) {
         samples.back()->Position = end.Position;

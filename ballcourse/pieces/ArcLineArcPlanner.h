@@ -64,6 +64,10 @@ struct ArcLineArcLines {
     // length), the last at the exit's position with its unit direction, new poses in between
     // looking along the incoming chord plus half the outgoing one. The roll grows from the entry's
     // by k per unit of length. An arc of 0.01 or less gets no sample.
+    // Every sample but the first and the last looks along its incoming chord plus half the
+    // outgoing one (the sum not normalised).
+    static void ChordDirections(std::vector<PosDirRotRef>& samples);
+
     static Samples Sample(const ArcLineArcPlan& plan, const PathLineCls& first, const PathLineCls& straight,
                           const PathLineCls& second, const PosDirRotRef& start, const PosDirRot& end, float k,
                           Steps steps);

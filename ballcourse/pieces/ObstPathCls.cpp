@@ -278,6 +278,7 @@ bool ObstPathCls::AnalyzeAndSetPath() {
     for (std::size_t i = 0; i < PathPDRs.size(); ++i) {
         PathPDRs[i]->Position += lift * ease.GetFunctionalValueInRange(samples.Along[i]);
     }
+    ArcLineArcLines::ChordDirections(PathPDRs);
     if (PathPDRs.size() > 1) {
         PathPDRs.front()->Direction = (PathPDRs[1]->Position - PathPDRs[0]->Position).normalized();
         const std::size_t last = PathPDRs.size() - 1;

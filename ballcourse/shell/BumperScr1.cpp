@@ -43,7 +43,9 @@ void BumperScr1::ReadPress() {
         }
         return;
     }
-    if (PressKeyReleased(input)) {
+    // A key release and a first touch's end both release; the no-touch case between them comes
+    // first for touches.
+    if (PressKeyReleased(input)) { // NOLINT(bugprone-branch-clone)
         TakeRelease();
     } else if (input.touchCount() == 0) {
         ControlIsPressed = false;

@@ -1,6 +1,7 @@
 #include "content/ballcourse/PieceGallery.h"
 
 #include "ballcourse/pieces/FallMVCatch.h"
+#include "ballcourse/pieces/JoinBox.h"
 #include "ballcourse/pieces/JoinPath.h"
 #include "ballcourse/pieces/JumpAndTrapScr.h"
 #include "ballcourse/pieces/ObstPathCls.h"
@@ -108,6 +109,13 @@ void BuildPieceGallery(World& world) {
         join.Define(*Pose({0, 0.5f, 0}, {1, 0, 0}), 0.08f, "Beige", "Clear Plastic", true);
         Ball(world, join.InPDR2->Position + Vec3(0, 0.06f, 0));
         Look({0.35f, 1.4f, -0.9f}, {0.35f, 0.5f, -0.1f});
+        break;
+    }
+    case 7: {
+        JoinBox join;
+        join.Define(*Pose({0, 0.8f, 0}, {1, 0, 0}), 1);
+        Ball(world, join.InPDR2->Position + Vec3(0, 0.06f, 0));
+        Look({0.4f, 1.7f, 1.4f}, {0.5f, 0.5f, -0.3f});
         break;
     }
     default: {

@@ -40,7 +40,7 @@ void BuildMaterialShowcase(World& world) {
         const float x = (static_cast<float>(column) - (PerRow - 1) * 0.5f) * Spacing;
         const float z = static_cast<float>(row) * Spacing;
         const PrimitiveType type = shapes[(row + column) % 3];
-        const float half = type == PrimitiveType::Cylinder ? 0.45f : 0.45f;
+        const float half = 0.45f; // every shape stands on the floor at its scale
         const Vec3 scale = type == PrimitiveType::Cylinder ? Vec3{0.8f, 0.45f, 0.8f} : Vec3{0.9f, 0.9f, 0.9f};
         Place(world, type, paths[i], {x, half, z}, scale, 20.0f + 13.0f * static_cast<float>(i));
     }

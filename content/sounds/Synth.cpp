@@ -6,7 +6,7 @@
 namespace tw::synth {
 
 std::size_t Samples(double seconds) {
-    return std::size_t(std::max(0.0, seconds) * SampleRate + 0.5);
+    return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * SampleRate));
 }
 
 double NoteHz(double midiNote) {

@@ -13,7 +13,9 @@ thread_local detail::CloneFixups* activeFixups = nullptr;
 Object::Object() : sequence_(nextSequence++) {}
 
 // A copy is a new object: it keeps nothing of the original's identity or life state.
-Object::Object(const Object& /*other*/) : std::enable_shared_from_this<Object>(), sequence_(nextSequence++) {}
+// (enable_shared_from_this's copy starts unowned.)
+Object::Object(const Object& other)
+    : std::enable_shared_from_this<Object>(other), sequence_(nextSequence++) {}
 
 namespace detail {
 

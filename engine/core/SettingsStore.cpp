@@ -296,7 +296,9 @@ void SettingsStore::Load() {
 
 void SettingsStore::SetAside(const std::string& reason) {
     const std::size_t kept = values_.size();
-    const std::string keptText = std::to_string(kept) + (kept == 1 ? " entry" : " entries");
+    std::string problem = "Settings: " + path_;
+    problem += " could not be used because " + reason;
+    problem += "; kept " + std::to_string(kept) + (kept == 1 ? " entry" : " entries") + " that could be read";
     int renameError = EEXIST;
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = path_ + ".damaged-" + std::to_string(n);
@@ -305,9 +307,7 @@ void SettingsStore::SetAside(const std::string& reason) {
             continue;
         }
         if (::rename(path_.c_str(), aside.c_str()) == 0) {
-            Report(Problem::Damaged, "Settings: " + path_ + " could not be used because " + reason +
-                                         "; kept " + keptText + " that could be read and moved the file to " +
-                                         aside + ".");
+            Report(Problem::Damaged, problem + " and moved the file to " + aside + ".");
             Write();
             return;
         }
@@ -315,10 +315,9 @@ void SettingsStore::SetAside(const std::string& reason) {
         break;
     }
     frozen_ = true;
-    Report(Problem::Damaged, "Settings: " + path_ + " could not be used because " + reason + "; kept " +
-                                 keptText + " that could be read, but the file could not be moved aside (" +
-                                 Describe(renameError) +
-                                 "), so it is left as it is and settings are kept in memory for this run.");
+    problem += ", but the file could not be moved aside (" + Describe(renameError);
+    problem += "), so it is left as it is and settings are kept in memory for this run.";
+    Report(Problem::Damaged, problem);
 }
 
 void SettingsStore::Write() {

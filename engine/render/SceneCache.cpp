@@ -3,14 +3,27 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 
 namespace tw::render {
 
 namespace {
 constexpr std::uint32_t InitialVertices = 1u << 16;
+
+// Bit for bit: a matrix rewritten with the same values is unmoved.
+bool SameBits(const Mat4& a, const Mat4& b) {
+    for (std::size_t c = 0; c < 4; ++c) {
+        for (std::size_t r = 0; r < 4; ++r) {
+            if (std::bit_cast<std::uint32_t>(a.m[c][r]) != std::bit_cast<std::uint32_t>(b.m[c][r])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 } // namespace
 
 // ---- VertexArena ----
@@ -171,7 +184,7 @@ std::int64_t SceneCache::Touch(const MeshRenderer& renderer, const std::shared_p
         number = found->second;
     }
     Slot& slot = slots_[number];
-    const bool moved = std::memcmp(&slot.world.m, &world.m, sizeof(world.m)) != 0;
+    const bool moved = !SameBits(slot.world, world);
     const bool reshaped = slot.mesh != mesh || slot.meshVersion != mesh->version() || slot.vertexCount == 0;
     // Moving or rewritten geometry is not still; the kept shadow map must not hold it.
     if (moved || reshaped) {

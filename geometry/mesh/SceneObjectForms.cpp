@@ -16,7 +16,7 @@
 
 namespace tw {
 
-Ref<SceneObject> MakeBuilderObject(std::string_view name, std::shared_ptr<Mesh> mesh,
+Ref<SceneObject> MakeBuilderObject(std::string_view name, const std::shared_ptr<Mesh>& mesh,
                                    std::string_view materialName,
                                    std::optional<std::string_view> physicsMaterialName) {
     Ref<SceneObject> object = SceneObject::Create(std::string(name));

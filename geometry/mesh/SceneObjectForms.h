@@ -21,7 +21,7 @@
 namespace tw {
 
 // The common way builders make their scene objects.
-Ref<SceneObject> MakeBuilderObject(std::string_view name, std::shared_ptr<Mesh> mesh,
+Ref<SceneObject> MakeBuilderObject(std::string_view name, const std::shared_ptr<Mesh>& mesh,
                                    std::string_view materialName,
                                    std::optional<std::string_view> physicsMaterialName);
 

@@ -349,9 +349,8 @@ template <class V> bool FaceSplitGraph<V>::BreakByEdge(std::span<const Vec3> EV,
             if (parallel) {
                 bool on = false;
                 mark = InsideLoopOf<M>(EV, (ps + pe) * 0.5f, on) ? 2 : 1;
-            } else if (!onOutline) {
-                mark = frontMark();
-            } else if (M::PointIsOnPlane(ps, cut, 0.0001f) && M::PointIsOnPlane(pe, cut, 0.0001f)) {
+            } else if (!onOutline ||
+                       (M::PointIsOnPlane(ps, cut, 0.0001f) && M::PointIsOnPlane(pe, cut, 0.0001f))) {
                 mark = frontMark();
             }
             this->SetMark(piece, mark);

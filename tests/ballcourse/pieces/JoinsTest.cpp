@@ -2,7 +2,9 @@
 // ball that comes in by the branch and leaves by the exit.
 
 #include "PieceFixture.h"
+#include "ballcourse/pieces/JoinBox.h"
 #include "ballcourse/pieces/JoinPath.h"
+#include "ballcourse/pieces/TypedPlaceHolders.h"
 
 #include <cmath>
 
@@ -68,6 +70,40 @@ TEST_F(Joins, BallFromTheBranchLeavesByTheExit) {
     }
     EXPECT_TRUE(left);
     EXPECT_LT(std::fabs(ball->position().z - join.OutPDR->Position.z), 0.075f) << "inside the channel";
+}
+
+// The box join's second route starts 0.55 back along the box (heading right of the route) and
+// 0.06 above the box's start, which lies 0.075 ahead of and 0.2 below the stopper's exit, shifted
+// 0.15 to the left per ConnInt; the glass stands 0.17 beyond the exit, 0.3 across and 0.02 thick.
+TEST_F(Joins, BoxJoinPlacesItsBoxGlassAndSecondRoute) {
+    int n = 0;
+    for (const int conn : {0, 1, -1}) {
+        const Vec3 at(3.0f * static_cast<float>(n++), 1, 0);
+        // The same bumper jump alone, for its stopper's exit.
+        BumpersWithStopOPS reference;
+        auto pose = MakePosDirRot();
+        pose->Position = at + Vec3(0, 0, 5);
+        pose->Direction = {1, 0, 0};
+        reference.DefineBWS(pose, -0.3f, UnsetFloat, false, nullptr, 2000.0f, 1, 1, 0.08f, 0, false,
+                            "PathFloorMat3");
+        const Vec3 stop = reference.OutPDR->Position - Vec3(0, 0, 5);
+
+        JoinBox join;
+        join.Define(Entry(at, {1, 0, 0}), conn);
+        const Vec3 boxStart = stop + Vec3(0.075f, -0.2f, 0.15f * static_cast<float>(conn));
+        EXPECT_TRUE(Near(join.InPDR2->Position, boxStart + Vec3(0, 0.06f, 0.55f), 1e-5f))
+            << "ConnInt " << conn;
+        EXPECT_TRUE(
+            Near(Vec3(join.InPDR2->Direction.x, 0, join.InPDR2->Direction.z).normalized(), {0, 0, -1}, 1e-5f))
+            << "along the box, to the right";
+        ASSERT_TRUE(join.OutPDR);
+        EXPECT_LT(join.OutPDR->Position.z, boxStart.z - 0.7f)
+            << "the exit path leaves from the box's far end";
+    }
+    const Ref<SceneObject> glass = world.Find("Cube");
+    ASSERT_TRUE(glass);
+    EXPECT_TRUE(Near(glass->lossyScale(), {0.3f, 1, 0.02f}, 1e-5f));
+    EXPECT_TRUE(Near(glass->right(), {0, 0, 1}, 1e-5f)) << "its 0.3 side across the track";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "PieceFixture.h"
 #include "ballcourse/pieces/FallMVCatch.h"
 #include "ballcourse/pieces/SideBumpRamp.h"
+#include "engine/core/Quat.h"
 
 #include <cmath>
 #include <vector>
@@ -11,7 +12,11 @@
 namespace tw::test {
 namespace {
 
-using RampAndShaft = PieceFixture;
+// With the game's physics materials: the ramps are very smooth, as in play.
+class RampAndShaft : public PieceFixture {
+protected:
+    RampAndShaft() { RegisterStandardPhysicsMaterials(world.resources()); }
+};
 
 PosDirRotRef Pose(Vec3 position, Vec3 direction) {
     auto pose = MakePosDirRot();
@@ -51,14 +56,16 @@ TEST_F(RampAndShaft, TimedPressTakesTheBallThroughTheShaft) {
         int deadly = 0;
         int edgeFrame = -1;
     };
-    const auto run = [&](float speed, int pressFrame) {
+    const auto run = [&](Vec3 h, float speed, int pressFrame) {
+        const Vec3 edge(0, 1, 0);
         auto floor = SceneObject::Create("Floor");
-        floor->SetPosition({-0.5f, 0.95f, 0});
+        floor->SetPosition(edge - 0.5f * h - Vec3(0, 0.05f, 0));
+        floor->SetRotation(Quat::FromToRotation(Vec3::Right(), h));
         floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.15f});
         FallMVCatch shaft;
-        shaft.Define(*Pose({0, 1, 0}, {1, 0, 0}), 3, false, "MovingWallMat");
-        auto ball = Ball({-0.3f, 1.05f, 0});
-        ball->GetComponent<Rigidbody>()->SetVelocity({speed, 0, 0});
+        shaft.Define(*Pose(edge, h), 3, false, "MovingWallMat");
+        auto ball = Ball(edge - 0.3f * h + Vec3(0, BallRadius, 0));
+        ball->GetComponent<Rigidbody>()->SetVelocity(speed * h);
         const Ref<DeadlyContacts> deadly = ball->AddComponent<DeadlyContacts>();
         Outcome outcome;
         const Vec3 exit = shaft.OutPDR->Position + Vec3(0, BallRadius, 0);
@@ -70,7 +77,7 @@ TEST_F(RampAndShaft, TimedPressTakesTheBallThroughTheShaft) {
                 ReleaseKey();
             }
             Frames(1);
-            if (outcome.edgeFrame < 0 && ball->position().x > 0.0f) {
+            if (outcome.edgeFrame < 0 && Vec3::Dot(ball->position() - edge, h) > 0.0f) {
                 outcome.edgeFrame = frame;
             }
             outcome.out = outcome.out || Vec3::Distance(ball->position(), exit) < 0.05f;
@@ -88,24 +95,31 @@ TEST_F(RampAndShaft, TimedPressTakesTheBallThroughTheShaft) {
         return outcome;
     };
 
-    for (const float speed : {0.6f, 1.0f}) {
-        const Outcome idle = run(speed, -1);
-        EXPECT_FALSE(idle.out) << speed;
-        EXPECT_GT(idle.deadly, 0) << "no press: the spikes kill it, speed " << speed;
+    struct Case {
+        Vec3 heading;
+        float speed;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, 0.6f}, {{0, 0, -1}, 0.6f}, {Vec3(-1, 0, 1).normalized(), 0.6f}, {{1, 0, 0}, 1.0f}};
+    for (const Case& c : cases) {
+        const Outcome idle = run(c.heading, c.speed, -1);
+        EXPECT_FALSE(idle.out) << Str(c.heading);
+        EXPECT_GT(idle.deadly, 0) << "no press: the spikes kill it, heading " << Str(c.heading);
         int first = -1;
         int last = -1;
         for (int press = 0; press < 60; press += 2) {
-            const Outcome pressed = run(speed, press);
+            const Outcome pressed = run(c.heading, c.speed, press);
             if (pressed.out) {
                 EXPECT_EQ(pressed.deadly, 0) << "a ball let through is alive";
                 first = first < 0 ? press : first;
                 last = press;
             }
         }
-        ASSERT_GE(first, 0) << "some press takes the ball through at speed " << speed;
-        RecordProperty("window_speed_" + std::to_string(static_cast<int>(speed * 10)),
-                       std::to_string(first - idle.edgeFrame) + ".." + std::to_string(last - idle.edgeFrame));
+        ASSERT_GE(first, 0) << "some press takes the ball through, heading " << Str(c.heading);
         EXPECT_GE(last - first, 10) << "the window spans several frames";
+        RecordProperty("window_" + Str(c.heading) + "_speed_" +
+                           std::to_string(static_cast<int>(c.speed * 10)),
+                       std::to_string(first - idle.edgeFrame) + ".." + std::to_string(last - idle.edgeFrame));
     }
 }
 
@@ -187,6 +201,125 @@ TEST_F(RampAndShaft, KickLaunchesTheBallAtTwelveWithoutTunnelling) {
         SceneObject::Destroy(ball);
         Frames(1);
     }
+}
+
+// A ball rolling in meets the side bumper's plate and waits there; a press from its arrival on
+// kicks it up the covered ramp to the ramp's end, for every heading.
+TEST_F(RampAndShaft, PressAfterTheBallArrivesCarriesItUpTheCoveredRamp) {
+    const Vec3 headings[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, Vec3(1, 0, 1).normalized()};
+    int n = 0;
+    for (const Vec3 h : headings) {
+        int first = -1;
+        int last = -1;
+        for (int press = 0; press <= 120; press += 8) {
+            const Vec3 origin(4.0f * static_cast<float>(n++), 0.5f, 0.0f);
+            // Entry mode 1 kicks to the left of the heading; the ramp climbs 0.3 over 1.4 that way.
+            const Vec3 kick = MiscFunctions::RotateV3AroundPointV3(h, {}, Vec3::Up(), 90.0f);
+            auto end = Pose(origin + 0.075f * h - 0.075f * kick + 1.59f * kick + Vec3(0, 0.3f, 0), kick);
+            auto ramp = std::make_shared<SideBumpRamp>();
+            ramp->PreAssignVariables(Pose(origin, h), 1, 0.19f, 3, 1, 1.0f, end, 0.1f);
+            ramp->Define("MovingWallMat");
+            auto floor = SceneObject::Create("Floor");
+            floor->SetPosition(origin - 0.5f * h - Vec3(0, 0.05f, 0));
+            floor->SetRotation(Quat::FromToRotation(Vec3::Right(), h));
+            floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.15f});
+            auto ball = Ball(origin - 0.4f * h + Vec3(0, BallRadius, 0));
+            ball->GetComponent<Rigidbody>()->SetVelocity(0.6f * h);
+            const Ref<StepTrack> track = ball->AddComponent<StepTrack>();
+            for (int frame = 0; frame < 240; ++frame) {
+                if (frame == press) {
+                    PressKey();
+                }
+                if (frame == press + 1) {
+                    ReleaseKey();
+                }
+                Frames(1);
+            }
+            bool reached = false;
+            for (const Vec3 p : track->path) {
+                reached = reached || Vec3::Distance(p, end->Position + Vec3(0, BallRadius, 0)) < 0.05f;
+            }
+            if (reached) {
+                first = first < 0 ? press : first;
+                last = press;
+            }
+            SceneObject::Destroy(ball);
+            SceneObject::Destroy(floor);
+            Frames(1);
+        }
+        ASSERT_GE(first, 0) << "some press carries the ball up, heading " << Str(h);
+        EXPECT_EQ(last, 120) << "a late press still finds the ball waiting, heading " << Str(h);
+        RecordProperty("first_winning_press_heading_" + std::to_string(n / 16), std::to_string(first));
+    }
+}
+
+// The steep ramps' tops. The kick's press also pulls the catcher's wall back while it is held, so
+// holding it while the ball flies opens the catcher's mouth; the top bumper needs a second press
+// once the ball lies in front of it. Without those the ball falls back onto the spikes.
+TEST_F(RampAndShaft, SteepRampTopsPassTheBallOnlyWithTheRightPress) {
+    struct Outcome {
+        bool through = false;
+        bool killed = false;
+    };
+    int n = 0;
+    // hold: frames the kick's press is held; second: frames from the kick's release to a second
+    // one-frame press, or -1 for none.
+    const auto run = [&](int outType, int hold, int second) {
+        const float x = 2.0f * static_cast<float>(n++);
+        const auto ramp = Ramp(outType, nullptr, x);
+        const Vec3 kick = ramp->SBA->AxisBumper.XX;
+        auto ball = Ball(ramp->SBA->BumperLoc + Vec3(0, BallRadius + 0.005f, 0) + 0.06f * kick);
+        const Ref<DeadlyContacts> deadly = ball->AddComponent<DeadlyContacts>();
+        const Ref<StepTrack> track = ball->AddComponent<StepTrack>();
+        GameSeconds(0.5f);
+        PressKey();
+        Frames(hold);
+        ReleaseKey();
+        if (second >= 0) {
+            Frames(second);
+            PressKey();
+            Frames(1);
+            ReleaseKey();
+        }
+        Frames(300);
+        Outcome outcome;
+        const Vec3 out = ramp->OutPDR->Position;
+        for (const Vec3 p : track->path) {
+            // Beyond the top structure along the kick, at least as high as its exit.
+            outcome.through = outcome.through || (Vec3::Dot(p - out, kick) > 0.0f && p.y > out.y - 0.05f);
+        }
+        outcome.killed = deadly->count > 0;
+        SceneObject::Destroy(ball);
+        Frames(1);
+        return outcome;
+    };
+    const auto window = [&](int outType, bool holding) {
+        int first = -1;
+        int last = -1;
+        for (int frames = 1; frames <= 46; frames += 3) {
+            const Outcome o = holding ? run(outType, frames, -1) : run(outType, 1, frames);
+            if (o.through) {
+                EXPECT_FALSE(o.killed) << "out type " << outType << ", " << frames << " frames";
+                first = first < 0 ? frames : first;
+                last = frames;
+            }
+        }
+        return std::to_string(first) + ".." + std::to_string(last);
+    };
+
+    const Outcome short1 = run(1, 1, -1);
+    EXPECT_FALSE(short1.through);
+    EXPECT_TRUE(short1.killed) << "a brief press leaves the catcher shut: the ball falls on the spikes";
+    const Outcome single2 = run(2, 1, -1);
+    EXPECT_FALSE(single2.through);
+    EXPECT_TRUE(single2.killed) << "without the top bumper's press the ball falls on the spikes";
+
+    const std::string hold = window(1, true);
+    const std::string second = window(2, false);
+    EXPECT_NE(hold, "-1..-1") << "some hold takes the ball through the catcher";
+    EXPECT_NE(second, "-1..-1") << "some second press kicks the ball on from the top bumper";
+    RecordProperty("catcher_hold_frames", hold);
+    RecordProperty("top_bumper_second_press_frames", second);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr double Frame = 1.0 / 60.0;
 class Recorder : public ComponentOf<Recorder> {
 public:
     explicit Recorder(std::vector<std::string>* journal, std::string tag = "r")
-        : journal_(journal), tag_(tag) {}
+        : journal_(journal), tag_(std::move(tag)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void OnDisable() override { Note("OnDisable"); }
