@@ -34,11 +34,11 @@ std::shared_ptr<Material> MakeEnemyMaterial(int k) {
     texture->name = "EnemyBody" + std::to_string(k + 1);
     texture->wrap = Texture::Wrap::Clamp;
     // Across a border strip the coordinates run from (0, 0) at the edge to (0.5, 0.5) inside: the
-    // outline is the first fifth of that way, with a soft inner edge.
+    // outline takes most of that way, with a soft inner edge, so the thin strip reads as a line.
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             const float d = std::min(At(x), At(y));
-            texture->SetPixel(x, y, Color::Lerp(Outline, body, Smooth(0.08f, 0.16f, d)));
+            texture->SetPixel(x, y, Color::Lerp(Outline, body, Smooth(0.32f, 0.44f, d)));
         }
     }
     auto material = std::make_shared<Material>("Enemy" + std::to_string(k + 1), Color::White());

@@ -66,6 +66,8 @@ void GameWorld::CreateAGC() {
 void GameWorld::CreateGems() {
     const MNodeColl& graph = *MazeC->MNC;
     NoOfGemsCreated = 0;
+    // One mesh for every hidden sphere: it only sizes the collider.
+    const auto sphereMesh = std::make_shared<Mesh>(MakePrimitiveMesh(PrimitiveType::Sphere));
     // Position 0 of the live-node list is the ghost's start node: no gem there.
     for (std::int64_t i = 1; i < graph.NoOfItems; ++i) {
         const MNode& node = graph.Node(graph.ItemVal[static_cast<std::size_t>(i)]);
@@ -83,7 +85,7 @@ void GameWorld::CreateGems() {
         rise->AS = ASDiamond;
         // The invisible sphere is what the ghost's detector touches.
         Ref<SceneObject> sphere = SceneObject::Create("Sphere");
-        sphere->AddComponent<MeshFilter>(std::make_shared<Mesh>(MakePrimitiveMesh(PrimitiveType::Sphere)));
+        sphere->AddComponent<MeshFilter>(sphereMesh);
         sphere->AddComponent<MeshRenderer>()->SetEnabled(false);
         AddPrimitiveCollider(*sphere, PrimitiveType::Sphere);
         sphere->SetLocalScale(Vec3::One() * GemSphereScale);
