@@ -29,7 +29,6 @@ constexpr float SpikeBoxShare = 0.8f;
 constexpr float SpikeBoxHeight = 0.05f;
 constexpr float DetectorDiameter = 0.15f;
 constexpr float DetectorLift = 0.075f;
-constexpr float UVUnit = 0.1f;
 
 // Appends a quad, wound so that it faces along outward.
 void Quad(std::vector<std::uint32_t>& triangles, const std::vector<Vec3>& v, std::array<std::uint32_t, 4> q,

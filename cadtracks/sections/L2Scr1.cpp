@@ -21,7 +21,6 @@ constexpr Vec2 Rose{0.4f, 0.6f};
 constexpr Vec2 Rail{0.4f, 0.1f};
 constexpr Vec2 White{0.9f, 0.9f};
 constexpr Vec2 Yellow{0.2f, 0.9f};
-constexpr Vec2 Slate{0.6f, 0.9f};
 constexpr Vec2 Ivory{0.1f, 0.1f};
 constexpr Vec2 Sky{0.9f, 0.1f};
 

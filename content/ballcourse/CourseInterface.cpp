@@ -35,7 +35,6 @@ constexpr Vec2 Bottom{0.5f, 0.0f};
 // The course interface turns and scales its elements about their middles, wherever they are anchored.
 constexpr Vec2 CentrePivot{0.5f, 0.5f};
 constexpr Vec2 BottomLeft{0.0f, 0.0f};
-constexpr Vec2 BottomRight{1.0f, 0.0f};
 
 // The round buttons of the top-right row: their size and pitch.
 constexpr float CornerSize = 34.0f;

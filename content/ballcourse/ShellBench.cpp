@@ -25,7 +25,6 @@ constexpr float LandingDrop = 0.15f;
 constexpr float PadForce = 2000.0f;
 // The flapper gate: its hinge stands at the left wall, its paddle lies across the track.
 constexpr float FlapperAlong = 0.35f;
-constexpr float StartAlong = 0.1f;
 constexpr float FirstSlope = -0.1f;
 constexpr float CheckPointAlong = 0.12f;
 // The camera's offset over the gate: nearer and lower than the follow offset.
