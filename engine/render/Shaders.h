@@ -168,7 +168,7 @@ in float vFacing;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(uColor.rgb, 0.35 + 0.45 * (1.0 - vFacing));
+    fragColor = vec4(uColor.rgb, 0.6 + 0.3 * (1.0 - vFacing));
 }
 )";
 
