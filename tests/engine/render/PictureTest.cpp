@@ -261,7 +261,7 @@ TEST_F(PictureTest, RewrittenVerticesAndSwappedMaterialsShowInTheNextFrame) {
     EXPECT_TRUE(IsRed(At(Width / 2 + 40, Height / 2)));
     quad->GetComponent<MeshRenderer>()->SetSharedMaterial(Flat(Color(0, 0, 1)));
     Draw();
-    EXPECT_TRUE(IsBlue(At(Width / 2 + 22, Height / 2)));
+    EXPECT_TRUE(IsBlue(At(Width / 2 + 40, Height / 2)));
     // Moved far out of view and back, still without new bounds: culling follows the vertices.
     for (Vec3& v : moved) {
         v.x -= 20.0f;
@@ -274,7 +274,7 @@ TEST_F(PictureTest, RewrittenVerticesAndSwappedMaterialsShowInTheNextFrame) {
     }
     mesh->SetVertices(moved);
     Draw();
-    EXPECT_TRUE(IsBlue(At(Width / 2 + 22, Height / 2)));
+    EXPECT_TRUE(IsBlue(At(Width / 2 + 40, Height / 2)));
 }
 
 TEST_F(PictureTest, BorderStripsShowAboveTheirFace) {
