@@ -6,11 +6,14 @@ namespace {
 
 using Plan = PlanPoint;
 
-// The lower roofs carry the ball from Bldg12 over Bldg10 and Bldg4 to Bldg2 and Bldg0, whose exit
-// starts chain A; the upper row (Bldg20, Bldg21, Bldg19 with its rail Bldg18, Bldg17) runs west
-// at 9 to 11 units and feeds chain D, which reaches Bldg14 in the east. Rails are thin slabs 0.1
-// above the roof they stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and
-// Bldg16 the eastern skyline.
+// The route runs west from Bldg21's bumper over Bldg19 to Bldg17, whose exit feeds chain D and the
+// walled track to Bldg14. Bldg14's south-west wall steers the ball east of the flapper pocket that
+// holds the unused out-connection, and its north edge narrows to chain B's exit. The second box
+// fork sends the ball by pipe to Bldg12, which drops it onto Bldg10: there the rail Bldg5 turns it
+// west along its bar across the bumper, whose kick lifts it over the rail's long arm towards
+// Bldg4, which lies just below Bldg10's west edge. Rails are thin slabs 0.1 above the roof they
+// stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and Bldg16 the eastern
+// skyline.
 constexpr Plan Bldg0Plan[] = {{52.523506f, 32.206875f}, {52.523506f, 31.474483f}, {54.364353f, 31.474483f},
                               {54.364353f, 29.198317f}, {51.09132f, 29.198317f},  {51.09132f, 32.19155f}};
 constexpr Plan Bldg1Plan[] = {{54.51917f, 33.078003f}, {54.713062f, 33.078003f}, {54.713062f, 31.611465f},
