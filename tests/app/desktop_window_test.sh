@@ -3,8 +3,8 @@
 # Runs both under a virtual X server and drives them with real X input through xdotool.
 #  - the probe (the game's start-up with a scene that prints the input it receives): it keeps its
 #    settings in the file given; keys and a mouse drag arrive as the game names them, in pixels
-#    with y up; the time to its first frame is printed (a measure, not a check); "q" quits the game through the
-#    application's Quit and it exits with 0;
+#    with y up; the time to its first frame is printed (a measure, not a check); "q" quits the
+#    game through the application's Quit and it exits with 0;
 #  - the game itself: it takes keys and clicks, stays under 250 MB, and closes cleanly on SIGTERM.
 set -euo pipefail
 
