@@ -89,7 +89,12 @@ inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
 
 // Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
 inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
-inline constexpr std::array<Vec3, 0> CheckPoints{};
+// Checkpoints, each a ball's centre at rest on the route: in the box fork's stationary bumper, and
+// in the stopper of the bumper at the top of the side-bumper ramp.
+inline constexpr std::array<Vec3, 2> CheckPoints{{
+    {26.84f, 5.397f, 12.75f},
+    {28.07f, 6.154f, 14.97f},
+}};
 // The finish gate stands where the track from JoinPath11 meets Bldg28's roof (BldgIn16).
 inline constexpr Vec3 FinishFloor{33.24f, 4.6f, 14.18f};
 inline constexpr Vec3 FinishHeading{1.0f, 0.0f, 0.0f};
