@@ -90,7 +90,8 @@ inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
 // Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
 inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
 inline constexpr std::array<Vec3, 0> CheckPoints{};
-inline constexpr Vec3 FinishFloor{37.14f, 1.72f, 9.25f};
-inline constexpr Vec3 FinishHeading{0.0f, 0.0f, -1.0f};
+// The finish gate stands where the track from JoinPath11 meets Bldg28's roof (BldgIn16).
+inline constexpr Vec3 FinishFloor{33.24f, 4.6f, 14.18f};
+inline constexpr Vec3 FinishHeading{1.0f, 0.0f, 0.0f};
 
 } // namespace tw::scene4

@@ -79,9 +79,10 @@ Outline3 Fin(float x, float z, float y0, float y1) {
                    z);
 }
 
-// The rail profile of the ramp's lane, as the south rail has it.
+// The rail profile of the ramp's lane, as the south rail has it, reaching west past the north
+// rail's plan (a plan point over no strip would project to the origin).
 const Outline2 RampRailTop{
-    {38.13907f, -0.6996862f}, {38.420765f, -0.6996862f}, {38.817657f, -1.1754358f}, {39.35f, -1.1754358f}};
+    {37.95f, -0.6996862f}, {38.420765f, -0.6996862f}, {38.817657f, -1.1754358f}, {39.35f, -1.1754358f}};
 
 std::vector<SectionStep> Steps() {
     std::vector<SectionStep> steps;
@@ -183,7 +184,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(
         Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Stair,
         AcrossZ(Outline2{{39.90f, -1.50f}, {40.05f, -1.50f}, {40.70f, -2.20f}, {40.85f, -2.20f}}, 24.925f),
-        AcrossZ(Walk({39.90f, -1.2955658f}).Go(0.07f).Stairs(0.05f, 0.06f, 13), 24.925f)));
+        AcrossZ(Walk({39.90f, -1.2955658f}).Go(0.07f).Stairs(0.05f, 0.06f, 13).Go(0.15f), 24.925f)));
     // The grooved chute, tilted 15 degrees about x: its foot is the mouth of the second pipe.
     // Its grooves are 0.1 wide, one of them right over the pipe's mouth.
     const float grooveStart = 37.3336f;
