@@ -53,7 +53,7 @@ constexpr int TrialBudget = 30000;
 // as far as it will. So has one that reaches no new checkpoint for ProgressHorizon frames.
 constexpr std::int64_t StallFrames = 150;
 constexpr float StallDistance = 0.1f;
-constexpr std::int64_t ProgressHorizon = 2400;
+constexpr std::int64_t ProgressHorizon = 1200;
 // Closest approaches to the next checkpoint are ranked in steps of this size; a try counts as
 // getting further only when it comes closer by MinGain (two ball diameters).
 constexpr float ApproachStep = 0.05f;
@@ -69,10 +69,11 @@ struct Press {
 struct Outcome {
     enum class End : std::int32_t { Finished, Progressed, Died, Rested, Wandered, OutOfFrames };
     End end = End::OutOfFrames;
-    std::int32_t reached = 0;   // checkpoints reached, counting those of the route before the trial
-    float approach = 1e30f;     // closest distance to a checkpoint or finish not yet reached
-    std::int64_t lastFrame = 0; // the frame the trial stopped at
-    std::int64_t failure = 0;   // where it went wrong: the death, the start of the rest, or the stop
+    std::int32_t reached = 0;      // checkpoints reached, counting those of the route before the trial
+    float approach = 1e30f;        // closest distance to a checkpoint or finish not yet reached
+    std::int64_t lastFrame = 0;    // the frame the trial stopped at
+    std::int64_t failure = 0;      // where it went wrong: the death, the start of the rest, or the stop
+    std::int64_t lastProgress = 0; // the frame the ball last reached a new checkpoint
 
     bool finished() const { return end == End::Finished; }
     bool died() const { return end == End::Died; }
@@ -411,6 +412,7 @@ private:
         outcome.reached = static_cast<std::int32_t>(reached_.size());
         outcome.approach = approach_;
         outcome.lastFrame = frame_;
+        outcome.lastProgress = lastProgress_;
         return outcome;
     }
 
@@ -510,14 +512,24 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget) {
     if (presses.size() >= MaxPresses || budget <= 0 || current.end == Outcome::End::OutOfFrames) {
         return {std::nullopt, 1};
     }
-    Trace("press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next\n",
+    Trace("press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next; route",
           presses.size(), static_cast<long long>(search.frame()), EndName(current.end),
           static_cast<long long>(current.failure), current.reached, static_cast<double>(current.approach));
-    const std::int64_t lookBack = current.end == Outcome::End::Wandered ? ProgressHorizon : LookBack;
-    const std::int64_t first = std::max(search.frame(), current.failure - lookBack);
-    const std::int64_t last =
-        std::min(search.limit() - 1,
-                 current.end == Outcome::End::Rested ? current.failure + LookPastRest : current.failure - 1);
+    for (const Press& press : presses) {
+        Trace(" %lld+%lld", static_cast<long long>(press.start), static_cast<long long>(press.length));
+    }
+    Trace("\n");
+    // A ball carried to and fro (in a moving box, say) waits for a press that comes at the right
+    // moment of its round: look for it from where the ball got to.
+    const bool wandered = current.end == Outcome::End::Wandered;
+    const std::int64_t first =
+        std::max(search.frame(), wandered ? current.lastProgress : current.failure - LookBack);
+    std::int64_t last =
+        current.end == Outcome::End::Rested ? current.failure + LookPastRest : current.failure - 1;
+    if (wandered) {
+        last = std::min(last, first + 2 * LookBack);
+    }
+    last = std::min(last, search.limit() - 1);
     const auto starts = Starts(first, last);
     // The press may start at `first` at the earliest: play on to there once.
     search.AdvanceTo(first, presses);
