@@ -116,9 +116,9 @@ inline constexpr std::array<CameraZoneRow, 4> CameraZones{{
 inline constexpr Vec3 OverviewEye{22.0f, 24.0f, -6.0f};
 inline constexpr Vec3 OverviewTarget{30.0f, 3.0f, 13.0f};
 
-// The finish gate stands on Bldg20's roof, where the pipe from the jump fork's lower exit leaves
-// the ball rolling down to the roof's north edge.
-inline constexpr Vec3 FinishFloor{32.92f, 1.46f, 11.35f};
-inline constexpr Vec3 FinishHeading{-0.7f, 0.0f, 0.71f};
+// The finish gate stands on Bldg10's roof, just past the entry of the track from the jump fork's
+// upper exit.
+inline constexpr Vec3 FinishFloor{37.14f, 1.72f, 9.25f};
+inline constexpr Vec3 FinishHeading{0.0f, 0.0f, -1.0f};
 
 } // namespace tw::scene4
