@@ -90,6 +90,51 @@ bool BeyondBisectionReach(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
     return offLine2 > reach * reach;
 }
 
+// True when the bisection is sure to end within Tolerance of Pt: Pt lies over the segment (its
+// foot between the ends) and well inside half the tolerance of the line. The halving interval keeps
+// the foot between its ends (a misjudged nearer end, possible only where both ends are equally far
+// within rounding, leaves the foot outside by a few float steps at most, after which the interval
+// closes on its nearer end), so its last midpoint lies within Tolerance / 2 of the foot, plus the
+// midpoints' drift off the line (one float rounding per halving, counted generously below). Then
+// the returned distance is below sqrt(d^2 + (Tolerance / 2)^2 + drift) < Tolerance. The test is
+// kept for tolerances well above the coordinates' float resolution; smaller ones take the
+// bisection.
+bool WithinBisectionReach(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
+    const double ax = static_cast<double>(Pt.x) - SPt.x;
+    const double ay = static_cast<double>(Pt.y) - SPt.y;
+    const double az = static_cast<double>(Pt.z) - SPt.z;
+    const double dx = static_cast<double>(EPt.x) - SPt.x;
+    const double dy = static_cast<double>(EPt.y) - SPt.y;
+    const double dz = static_cast<double>(EPt.z) - SPt.z;
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    if (!(length2 > 0.0) || !(Tolerance > 0.0)) {
+        return false;
+    }
+    const double along = ax * dx + ay * dy + az * dz;
+    if (!(along >= 0.0 && along <= length2)) {
+        return false;
+    }
+    double largest = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        largest = std::max({largest, std::fabs(static_cast<double>(SPt[c])),
+                            std::fabs(static_cast<double>(EPt[c])), std::fabs(static_cast<double>(Pt[c]))});
+    }
+    const double length = std::sqrt(length2);
+    // Halvings until the interval is shorter than the tolerance, and a few more for stalls.
+    const double halvings = std::ceil(std::log2(std::max(length / Tolerance, 1.0))) + 4.0;
+    const double floatStep = 5.97e-8; // 2^-24, rounded up
+    const double drift = 8.0 * floatStep * (largest + length) * halvings;
+    const double limit = 0.5 * Tolerance - drift;
+    if (!(limit > 0.25 * Tolerance)) {
+        return false;
+    }
+    const double cx = ay * dz - az * dy;
+    const double cy = az * dx - ax * dz;
+    const double cz = ax * dy - ay * dx;
+    const double offLine2 = (cx * cx + cy * cy + cz * cz) / length2;
+    return offLine2 < limit * limit;
+}
+
 } // namespace
 
 template <class V>
@@ -100,12 +145,14 @@ bool Segments<V>::PointLineCheck3dV2(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Toleran
         return false;
     }
     const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
-    // The end-distance terms are cheap and reject most points, and a point clearly off the line
-    // cannot pass the distance term; the bisection runs only for the rest. All the terms are pure,
+    // The end-distance terms are cheap and reject most points, a point clearly off the line cannot
+    // pass the distance term and one clearly on it cannot fail it; the bisection runs only for the
+    // rest. All the terms are pure,
     // so their order does not change the answer.
     return length + Tolerance > toStart && length + Tolerance > toEnd &&
            !BeyondBisectionReach(Pt, SPt, EPt, Tolerance) &&
-           PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance;
+           (WithinBisectionReach(Pt, SPt, EPt, Tolerance) ||
+            PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance);
 }
 
 template <class V> bool Segments<V>::PointLineCheck2XY(Vec3 PtX, Vec3 Pt1, Vec3 Pt2) {

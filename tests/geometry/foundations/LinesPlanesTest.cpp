@@ -73,7 +73,7 @@ TEST(Segments, OnSegmentTestAnswersAsItsPlainFormNearEveryScale) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::uniform_real_distribution<float> along(-0.05f, 1.05f);
     const std::array<double, 4> tolerances{0.001, 1e-5, 0.0001, 0.1};
-    const std::array<float, 8> offsets{0.0f, 0.3f, 0.9f, 1.0f, 1.1f, 3.0f, 30.0f, 1000.0f};
+    const std::array<float, 10> offsets{0.0f, 0.3f, 0.45f, 0.6f, 0.9f, 1.0f, 1.1f, 3.0f, 30.0f, 1000.0f};
     std::array<int, 2> answers{};
     for (const float centre : {0.0f, 30.0f, 100.0f}) {
         const Vec3 base{centre, -centre, 0.5f * centre};
