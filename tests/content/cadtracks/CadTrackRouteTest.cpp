@@ -11,8 +11,8 @@
 namespace tw::test {
 namespace {
 
-// Looks every few frames whether a building hides the ball, and keeps the longest stretch of
-// game time it stayed hidden.
+// Looks every few frames whether the player can see the ball (in the picture, not behind a
+// building), and keeps the longest stretch of game time it stayed out of sight.
 class SightWatch {
 public:
     SightWatch(const CadTrackFixture& track, const World& world) : track_(track), world_(world) {}
