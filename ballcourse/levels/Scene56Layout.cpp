@@ -6,11 +6,14 @@ namespace {
 
 using Plan = PlanPoint;
 
-// The lower roofs carry the ball from Bldg12 over Bldg10 and Bldg4 to Bldg2 and Bldg0, whose exit
-// starts chain A; the upper row (Bldg20, Bldg21, Bldg19 with its rail Bldg18, Bldg17) runs west
-// at 9 to 11 units and feeds chain D, which reaches Bldg14 in the east. Rails are thin slabs 0.1
-// above the roof they stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and
-// Bldg16 the eastern skyline.
+// The route runs west from Bldg21's bumper over Bldg19 to Bldg17, whose exit feeds chain D and the
+// walled track to Bldg14. Bldg14's south-west wall steers the ball east of the flapper pocket that
+// holds the unused out-connection, and its north edge narrows to chain B's exit. The second box
+// fork sends the ball by pipe to Bldg12, which drops it onto Bldg10: there the rail Bldg5 turns it
+// west along its bar across the bumper, whose kick lifts it over the rail's long arm towards
+// Bldg4, which lies just below Bldg10's west edge. Rails are thin slabs 0.1 above the roof they
+// stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and Bldg16 the eastern
+// skyline.
 constexpr Plan Bldg0Plan[] = {{52.523506f, 32.206875f}, {52.523506f, 31.474483f}, {54.364353f, 31.474483f},
                               {54.364353f, 29.198317f}, {51.09132f, 29.198317f},  {51.09132f, 32.19155f}};
 constexpr Plan Bldg1Plan[] = {{54.51917f, 33.078003f}, {54.713062f, 33.078003f}, {54.713062f, 31.611465f},
@@ -25,9 +28,9 @@ constexpr Plan Bldg3Plan[] = {{52.6f, 35.2f},   {52.72f, 35.2f},   {52.72f, 32.2
 constexpr Plan Bldg4Plan[] = {{52.6f, 35.12f},  {52.68f, 35.12f}, {52.68f, 35.2f},
                               {54.42f, 35.2f},  {54.5f, 35.12f},  {54.5f, 32.33f},
                               {54.42f, 32.33f}, {54.42f, 32.25f}, {52.6f, 32.25f}};
-constexpr Plan Bldg5Plan[] = {{57.32f, 35.2f},   {57.4f, 35.2f},    {57.4f, 33.45f},    {57.32f, 33.45f},
-                              {57.32f, 33.8f},   {57.24f, 33.8f},   {57.24f, 33.8875f}, {57.32f, 33.8875f},
-                              {57.32f, 34.675f}, {57.24f, 34.675f}, {57.24f, 34.7625f}, {57.32f, 34.7625f}};
+constexpr Plan Bldg5Plan[] = {{57.32f, 34.23f}, {57.35f, 34.26f}, {58.37f, 34.26f}, {58.4f, 34.23f},
+                              {58.4f, 34.21f},  {58.37f, 34.18f}, {57.4f, 34.18f},  {57.4f, 33.48f},
+                              {57.37f, 33.45f}, {57.35f, 33.45f}, {57.32f, 33.48f}, {57.28f, 33.85f}};
 constexpr Plan Bldg6Plan[] = {{51.4f, 35.2f}, {52.5f, 35.2f}, {52.5f, 34.25f}, {51.4f, 34.25f}};
 constexpr Plan Bldg7Plan[] = {{51.3f, 34.07f},  {51.38f, 34.15f}, {52.5f, 34.15f},  {52.5f, 33.38f},
                               {52.42f, 33.38f}, {52.42f, 33.3f},  {51.38f, 33.3f},  {51.38f, 33.38f},
@@ -50,8 +53,8 @@ constexpr Plan Bldg12Plan[] = {{54.8f, 33.324255f},  {54.88f, 33.324255f}, {54.8
                                {58.38f, 32.396064f}, {58.5f, 32.396064f},  {58.5f, 32.14f},
                                {58.42f, 32.14f},     {58.42f, 32.06f},     {54.8f, 32.06f}};
 constexpr Plan Bldg13Plan[] = {{61.4f, 32.6f}, {61.4f, 33.6f}, {62.4f, 32.6f}};
-constexpr Plan Bldg14Plan[] = {{59.85f, 32.415253f}, {60.5f, 32.415253f}, {60.5f, 34.52006f},
-                               {61.2f, 34.52006f},   {61.2f, 30.31008f},  {59.85f, 30.31008f}};
+constexpr Plan Bldg14Plan[] = {{59.9f, 30.31008f},  {60.62f, 31.95f},    {60.146f, 32.05f},
+                               {60.75f, 34.52006f}, {60.94f, 34.52006f}, {61.2f, 30.31008f}};
 constexpr Plan Bldg15Plan[] = {{61.5f, 32.2f}, {62.5f, 32.2f}, {62.5f, 30.8f}, {61.5f, 30.8f}};
 constexpr Plan Bldg16Plan[] = {{57.7f, 32.05f}, {58.22f, 32.05f}, {58.22f, 31.0f}, {57.7f, 31.0f}};
 constexpr Plan Bldg17Plan[] = {{55.40669f, 32.05f},    {55.85f, 32.05f}, {55.85f, 31.0f},
@@ -81,8 +84,8 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
          true},
         {Bldg1Plan, {52.75425f, 5.5f, 31.66067f}, MinusX, 0.0f, 7, 2, true, true},
         {Bldg2Plan, {52.9f, 4.91f, 32.0f}, MinusX, 0.5f, 7, 4, true, true},
-        {Bldg3Plan, {54.5f, 5.7053f, 33.5f}, MinusX, 0.2f, 7, 2, false, true},
-        {Bldg4Plan, {54.5f, 5.6053f, 33.5f}, MinusX, 0.2f, 7, 1, true, true},
+        {Bldg3Plan, {54.9f, 5.7053f, 33.5f}, MinusX, 0.2f, 7, 2, false, true},
+        {Bldg4Plan, {54.9f, 5.6053f, 33.5f}, MinusX, 0.2f, 7, 1, true, true},
         {Bldg5Plan, {56.8f, 6.1f, 34.3f}, MinusX, 0.2f, 7, 2, false, true},
         {Bldg6Plan, {51.4f, 7.0301f, 34.7f}, PlusX, 0.2f, 7, 1, false, true},
         {Bldg7Plan, {51.3f, 6.6168f, 33.7f}, PlusX, 0.2f, 7, 1, false, true},

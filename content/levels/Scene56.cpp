@@ -11,13 +11,15 @@ namespace tw {
 
 namespace {
 
-// The ball starts at rest near the high east edge of Bldg20's roof, a radius off the roof along
-// its normal, and rolls west as soon as time runs.
+// The ball starts at rest on Bldg21's roof bumper, at the foot of Bldg20's slab; the first press
+// kicks it west onto Bldg19.
 constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 
-// Checkpoints: ball centres on the roofs where each stretch of the route begins: Bldg17's west
-// arm after the first kick, and Bldg14 where the walled track arrives.
-constexpr std::array<Vec3, 2> CheckPoints{{{55.62f, 9.19f, 31.4f}, {60.1f, 8.36f, 30.5f}}};
+// Checkpoints: ball centres where each stretch of the route begins: Bldg17's west arm after the
+// first kick, Bldg14 where the walled track arrives, and the path that leaves the first box fork's
+// start side towards chain C.
+constexpr std::array<Vec3, 3> CheckPoints{
+    {{55.62f, 9.19f, 31.4f}, {60.1f, 8.36f, 30.5f}, {59.9611f, 6.93486f, 36.7251f}}};
 
 // The finish gate stands in front of chain A's stationary bumper.
 constexpr Vec3 FinishFloor{59.262f, 1.993f, 29.436f};

@@ -239,12 +239,23 @@ struct Renderer::Impl {
             if (!s.live) {
                 continue;
             }
-            s.visible = view.frustum.Intersects(s.worldMin, s.worldMax);
-            s.shadowVisible =
+            const bool inView = view.frustum.Intersects(s.worldMin, s.worldMax);
+            const bool inLight =
                 view.shadows && s.castShadows && view.lightFrustum.Intersects(s.worldMin, s.worldMax);
+            const bool single = s.clusters.size() == 1;
+            s.visible = false;
+            s.shadowVisible = false;
+            for (render::Cluster& c : s.clusters) {
+                c.visible = inView && (single || view.frustum.Intersects(c.worldMin, c.worldMax));
+                c.shadowVisible = inLight && (single || view.lightFrustum.Intersects(c.worldMin, c.worldMax));
+                s.visible = s.visible || c.visible;
+                s.shadowVisible = s.shadowVisible || c.shadowVisible;
+                if (c.visible) {
+                    stats.triangles += c.triangleCount;
+                }
+            }
             if (s.visible) {
                 ++stats.visibleObjects;
-                stats.triangles += s.indexCount / 3;
             }
         }
     }
@@ -310,6 +321,7 @@ struct Renderer::Impl {
                     m.textureOffset().y);
         glUniform1f(lit["uWorldTextureScale"], m.worldTextureScale());
         glUniform1f(lit["uSmoothness"], m.smoothness());
+        glUniform1f(lit["uGloss"], std::exp2(m.smoothness() * 9.0f + 2.0f));
         gl::SetColor3(lit["uEmission"], m.emission());
         glUniform1f(lit["uTransparent"], m.transparent() ? 1.0f : 0.0f);
         if (m.doubleSided()) {
@@ -329,7 +341,8 @@ struct Renderer::Impl {
                 continue;
             }
             SetMaterial(*group->material);
-            stats.drawCalls += cache.DrawRuns(*group, [](const render::Slot& s) { return s.visible; });
+            stats.drawCalls += cache.DrawRuns(
+                *group, [](const render::Slot&, const render::Cluster& c) { return c.visible; });
         }
     }
 
@@ -363,8 +376,12 @@ struct Renderer::Impl {
                 SetMaterial(*current->material);
                 glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, current->indexBuffer);
             }
-            render::SceneCache::DrawIndices(s.firstIndex, s.indexCount);
-            ++stats.drawCalls;
+            for (const render::Cluster& c : s.clusters) {
+                if (c.visible) {
+                    render::SceneCache::DrawIndices(s.firstIndex + c.firstTriangle * 3, c.triangleCount * 3);
+                    ++stats.drawCalls;
+                }
+            }
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
