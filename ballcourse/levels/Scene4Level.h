@@ -116,8 +116,9 @@ inline constexpr std::array<CameraZoneRow, 4> CameraZones{{
 inline constexpr Vec3 OverviewEye{22.0f, 24.0f, -6.0f};
 inline constexpr Vec3 OverviewTarget{30.0f, 3.0f, 13.0f};
 
-// The finish gate stands where the track from JoinPath11 meets Bldg28's roof (BldgIn16).
-inline constexpr Vec3 FinishFloor{33.24f, 4.6f, 14.18f};
-inline constexpr Vec3 FinishHeading{1.0f, 0.0f, 0.0f};
+// The finish gate stands on Bldg20's roof, where the pipe from the jump fork's lower exit leaves
+// the ball rolling down to the roof's north edge.
+inline constexpr Vec3 FinishFloor{32.92f, 1.46f, 11.35f};
+inline constexpr Vec3 FinishHeading{-0.7f, 0.0f, 0.71f};
 
 } // namespace tw::scene4

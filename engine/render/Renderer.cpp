@@ -108,6 +108,7 @@ struct Renderer::Impl {
     render::InterfaceDrawer interface { textures };
     gl::Program lit{"lit", shaders::LitVertex, shaders::LitFragment};
     gl::Program sky{"sky", shaders::SkyVertex, shaders::SkyFragment};
+    gl::Program hidden{"hidden", shaders::HiddenVertex, shaders::HiddenFragment};
     GLuint emptyVertexArray = 0;
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>("Default", Color::Hex(0xd8d4cc));
     std::int64_t frame = 0;
@@ -168,7 +169,11 @@ struct Renderer::Impl {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         // The sky goes after the opaque surfaces, so that the depth test skips the covered pixels.
-        DrawOpaque();
+        // Surfaces that show through go last, after their hidden parts are shown over what hides
+        // them (and before they cover themselves, so that they do not show through themselves).
+        DrawOpaque(false);
+        DrawHidden();
+        DrawOpaque(true);
         DrawSky();
         stats.drawCalls += flat.Draw(found.lines, found.texts, view, hazeHalfDistance, pose);
         DrawTransparent();
@@ -333,16 +338,53 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawOpaque() {
+    void DrawOpaque(bool showingThrough) {
         UseLit();
         glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         for (auto& group : cache.groups()) {
-            if (group->material->transparent() || group->members.empty()) {
+            if (group->material->transparent() || group->members.empty() ||
+                group->material->showsThrough() != showingThrough) {
                 continue;
             }
             SetMaterial(*group->material);
             stats.drawCalls += cache.DrawRuns(
                 *group, [](const render::Slot&, const render::Cluster& c) { return c.visible; });
+        }
+    }
+
+    // The parts of showing-through surfaces that lie behind what is drawn already.
+    void DrawHidden() {
+        bool any = false;
+        for (auto& group : cache.groups()) {
+            if (group->material->showsThrough() && !group->material->transparent() &&
+                !group->members.empty()) {
+                if (!any) {
+                    any = true;
+                    hidden.Use();
+                    glUniformMatrix4fv(hidden["uViewProjection"], 1, GL_FALSE,
+                                       glm::value_ptr(view.viewProjection));
+                    gl::SetVec3(hidden["uCameraPosition"], view.eye);
+                    cache.BindVertexArray();
+                    glEnable(GL_BLEND);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    glDepthMask(GL_FALSE);
+                    glDepthFunc(GL_GREATER);
+                    glEnable(GL_CULL_FACE);
+                    glCullFace(GL_BACK);
+                    glFrontFace(GL_CW);
+                }
+                const Color c = group->material->color();
+                glUniform4f(hidden["uColor"], c.r, c.g, c.b, c.a);
+                stats.drawCalls += cache.DrawRuns(
+                    *group, [](const render::Slot&, const render::Cluster& c) { return c.visible; });
+            }
+        }
+        if (any) {
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
         }
     }
 

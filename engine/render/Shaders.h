@@ -147,6 +147,31 @@ precision mediump float;
 void main() {}
 )";
 
+// What hides behind opaque surfaces, for materials that show through: their colour, faint in the
+// middle and stronger towards the outline.
+inline constexpr const char* HiddenVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out float vFacing;
+void main() {
+    vFacing = abs(dot(normalize(aNormal), normalize(uCameraPosition - aPosition)));
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* HiddenFragment = R"(#version 300 es
+precision highp float;
+in float vFacing;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(uColor.rgb, 0.6 + 0.3 * (1.0 - vFacing));
+}
+)";
+
 // The sky: a gradient from the horizon's haze to the zenith, with a glow around the sun. Drawn as
 // one triangle covering the screen, behind everything.
 inline constexpr const char* SkyVertex = R"(#version 300 es

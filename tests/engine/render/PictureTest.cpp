@@ -371,6 +371,22 @@ TEST_F(PictureTest, ALargeMeshIsDrawnOnlyWhereItIsInView) {
     EXPECT_LT(offscreen->renderer().stats().triangles, Side * Side * 2 / 4);
 }
 
+TEST_F(PictureTest, AMaterialThatShowsThroughIsSeenBehindAWall) {
+    Eye({0.0f, 0.0f, -6.0f}, Vec3::Zero());
+    auto hiddenMaterial = std::make_shared<Material>("red", Color(1, 0, 0));
+    AddShape(PrimitiveType::Cube, hiddenMaterial, {0.0f, 0.0f, 2.0f});
+    AddShape(PrimitiveType::Cube, Flat(Color(0, 0, 1)), {0.0f, 0.0f, -1.0f}, {3.0f, 3.0f, 0.2f});
+    Draw();
+    const Pixel wall = At(Width / 2, Height / 2);
+    EXPECT_TRUE(IsBlue(wall));
+    hiddenMaterial->SetShowsThrough(true);
+    Draw();
+    const Pixel through = At(Width / 2, Height / 2);
+    EXPECT_GT(through.r, wall.r + 0.25f);
+    // Only where the wall hides it: the wall's edge, beside the cube, stays blue.
+    EXPECT_TRUE(IsBlue(At(Width / 2 + 22, Height / 2)));
+}
+
 TEST_F(PictureTest, RenderersWithoutMaterialOrMeshAreHarmless) {
     Eye({0.0f, 0.0f, -4.0f}, Vec3::Zero());
     auto bare = SceneObject::Create("bare");
