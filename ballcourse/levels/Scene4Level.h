@@ -116,8 +116,9 @@ inline constexpr std::array<CameraZoneRow, 4> CameraZones{{
 inline constexpr Vec3 OverviewEye{22.0f, 24.0f, -6.0f};
 inline constexpr Vec3 OverviewTarget{30.0f, 3.0f, 13.0f};
 
-// The finish gate stands where the track from JoinPath11 meets Bldg28's roof (BldgIn16).
-inline constexpr Vec3 FinishFloor{33.24f, 4.6f, 14.18f};
-inline constexpr Vec3 FinishHeading{1.0f, 0.0f, 0.0f};
+// The finish gate stands on Bldg10's roof, just past the entry of the track from the jump fork's
+// upper exit.
+inline constexpr Vec3 FinishFloor{37.14f, 1.72f, 9.25f};
+inline constexpr Vec3 FinishHeading{0.0f, 0.0f, -1.0f};
 
 } // namespace tw::scene4

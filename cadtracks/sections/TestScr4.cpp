@@ -227,7 +227,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -1.60f, -1.00f, 0.02f, 22.60f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.55f, 0.05f, 37.89f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.85f, 0.05f, 37.89f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(39.88f, 39.98f, Floor, -1.90f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));

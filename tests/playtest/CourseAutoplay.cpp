@@ -504,7 +504,7 @@ Found Decode(const std::vector<std::int64_t>& values) {
 // it is looked for shortly before that, latest first, until one gets the ball to a new
 // checkpoint. Each chosen press is played on in a child process, which searches on from there;
 // when it leads nowhere, the next few distinct candidates are tried in its place.
-Found Extend(Search& search, const std::vector<Press>& presses, int budget) {
+Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool preparing = false) {
     const Outcome current = search.PlayOn(presses);
     if (current.finished()) {
         return {presses, 1};
@@ -580,6 +580,20 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget) {
         }
         return margins[a] > margins[b];
     });
+    // When no press gets further on its own, one may still prepare the next: a kick up a ramp
+    // that the catcher at its top must then hold. The presses that brought the ball closest to
+    // the next checkpoint are tried as the first of two, and the second must get further.
+    const bool prepare = order.empty() && !preparing;
+    if (prepare) {
+        for (std::size_t i = 0; i < trials.size(); ++i) {
+            if (outcomes[i].failure != current.failure || outcomes[i].end != current.end) {
+                order.push_back(i);
+            }
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return outcomes[a].approach < outcomes[b].approach;
+        });
+    }
     std::vector<std::int64_t> tried;
     for (const std::size_t i : order) {
         if (static_cast<int>(tried.size()) == AlternativesPerPress || spent >= budget) {
@@ -602,7 +616,7 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget) {
         }
         const Found deeper = Decode(InChild<std::int64_t>([&] {
             search.AdvanceTo(press.end() + 1, trials[i]);
-            return Encode(Extend(search, trials[i], budget - spent));
+            return Encode(Extend(search, trials[i], budget - spent, prepare));
         }));
         spent += std::max(1, deeper.spent);
         if (deeper.route) {

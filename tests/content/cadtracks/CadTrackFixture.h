@@ -5,6 +5,7 @@
 // press and follow the ball.
 
 #include "content/Scenes.h"
+#include "content/ballcourse/CourseShell.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
@@ -65,9 +66,25 @@ protected:
     Ref<SceneObject> Ball() const { return world.Find("MainBall"); }
 
 public:
-    // Whether opaque meshes of the scene hide the ball from the camera: the lines from the camera
-    // to its centre and to its top both cross one. See-through meshes (pipes, glass) hide nothing.
-    bool BallHidden() const {
+    // Whether the player cannot see the ball: it lies outside the camera's picture (at 16:9), or
+    // opaque meshes hide it, the lines from the camera to its centre and to its top both crossing
+    // one. See-through meshes (pipes, glass) hide nothing.
+    bool BallHidden() const { return !BallInPicture() || BallBehindBuildings(); }
+
+    bool BallInPicture() const {
+        const SceneObject& eye = *world.Find("Main Camera");
+        const Vec3 to = Ball()->position() - eye.position();
+        const float ahead = Vec3::Dot(to, eye.forward());
+        if (ahead <= 0.0f) {
+            return false;
+        }
+        const float halfHeight = std::tan(CourseFieldOfView * 0.5f * 3.14159265f / 180.0f) * PictureMargin;
+        const float halfWidth = halfHeight * 16.0f / 9.0f;
+        return std::abs(Vec3::Dot(to, eye.up())) <= ahead * halfHeight &&
+               std::abs(Vec3::Dot(to, eye.right())) <= ahead * halfWidth;
+    }
+
+    bool BallBehindBuildings() const {
         const Vec3 centre = Ball()->position();
         return LineBlocked(centre) && LineBlocked(centre + Vec3(0.0f, BallRadius * 0.9f, 0.0f));
     }
@@ -100,6 +117,8 @@ public:
     }
 
     static constexpr float BallRadius = 0.05f;
+    // The share of the picture's half-extents within which the ball counts as in the picture.
+    static constexpr float PictureMargin = 0.9f;
 
 protected:
     // Moller and Trumbore's test of the segment p..q against the triangle a, b, c.

@@ -4,6 +4,9 @@
 
 #include "tests/content/cadtracks/CadTrackFixture.h"
 
+#include "ballcourse/shell/MainBallCheckPointScr.h"
+#include "engine/physics/Rigidbody.h"
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -11,8 +14,8 @@
 namespace tw::test {
 namespace {
 
-// Looks every few frames whether a building hides the ball, and keeps the longest stretch of
-// game time it stayed hidden.
+// Looks every few frames whether the player can see the ball (in the picture, not behind a
+// building), and keeps the longest stretch of game time it stayed out of sight.
 class SightWatch {
 public:
     SightWatch(const CadTrackFixture& track, const World& world) : track_(track), world_(world) {}
@@ -86,6 +89,32 @@ TEST_F(CadTrack1Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
     EXPECT_TRUE(Play({PocketPress, JumpPress}, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
+}
+
+// From the run-out lane's checkpoint a ball put back at rest still wins: it rolls to the ramp
+// more slowly than on the route, and the jump's press comes this long after the put-back.
+constexpr float JumpPressFromCheckPoint = 2.7875f;
+
+TEST_F(CadTrack1Route, FromTheRunOutCheckPointABallPutBackAtRestStillWins) {
+    Load("CadTrack1");
+    BuildTrack();
+    Tap();
+    const float start = world.time().time;
+    GameSeconds(PocketPress);
+    Tap();
+    GameSeconds(6.5f - (world.time().time - start));
+    const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
+    ASSERT_TRUE(checkPoints->LastCheckPoint);
+    ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 40.45f, 0.01f)
+        << "the run-out lane's, not the start's";
+    checkPoints->TeleportToLastCheckPoint();
+    Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
+    Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(Vec3::Zero());
+    GameSeconds(JumpPressFromCheckPoint);
+    Tap();
+    GameSeconds(4.0f);
+    EXPECT_TRUE(world.stats().finished);
+    EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack1Route, TheJumpStillSucceedsThreeFramesEarly) {
