@@ -21,8 +21,8 @@ constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 // south wall before chain A.
 constexpr std::array<Vec3, 5> CheckPoints{{{55.62f, 9.19f, 31.4f},
                                            {60.1f, 8.36f, 30.5f},
-                                           {59.9611f, 6.93486f, 36.7251f},
-                                           {55.5965f, 6.99168f, 32.1974f},
+                                           {60.0224f, 6.87335f, 36.8886f},
+                                           {55.5794f, 6.9951f, 32.2296f},
                                            {52.7118f, 4.31369f, 29.29f}}};
 
 // Camera zones, each adding its offset to the follow camera's usual one: from Bldg12 to Bldg2 the
