@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -140,7 +141,13 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
     }
 
     GameLoop loop(*world, *window);
+    std::uint64_t shownGeneration = 0;
     loop.Run([&](double realSeconds) {
+        // One line for each scene opened, so that a player's report says where the game was.
+        if (world->sceneGeneration() != shownGeneration) {
+            shownGeneration = world->sceneGeneration();
+            world->log().Info("opened scene " + world->activeSceneName());
+        }
         audio->Update(realSeconds);
         return !app->quitRequested();
     });

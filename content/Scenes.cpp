@@ -9,6 +9,7 @@
 #include "content/cadtracks/CadTrackScenes.h"
 #include "content/devtools/BenchScenes.h"
 #include "content/houses/HouseBench.h"
+#include "content/levels/EarlyLevels.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/Scene3.h"
 #include "content/levels/Scene4.h"
@@ -49,6 +50,9 @@ void RegisterScenes(World& world) {
     world.RegisterScene(
         {.name = "RandomLevel", .buildIndex = RandomLevelBuildIndex, .build = BuildRandomLevel});
     world.RegisterScene({.name = "EmptyLevel", .build = BuildEmptyLevel});
+    world.RegisterScene({.name = "EarlyLevel1", .build = BuildEarlyLevel1});
+    world.RegisterScene({.name = "EarlyLevel2", .build = BuildEarlyLevel2});
+    world.RegisterScene({.name = "EarlyLevel3", .build = BuildEarlyLevel3});
     world.RegisterScene({.name = "Scene5", .buildIndex = Scene5BuildIndex, .build = BuildScene5});
     world.RegisterScene({.name = "Scene6", .buildIndex = Scene6BuildIndex, .build = BuildScene6});
     world.RegisterScene(

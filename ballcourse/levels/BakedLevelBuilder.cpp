@@ -33,7 +33,7 @@ const char* LoadingTextOf(LoadingDots dots) {
 }
 
 void BakedLevelBuilder::Start() {
-    object().world().time().timeScale = 0.0f;
+    StartClock(object().world().time());
     MF = MiscFunctions();
     counter = 0;
     PDRV = MakePosDirRot();
@@ -44,6 +44,7 @@ void BakedLevelBuilder::Start() {
     schedule_ = MakeSchedule();
     std::sort(schedule_.Entries.begin(), schedule_.Entries.end(),
               [](const ScheduleEntry& a, const ScheduleEntry& b) { return a.At < b.At; });
+    StartWork();
 }
 
 const ScheduleEntry* BakedLevelBuilder::AdvanceCounter() {
@@ -85,6 +86,11 @@ void BakedLevelBuilder::Run(const ScheduleEntry& entry) {
         SetText(entry.Text);
     }
     switch (entry.End) {
+    case ScheduleEnd::DoneText:
+        if (LoadingText) {
+            LoadingText->SetText(DoneText);
+        }
+        break;
     case ScheduleEnd::Done: {
         if (LoadingText) {
             LoadingText->SetText(DoneText);
@@ -94,6 +100,11 @@ void BakedLevelBuilder::Run(const ScheduleEntry& entry) {
         time.fixedDeltaTime = ReleasedPhysicsStep;
         break;
     }
+    case ScheduleEnd::HideText:
+        if (LoadingText) {
+            LoadingText->object().SetActive(false);
+        }
+        break;
     case ScheduleEnd::Hide:
         if (LoadingText) {
             LoadingText->object().SetActive(false);

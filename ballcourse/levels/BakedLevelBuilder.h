@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/foundations/poses/PosDir.h"
@@ -43,7 +44,13 @@ LoadingDots DotsCycling(std::int32_t s);
 const char* LoadingTextOf(LoadingDots dots);
 
 // What an entry does besides its work.
-enum class ScheduleEnd { None, Done, Hide };
+enum class ScheduleEnd {
+    None,
+    Done,     // "DONE", then game time released at scale 0.75 with the 0.003 s physics step
+    DoneText, // "DONE" alone: the early levels whose time already runs change no time setting
+    Hide,     // the loading text's object and then the builder's own object deactivated
+    HideText, // the loading text's object alone: the builder stays active
+};
 
 struct ScheduleEntry {
     std::int32_t At = 0; // the step index (rule A) or counter value (rule B) it runs in
@@ -94,6 +101,11 @@ protected:
     BakedLevelBuilder(const BakedLevelBuilder&) = default;
 
     virtual BakedSchedule MakeSchedule() = 0;
+    // Game time at start: the baked levels freeze it; the early scripted levels 1 and 2 set it
+    // running and build while the ball rolls.
+    virtual void StartClock(Time& time) const { time.timeScale = 0.0f; }
+    // A builder's own work at start, after the shared working state is made.
+    virtual void StartWork() {}
     // Scene 3's builder makes no ground plane.
     virtual bool HasGroundPlane() const { return true; }
 

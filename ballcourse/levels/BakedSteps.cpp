@@ -102,10 +102,10 @@ std::shared_ptr<PipeOPH> Pipe(const PosDirRotRef& InPDRV, const PosDirRotRef& Ou
 
 std::shared_ptr<BumperOPS> BumperJump(const PosDirRotRef& InPDRV, const BumperJumpSet& set) {
     auto jump = std::make_shared<BumperOPS>();
-    jump->DefineBOP(InPDRV, set.Slope, InPDRV->Position.y - set.BottomBelowEntry, set.DLevel,
-                    set.FromObstType, set.HasSpikesAtStopper, set.BumperForce, set.InTime, set.OutTime,
-                    set.SideWallHtV, set.AdditionalLengthOnStart, set.AdditionalLengthOnEnd,
-                    set.IsSlopedBottom, set.VerticalSWall, set.VerticalEWall);
+    const float bottom = set.BottomLevel ? *set.BottomLevel : InPDRV->Position.y - set.BottomBelowEntry;
+    jump->DefineBOP(InPDRV, set.Slope, bottom, set.DLevel, set.FromObstType, set.HasSpikesAtStopper,
+                    set.BumperForce, set.InTime, set.OutTime, set.SideWallHtV, set.AdditionalLengthOnStart,
+                    set.AdditionalLengthOnEnd, set.IsSlopedBottom, set.VerticalSWall, set.VerticalEWall);
     return jump;
 }
 
@@ -153,10 +153,14 @@ std::shared_ptr<FallSpike> FallingSpikes(std::int64_t DLevel,
 
 std::shared_ptr<PlainPathOPH> PlainPathLink(const PlainPathPlan& plan) {
     auto unit = std::make_shared<PlainPathOPH>();
-    unit->Define(plan.SPDV, plan.BottomLevel, plan.SlopeV, V::PathWidth, plan.LengthV, plan.VertSWall,
-                 plan.VertEWall, V::WallHeight, V::WallThickness, true, false, nullptr, plan.OrientationV,
-                 false, false, plan.MaterialStr, plan.SlopedBottom, plan.PhysicMatV);
+    DefinePlainPath(*unit, plan);
     return unit;
+}
+
+void DefinePlainPath(PlainPathOPH& unit, const PlainPathPlan& plan) {
+    unit.Define(plan.SPDV, plan.BottomLevel, plan.SlopeV, V::PathWidth, plan.LengthV, plan.VertSWall,
+                plan.VertEWall, V::WallHeight, V::WallThickness, true, false, nullptr, plan.OrientationV,
+                false, false, plan.MaterialStr, plan.SlopedBottom, plan.PhysicMatV);
 }
 
 std::shared_ptr<SideBumpRamp> SideBumperRamp(const SideBumpRampPlan& plan) {

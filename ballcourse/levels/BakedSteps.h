@@ -153,6 +153,8 @@ struct BumperJumpSet {
     bool IsSlopedBottom = true;
     bool VerticalSWall = false;
     bool VerticalEWall = true;
+    // A bottom level of its own, in place of the entry's height minus BottomBelowEntry.
+    std::optional<float> BottomLevel;
     static BumperJumpSet Standard() { return {}; }
 };
 std::shared_ptr<BumperOPS> BumperJump(const PosDirRotRef& InPDRV,
@@ -183,6 +185,8 @@ struct PlainPathPlan {
     std::string PhysicMatV = "default";
 };
 std::shared_ptr<PlainPathOPH> PlainPathLink(const PlainPathPlan& plan);
+// The same on a unit made earlier (a sliding box's child, defined on its reserved exit).
+void DefinePlainPath(PlainPathOPH& unit, const PlainPathPlan& plan);
 
 struct SideBumpRampPlan {
     PosDirRotRef InPDRV;

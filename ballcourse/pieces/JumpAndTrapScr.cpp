@@ -33,6 +33,15 @@ constexpr float BumperKick = 10000.0f;
 constexpr float PadAboveBottom = 0.04f;
 constexpr float BlockDepth = 0.05f;
 constexpr float StopperClearance = 0.2f;
+// The door's swing, in degrees from where it lies in the track's line (positive opens it). The
+// kicked ball throws the door open against the upper limit, and the door's underside, then 60
+// degrees above level, turns the ball forward onto the exit block, where it rolls out at about
+// 0.6 to 0.9 units/s. Without the limit the door swings past upright, leans on the front frame
+// and the ball drops back into the chamber. Measured with the real ball at rest in the chamber
+// after the start inlet: limits of 24 to 32 degrees throw it out at 3 to 10 units/s, 36 to 40
+// roll it out, 42 and more let it back in. The lower limit lies below the exit block's ledge, on
+// which the closed door rests.
+constexpr JointLimits DoorSwing{.min = -10.0f, .max = 38.0f};
 
 Vec3 Level(Vec3 v) {
     return Vec3(v.x, 0.0f, v.z).normalized();
@@ -174,7 +183,10 @@ void JumpAndTrapScr::SetPlatformJT(const PosDir& SPD, float PathSlope, float Bot
         const Quat tilt = Quat::AngleAxis(std::atan(PathSlope) * 180.0f / 3.1415927f, {0.0f, 0.0f, 1.0f});
         TrapDoorGo->SetPositionAndRotation(BaseO3d->HingeLocation, turn * tilt);
         TrapDoorGo->SetLayer(BallCourseLayers::TrapDoors);
-        TrapDoorGo->AddComponent<HingeJoint>()->SetAxis({0.0f, 0.0f, 1.0f});
+        const Ref<HingeJoint> hinge = TrapDoorGo->AddComponent<HingeJoint>();
+        hinge->SetAxis({0.0f, 0.0f, 1.0f});
+        hinge->SetLimits(DoorSwing);
+        hinge->SetUseLimits(true);
     }
 
     SStopperGO = HiddenStandardShape("Cube", PrimitiveType::Cube, false);

@@ -30,11 +30,12 @@ constexpr float ChuteWest = 44.86f;    // the ledge's west edge
 constexpr float TunnelWest = 45.10f;
 constexpr float TunnelEast = 45.40f;
 
-// The lane's floor profile, 0.05 under the rail's.
+// The lane's floor profile, 0.05 under the rail's. East of the rail's straight end it falls
+// steeply, so that the ball leaves the ledge drifting east, over the platform that catches it.
 const Outline2 LaneFloor{{43.45f, -0.05f},       {43.52f, -0.05f},       {43.699574f, -0.069f},
                          {43.88717f, -0.126f},   {44.060055f, -0.2185f}, {44.247646f, -0.2754f},
-                         {44.442738f, -0.2947f}, {44.80f, -0.2947f},     {45.10f, -0.2947f},
-                         {45.55f, -0.46f}};
+                         {44.442738f, -0.2947f}, {44.80f, -0.2947f},     {45.05f, -0.30f},
+                         {45.55f, -0.55f}};
 
 // A bracket of 8 points in the plane x = BracketX: 0.4 wide and 0.45 high under its hinge at
 // (z, y), with a notch 0.05 deep in its top edge starting at the hinge.
@@ -167,7 +168,7 @@ std::vector<SectionStep> Steps() {
                                                   24.041052f)}},
         SectionPieceStep{.Piece = {.Plan = Level(lanePlan, 0.0f),
                                    .UV = Rose,
-                                   .Bottom = AcrossZ(Outline2{{43.40f, -0.60f}, {45.40f, -0.60f}}, LaneZ),
+                                   .Bottom = AcrossZ(Outline2{{43.40f, -0.60f}, {45.60f, -0.60f}}, LaneZ),
                                    .Top = AcrossZ(LaneFloor, LaneZ)}},
         SectionPieceStep{.Piece = {.Plan = Level(innerRail, 0.0f),
                                    .UV = Rail,
@@ -199,7 +200,7 @@ std::vector<SectionStep> Steps() {
                       .UV = {0.6f, 0.9f},
                       .Bottom = AcrossX(chuteRoofUnder, 45.0f),
                       .Top = AcrossX(
-                          Outline2{{21.35f, -1.60f}, {22.0f, -1.45f}, {22.6f, -1.20f}, {23.15f, -1.10f}},
+                          Outline2{{21.35f, -1.60f}, {22.0f, -1.45f}, {22.6f, -1.20f}, {23.25f, -0.65f}},
                           45.0f)}},
         FlushStep{.Material = 0},
         SectionPieceStep{.NewGroup = true,

@@ -79,9 +79,10 @@ Outline3 Fin(float x, float z, float y0, float y1) {
                    z);
 }
 
-// The rail profile of the ramp's lane, as the south rail has it.
+// The rail profile of the ramp's lane, as the south rail has it, reaching west past the north
+// rail's plan (a plan point over no strip would project to the origin).
 const Outline2 RampRailTop{
-    {38.13907f, -0.6996862f}, {38.420765f, -0.6996862f}, {38.817657f, -1.1754358f}, {39.35f, -1.1754358f}};
+    {37.95f, -0.6996862f}, {38.420765f, -0.6996862f}, {38.817657f, -1.1754358f}, {39.35f, -1.1754358f}};
 
 std::vector<SectionStep> Steps() {
     std::vector<SectionStep> steps;
@@ -183,7 +184,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(
         Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Stair,
         AcrossZ(Outline2{{39.90f, -1.50f}, {40.05f, -1.50f}, {40.70f, -2.20f}, {40.85f, -2.20f}}, 24.925f),
-        AcrossZ(Walk({39.90f, -1.2955658f}).Go(0.07f).Stairs(0.05f, 0.06f, 13), 24.925f)));
+        AcrossZ(Walk({39.90f, -1.2955658f}).Go(0.07f).Stairs(0.05f, 0.06f, 13).Go(0.15f), 24.925f)));
     // The grooved chute, tilted 15 degrees about x: its foot is the mouth of the second pipe.
     // Its grooves are 0.1 wide, one of them right over the pipe's mouth.
     const float grooveStart = 37.3336f;
@@ -224,9 +225,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -0.95f, -0.50f, 0.02f, 22.60f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -1.60f, -1.00f, 0.02f, 22.60f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.55f, 0.05f, 37.89f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.85f, 0.05f, 37.89f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(39.88f, 39.98f, Floor, -1.90f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
@@ -345,8 +346,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(Level(Circle(shelfCentre, 0.04f, 6), 0.0f), Stone,
                               AcrossZ(Outline2{{40.30f, Floor}, {40.46f, Floor}}, shelfCentre.y),
                               AcrossZ(Outline2{{40.30f, -1.26f}, {40.46f, -1.26f}}, shelfCentre.y)));
-    // The ground under the upper route, where the spikes wait.
-    steps.push_back(Plain(Level(Rect(37.95f, 20.95f, 39.50f, FrontZ), Floor), Facade, 2.77f));
+    // The ground under the upper route, where the spikes wait. It runs under the pocket and into
+    // the door's threshold, so that a ball thrown north out of the pocket finds a floor there.
+    steps.push_back(Plain(Level(Rect(37.95f, 20.95f, 39.90f, FrontZ + 0.1f), Floor), Facade, 2.77f));
     // The shelf tower: six hexagonal shelves 0.11 apart.
     for (int k = 0; k < 6; ++k) {
         steps.push_back(Plain(

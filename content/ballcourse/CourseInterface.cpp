@@ -133,7 +133,9 @@ void MazeButton(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
 
 // Shown until a little after the first press: what the one control does.
 void ControlHintPanel(SceneObject& canvas) {
-    auto hint = CreateUiElement(canvas, "ControlHint", Bottom, {0.0f, 80.0f}, {250.0f, 58.0f}, CentrePivot);
+    // Low enough to stay clear of the level select on a landscape screen, high enough to clear the
+    // maze button on a portrait one.
+    auto hint = CreateUiElement(canvas, "ControlHint", Bottom, {0.0f, 74.0f}, {250.0f, 58.0f}, CentrePivot);
     Face(*hint, PanelColour, ImageShape::Rounded, 14.0f);
     IconOn(*hint, Icon::Bolt, {-102.0f, 0.0f}, 30.0f, Accent);
     auto text =
@@ -156,7 +158,11 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
                                            {"5", "Scene4"},
                                            {"6", "RandomLevel"},
                                            {"7", "Scene6"}}};
-    auto panel = CreateUiElement(canvas, "LevelSelect", Centre, {0.0f, 10.0f}, {250.0f, 168.0f}, CentrePivot);
+    // Left of the middle on a landscape screen and below it on a portrait one, so that the ball
+    // waiting at the middle stays in sight: 180 from the left edge is the middle of a portrait
+    // canvas (360 wide), and the panel's top stays below the loading text.
+    auto panel =
+        CreateUiElement(canvas, "LevelSelect", BottomLeft, {180.0f, 190.0f}, {250.0f, 160.0f}, CentrePivot);
     Face(*panel, PanelColour, ImageShape::Rounded, 18.0f);
     auto title = CreateUiElement(*panel, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f}, CentrePivot);
     Label(*title, "CHOOSE A LEVEL", 18, Cream);
@@ -167,10 +173,11 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->Objhide = panel;
     std::array<Ref<SceneObject>, 6> buttons;
     for (std::size_t i = 0; i < levels.size(); ++i) {
+        // Placed as a full grid; LevelButtonRows closes the gaps once the hidden ones are known.
         const float column = static_cast<float>(i % 3) - 1.0f;
-        const float row = i < 3 ? 18.0f : -30.0f;
-        auto button = CreateUiElement(*panel, "LevelButton", Centre, {66.0f * column, row}, {52.0f, 40.0f},
-                                      CentrePivot);
+        const float row = i < 3 ? LevelButtonRows::TopRowY : LevelButtonRows::BottomRowY;
+        auto button = CreateUiElement(*panel, "LevelButton", Centre, {LevelButtonRows::Pitch * column, row},
+                                      {52.0f, 40.0f}, CentrePivot);
         Face(*button, Sky, ImageShape::Rounded, 10.0f);
         Label(*button, levels[i].label, 22, Ink);
         auto loader = button->AddComponent<LoadSceneScrForButton>();
@@ -189,6 +196,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->B4 = buttons[3];
     hide->B5 = buttons[4];
     hide->Scene6Button = buttons[5];
+    panel->AddComponent<LevelButtonRows>()->Buttons = buttons;
     auto yellow = CreateUiElement(*panel, "YellowLook", Centre, {}, {1.0f, 1.0f}, CentrePivot);
     Face(*yellow, Yellow, ImageShape::Rounded, 10.0f);
     yellow->SetActive(false);

@@ -17,6 +17,9 @@ namespace tw {
 namespace {
 
 constexpr Vec3 TrapDoorSize{0.2f, 0.02f, 0.19f};
+// A light panel that a kicked ball throws open at once: with the engine's default cap on spin
+// (7 rad/s) the door would take most of the kick and open slower than the ball rises.
+constexpr float TrapDoorSpinLimit = 50.0f;
 
 // A box collider of the panel's size with its near edge on the object's origin.
 void AddPanelBox(SceneObject& object) {
@@ -38,7 +41,7 @@ Ref<SceneObject> BuildTrapDoor() {
     door->AddComponent<MeshRenderer>()->SetSharedMaterial(
         World::Current().resources().Load<Material>("Materials/Wood1"));
     AddPanelBox(*door);
-    door->AddComponent<Rigidbody>();
+    door->AddComponent<Rigidbody>()->SetMaxAngularVelocity(TrapDoorSpinLimit);
 
     Ref<SceneObject> surface = SceneObject::Create("TrapDoorSurface");
     surface->SetLayer(0);

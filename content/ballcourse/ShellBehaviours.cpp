@@ -3,6 +3,10 @@
 #include "ballcourse/shell/MainBallLoc.h"
 #include "ballcourse/shell/Press.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace tw {
 
@@ -26,6 +30,30 @@ void LoadingNotice::Update() {
 
 void LoadingNotice::Show() {
     SetActiveIfSet(Notice, true);
+}
+
+void LevelButtonRows::LateUpdate() {
+    if (placed_) {
+        return;
+    }
+    placed_ = true;
+    std::vector<RectTransform*> shown;
+    for (const Ref<SceneObject>& button : Buttons) {
+        if (button && button->activeSelf()) {
+            if (auto rect = button->GetComponent<RectTransform>()) {
+                shown.push_back(rect.get());
+            }
+        }
+    }
+    const int count = static_cast<int>(shown.size());
+    const int rows = (count + PerRow - 1) / PerRow;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / PerRow;
+        const int inRow = std::min(PerRow, count - row * PerRow);
+        const float x = Pitch * (static_cast<float>(i % PerRow) - 0.5f * static_cast<float>(inRow - 1));
+        const float y = rows == 1 ? 0.5f * (TopRowY + BottomRowY) : (row == 0 ? TopRowY : BottomRowY);
+        shown[static_cast<std::size_t>(i)]->SetAnchoredPosition({x, y});
+    }
 }
 
 void ListenerFollow::LateUpdate() {

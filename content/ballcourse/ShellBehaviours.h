@@ -2,12 +2,15 @@
 
 // Small behaviours of the ball-course scene shell that the game's own components leave to the
 // scene: the control hint for a first-time player, the loading notice shown in the frame a press
-// starts the next scene, and the listener that keeps the ears near the ball.
+// starts the next scene, the rows of the level buttons on show, and the listener that keeps the
+// ears near the ball.
 
 #include "ballcourse/shell/GameWorldScr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
+#include <array>
 
 namespace tw {
 
@@ -34,6 +37,25 @@ public:
 
     Ref<GameWorldScr> Controller;
     Ref<SceneObject> Notice;
+};
+
+// On the level-select panel: once the level select has hidden the buttons of levels not reached,
+// the buttons on show are laid out in centred rows of three (one row sits in the middle), so that
+// a new player's few buttons do not stand in a corner of an empty grid. Positions are the panel's
+// reference pixels.
+class LevelButtonRows final : public ComponentOf<LevelButtonRows> {
+public:
+    static constexpr int PerRow = 3;
+    static constexpr float Pitch = 66.0f;       // from one button's centre to the next
+    static constexpr float TopRowY = 20.0f;     // with two rows
+    static constexpr float BottomRowY = -28.0f; // with two rows
+    // In the first frame's LateUpdate: the level select hides buttons in its Start.
+    void LateUpdate() override;
+
+    std::array<Ref<SceneObject>, 6> Buttons; // in level order
+
+private:
+    bool placed_ = false;
 };
 
 // On the listener's object: every frame it stands at the ball's last known position, turned like

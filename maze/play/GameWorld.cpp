@@ -93,7 +93,8 @@ void GameWorld::AtLevelStart() {
     int level = 1;
     if (forced == -1) {
         if (settings.HasKey(mazekeys::TopLevel)) {
-            TopLevel = settings.GetInt(mazekeys::TopLevel);
+            // Held to MaxLevel, so that no sum with it overflows.
+            TopLevel = std::min(settings.GetInt(mazekeys::TopLevel), MaxLevel);
             level = TopLevel + 1;
         } else {
             settings.SetInt(mazekeys::TopLevel, 0);
@@ -103,13 +104,14 @@ void GameWorld::AtLevelStart() {
     } else {
         level = forced;
         if (settings.HasKey(mazekeys::TopLevel)) {
-            TopLevel = settings.GetInt(mazekeys::TopLevel);
+            TopLevel = std::min(settings.GetInt(mazekeys::TopLevel), MaxLevel);
         } else {
             settings.SetInt(mazekeys::TopLevel, 0);
         }
     }
-    // A stored level below 1 is played as 1, and the banner names the level played.
-    CurrLevel = std::max(level, 1);
+    // A stored level below 1 is played as 1 and one above MaxLevel as MaxLevel; the banner names
+    // the level played.
+    CurrLevel = std::clamp(level, 1, MaxLevel);
     if (ChangeUIGO) {
         CLUI = ChangeUIGO->GetComponent<ChangeLevelUIControl>();
     }
@@ -317,7 +319,8 @@ void GameWorld::DED() {
     SetEnemyModes(Scatter);
     SettingsStore& settings = object().world().settings();
     IntV = settings.GetInt(mazekeys::ICOSTutorNeeded);
-    ICOSTutorNeeded = std::max(IntV - 1, -1);
+    // One less, down to -1; written so that the smallest stored integer does not overflow.
+    ICOSTutorNeeded = IntV > 0 ? IntV - 1 : -1;
     settings.SetInt(mazekeys::ICOSTutorNeeded, ICOSTutorNeeded);
 }
 

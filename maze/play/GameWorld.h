@@ -51,6 +51,9 @@ public:
     static constexpr int LifeIcons = 11;
     static constexpr int StartLives = 5;
     static constexpr int LivesAfterGameOver = 3;
+    // The largest level played: the maze generator's table walk serves level numbers up to about
+    // fifty million, and a damaged store may hold any number.
+    static constexpr int MaxLevel = 1'000'000;
     static constexpr float LevelEndSeconds = 3.0f;
     static constexpr float BannerFrom = 1.7f;
     static constexpr float BannerUntil = 6.0f;

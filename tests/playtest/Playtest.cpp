@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
+#include "tests/playtest/LevelRun.h"
 #include "tests/playtest/MazeAutoplay.h"
 #include "tests/playtest/RandomInput.h"
 
@@ -45,6 +46,7 @@ struct Options {
     std::int64_t frames = 600;
     std::string inputFile;
     bool autoplay = false;
+    std::optional<int> levelRun;
     std::optional<std::uint64_t> randomInput;
     std::string recordFile;
     std::string screenshot;
@@ -149,6 +151,50 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     return std::make_pair(width, height);
 }
 
+nlohmann::json SettingsJson(World& world) {
+    nlohmann::json settings = nlohmann::json::object();
+    for (const auto& [key, value] : world.settings().values()) {
+        settings[key] = value;
+    }
+    return settings;
+}
+
+// Callback exceptions, missing resources and meshes with non-finite vertices.
+int ErrorCount(World& world, const MeshCensus& census) {
+    return world.errorCount() + world.resources().missingCount() + census.nonFiniteMeshes;
+}
+
+// The seven-level run: its own report, with one entry for each level entered.
+int ReportLevelRun(World& world, const Options& options, const FrameRunner& runFrame) {
+    const LevelRunResult run =
+        PlayLevelRun(world, {.levels = *options.levelRun, .framesPerLevel = options.frames}, runFrame);
+    nlohmann::json levels = nlohmann::json::array();
+    int deaths = 0;
+    for (const LevelOutcome& level : run.levels) {
+        levels.push_back({{"scene", level.scene},
+                          {"buttons", level.buttonsShown},
+                          {"finished", level.finished},
+                          {"frames", level.frames},
+                          {"deaths", level.deaths}});
+        deaths += level.deaths;
+    }
+    const int errors = ErrorCount(world, CountMeshes(world));
+    const nlohmann::json report = {
+        {"scene", world.activeSceneName()},
+        {"frames", run.frames},
+        {"levels", levels},
+        {"start_buttons", run.startButtons},
+        {"stopped", run.stopped},
+        {"maze_opened", run.mazeOpened},
+        {"deaths", deaths},
+        {"errors", errors},
+        {"objects", world.objectCount()},
+        {"settings", SettingsJson(world)},
+    };
+    std::cout << report.dump() << std::endl;
+    return errors > 0 ? 1 : 0;
+}
+
 int Fail(const std::string& message) {
     std::cerr << "playtest: " << message << '\n';
     return 2;
@@ -175,7 +221,7 @@ int Run(const Options& options) {
         return 0;
     }
 
-    bool known = false;
+    bool known = options.levelRun.has_value();
     for (const SceneDefinition& scene : world.scenes()) {
         known = known || scene.name == options.scene;
     }
@@ -217,16 +263,19 @@ int Run(const Options& options) {
     }
     // Buttons hit-test against the screen size also when nothing is drawn.
     Screen::SetSize(size->first, size->second);
+    const FrameRunner runFrame = [&](std::vector<InputEvent> events) {
+        for (InputEvent& event : events) {
+            world.input().Queue(std::move(event));
+        }
+        world.RunFrame(FrameSeconds);
+        audio.Update(FrameSeconds);
+    };
+    if (options.levelRun) {
+        return ReportLevelRun(world, options, runFrame);
+    }
     if (options.autoplay && !mazePlayer) {
-        const CourseRouteResult found =
-            SearchCourseRoute(world, options.scene, options.frames, RecordedRoutePath(options.scene),
-                              [&](std::vector<InputEvent> events) {
-                                  for (InputEvent& event : events) {
-                                      world.input().Queue(std::move(event));
-                                  }
-                                  world.RunFrame(FrameSeconds);
-                                  audio.Update(FrameSeconds);
-                              });
+        const CourseRouteResult found = SearchCourseRoute(world, options.scene, options.frames,
+                                                          RecordedRoutePath(options.scene), runFrame);
         if (!found.route) {
             return Fail("--autoplay: " + found.message);
         }
@@ -310,11 +359,7 @@ int Run(const Options& options) {
     }
 
     const MeshCensus census = CountMeshes(world);
-    const int errors = world.errorCount() + world.resources().missingCount() + census.nonFiniteMeshes;
-    nlohmann::json settings = nlohmann::json::object();
-    for (const auto& [key, value] : world.settings().values()) {
-        settings[key] = value;
-    }
+    const int errors = ErrorCount(world, census);
     const nlohmann::json report = {
         {"scene", options.scene},
         {"frames", frame},
@@ -330,7 +375,7 @@ int Run(const Options& options) {
          world.stepsMeasured() > 0 ? world.stepSecondsTotal() * 1e6 / double(world.stepsMeasured()) : 0.0},
         {"draw_ms", draws > 0 ? drawSecondsTotal * 1e3 / double(draws) : 0.0},
         {"state_hash", std::to_string(HashWorld(world))},
-        {"settings", settings},
+        {"settings", SettingsJson(world)},
     };
     std::cout << report.dump() << std::endl;
     return errors > 0 ? 1 : 0;
@@ -358,6 +403,13 @@ int ParseAndRun(int argc, char** argv) {
                                        "random keys, touches and button taps from this seed");
     randomInput->excludes(input);
     randomInput->excludes(autoplay);
+    auto* levelRun = app.add_option("--level-run", options.levelRun,
+                                    "from the first scene, play up to N ball levels in order by input "
+                                    "alone (per level: --frames), then open the maze")
+                         ->check(CLI::NonNegativeNumber);
+    levelRun->excludes(input);
+    levelRun->excludes(autoplay);
+    levelRun->excludes(randomInput);
     app.add_option("--record", options.recordFile, "write the events played");
     app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
     app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)");
@@ -368,7 +420,11 @@ int ParseAndRun(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
-    if (!options.list && options.scene.empty()) {
+    if (options.levelRun && !options.scene.empty()) {
+        std::cerr << "playtest: --level-run starts on the game's first scene; name no scene\n";
+        return 2;
+    }
+    if (!options.list && !options.levelRun && options.scene.empty()) {
         std::cerr << "playtest: name a scene, or use --list\n";
         return 2;
     }

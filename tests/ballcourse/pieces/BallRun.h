@@ -39,6 +39,7 @@ public:
     static constexpr float FallDepth = 1.5f;
 
     CourseRun() {
+        RegisterCourseResources(world.resources());
         world.time().timeScale = CoursePhysics::TimeScale;
         world.time().fixedDeltaTime = CoursePhysics::Step;
     }

@@ -13,8 +13,6 @@ namespace {
 
 class Buildings : public PieceFixture {
 protected:
-    Buildings() { RegisterStandardPhysicsMaterials(world.resources()); }
-
     // A square footprint 2 across, clockwise seen from above, with a roof at `height`. It stands
     // at x 60, clear of the plane that cuts buildings where x + y < -5.
     std::vector<Vec3> square{{X, 0, 0}, {X, 0, 2}, {X + 2, 0, 2}, {X + 2, 0, 0}};

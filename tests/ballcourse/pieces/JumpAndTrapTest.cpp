@@ -2,21 +2,20 @@
 // door, bumper and stopper turned with the heading, the collection that holds such pieces, and
 // the real ball in the chamber.
 
+#include "BallRun.h"
 #include "PieceFixture.h"
+#include "ballcourse/pieces/ConnectingUnits.h"
 #include "ballcourse/pieces/JumpAndTrapScr.h"
-#include "content/ballcourse/Prefabs.h"
+#include "ballcourse/pieces/UnitCommon.h"
+#include "engine/core/Quat.h"
 #include "engine/physics/HingeJoint.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace tw::test {
 namespace {
 
-class JumpAndTrap : public PieceFixture {
-protected:
-    JumpAndTrap() { RegisterBallCoursePrefabs(world.resources()); }
-};
+using JumpAndTrap = PieceFixture;
 
 Bounds FaceBounds(const JumpAndTrapScr& piece, std::size_t face) {
     return piece.BaseO3d->MeshArr[face]->bounds();
@@ -136,6 +135,67 @@ TEST_F(JumpAndTrap, CollectionSkipsEmptySlotsOnDelete) {
     EXPECT_FALSE(piece->BaseO3d->GOForMeshes[0]);
     collection.DeleteItem(trap);
     EXPECT_EQ(collection.NoOfItems, 0) << "a free id is left alone";
+}
+
+} // namespace
+} // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+struct TrapRun {
+    bool waitedInChamber = false; // before the press
+    bool leftByTheExit = false;   // reached the end of the track beyond the exit
+    float doorAfter = 0.0f;       // the hinge angle once the ball has gone, degrees
+};
+
+// The ball rolls in at 0.6 units/s through the start inlet and comes to rest in the chamber; the
+// press comes 3 s later, and a short path leads on from the exit. The run ends when the ball
+// reaches that path's end, or 3 s after the press.
+TrapRun PlayTrap(Vec3 heading) {
+    CourseRun run;
+    JumpAndTrapScr piece;
+    const Vec3 entry(0, 1, 0);
+    piece.SetPlatformJTV2(PosDir(entry, heading), static_cast<std::int32_t>(InletSide::Start));
+    auto floor = SceneObject::Create("LeadIn");
+    floor->SetPositionAndRotation(entry - 0.5f * heading + Vec3(0, -0.05f, 0),
+                                  Quat::FromToRotation({1, 0, 0}, heading));
+    floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.2f});
+    const Vec3 d = Vec3(piece.OutPDR->Direction.x, 0, piece.OutPDR->Direction.z).normalized();
+    PlainPathOPH out;
+    out.Define(units::NewPose(piece.OutPDR->Position, d), UnsetFloat, -0.1f, 0.15f, 0.5f, false, true, 0.08f,
+               0.04f, true, false, nullptr, PlainPathOPH::Straight, false, false, "Beige", false, "default");
+
+    auto ball = TestBall(entry - 0.3f * heading + Vec3(0, BallRadius + 0.001f, 0));
+    ball->GetComponent<Rigidbody>()->SetVelocity(0.6f * heading);
+    TrapRun result;
+    run.GameSeconds(3.0f);
+    result.waitedInChamber = Vec3::Dot(piece.OutPDR->Position - ball->position(), d) > 0.1f &&
+                             ball->position().y < entry.y + BallRadius + 0.01f;
+    run.PressKey();
+    run.Frames(6);
+    run.ReleaseKey();
+    const Vec3 end = out.OutPDR->Position;
+    for (int frame = 0; frame < 240 && !result.leftByTheExit; ++frame) {
+        run.Frames(1);
+        result.leftByTheExit = Vec3::Distance(ball->position(), end) < 0.15f;
+    }
+    run.GameSeconds(1.0f);
+    result.doorAfter = piece.TrapDoorGo->GetComponent<HingeJoint>()->angle();
+    EXPECT_EQ(run.world.errorCount(), 0);
+    return result;
+}
+
+// The ball that rolled in waits in the chamber; the press kicks it up into the door, which swings
+// open against its stop and turns the ball forward onto the exit block and the track beyond; the
+// door then falls shut. Without the stop the door stayed open past upright and the ball fell back.
+TEST(JumpAndTrapRun, PressLiftsTheBallThroughTheDoorAndOutByTheExit) {
+    for (const Vec3 heading : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 1).normalized()}) {
+        const TrapRun run = PlayTrap(heading);
+        EXPECT_TRUE(run.waitedInChamber) << Str(heading);
+        EXPECT_TRUE(run.leftByTheExit) << Str(heading);
+        EXPECT_LT(run.doorAfter, 1.0f) << "the door is shut again, " << Str(heading);
+    }
 }
 
 } // namespace

@@ -12,11 +12,7 @@
 namespace tw::test {
 namespace {
 
-// With the game's physics materials: the ramps are very smooth, as in play.
-class RampAndShaft : public PieceFixture {
-protected:
-    RampAndShaft() { RegisterStandardPhysicsMaterials(world.resources()); }
-};
+using RampAndShaft = PieceFixture;
 
 PosDirRotRef Pose(Vec3 position, Vec3 direction) {
     auto pose = MakePosDirRot();

@@ -122,6 +122,38 @@ TEST_F(CadTrackScenes, TheFirstSetLeavesItsTrackAndNoBuilder) {
     EXPECT_NEAR(std::abs(rotor->object().up().x), 1.0f, 1e-5f);
 }
 
+// The drum of each track, once time runs: it turns on its motor at its target rate, about its
+// own axis and without drifting, also while the ball rolls past it.
+class CadTrackDrums : public CadTrackFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CadTrackDrums, TurnAtTheirMotorsRateWithoutDrifting) {
+    Load(GetParam());
+    BuildTrack();
+    Ref<HingeJoint> drum;
+    for (const auto& hinge : world.FindObjectsOfType<HingeJoint>()) {
+        const std::string& name = hinge->object().name();
+        if (name.rfind("PF2", 0) == 0 || name.rfind("PF4", 0) == 0) {
+            drum = hinge;
+        }
+    }
+    ASSERT_TRUE(drum);
+    Tap();
+    GameSeconds(0.5f);
+    const Vec3 at = drum->object().position();
+    const Vec3 axis = drum->object().up();
+    for (int second = 0; second < 3; ++second) {
+        const float before = drum->angle();
+        GameSeconds(1.0f);
+        float turned = drum->angle() - before;
+        turned -= 360.0f * std::round(turned / 360.0f);
+        EXPECT_NEAR(turned, drum->motor().targetVelocity, 1.5f) << "degrees in game second " << second;
+    }
+    EXPECT_LT(Vec3::Distance(drum->object().position(), at), 1e-4f);
+    EXPECT_GT(Vec3::Dot(drum->object().up(), axis), 0.99999f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTracks, CadTrackDrums, ::testing::Values("CadTrack1", "CadTrack2"));
+
 TEST_F(CadTrackScenes, TheSecondSetLeavesItsTrackAndNoBuilder) {
     const std::vector<int> turns = BuildRecordingTurns("CadTrack2");
     // The template builder's 19 steps and its hand-over, then L2Scr1 to L2Scr4.

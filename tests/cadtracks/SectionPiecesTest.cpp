@@ -1,0 +1,208 @@
+// Every CAD piece of every section and template, built alone: its slab stays over its own plan
+// and between its own profiles, so that no vertex projected over no strip lands far away (at the
+// origin) and spans a stray wall through the track.
+
+#include "cadtracks/PseudoPrefabCr.h"
+#include "cadtracks/SectionBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+struct Box {
+    Vec3 min{1e30f, 1e30f, 1e30f};
+    Vec3 max{-1e30f, -1e30f, -1e30f};
+    void Add(Vec3 p) {
+        min = Vec3(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
+        max = Vec3(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
+    }
+    bool Holds(Vec3 p, float margin) const {
+        return p.x >= min.x - margin && p.x <= max.x + margin && p.y >= min.y - margin &&
+               p.y <= max.y + margin && p.z >= min.z - margin && p.z <= max.z + margin;
+    }
+};
+
+constexpr float Tolerance = 1e-3f;
+
+// Where a piece's slab may reach: a plain piece within its thickness of its plan; a sectioned
+// piece over its plan, between the lowest and highest points of its profiles (widened by the
+// plan's own rise where it is tilted).
+Box ReachOf(const CadPiece& piece, float& margin) {
+    Box box;
+    for (Vec3 p : piece.Plan) {
+        box.Add(p);
+    }
+    margin = Tolerance;
+    if (!piece.sectioned()) {
+        margin += piece.Thickness;
+        return box;
+    }
+    float low = 1e30f;
+    float high = -1e30f;
+    for (const std::vector<Vec3>* line : {&piece.Bottom, &piece.Top}) {
+        for (Vec3 p : *line) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    }
+    // The profiles are swept across the plan's normal, so a tilted plan's surfaces rise with it:
+    // by at most the slope of the plan times its reach from the top profile's plane.
+    Vec3 normal = Vec3::Zero();
+    for (std::size_t i = 0; i < piece.Plan.size(); ++i) {
+        normal = normal + Vec3::Cross(piece.Plan[i], piece.Plan[(i + 1) % piece.Plan.size()]);
+    }
+    const float slope = std::hypot(normal.x, normal.z) / std::max(std::abs(normal.y), 1e-6f);
+    float reach = 0.0f;
+    for (Vec3 p : piece.Plan) {
+        for (Vec3 q : piece.Top) {
+            reach = std::max(reach, std::hypot(p.x - q.x, p.z - q.z));
+        }
+    }
+    const float rise = slope < 1e-4f ? 0.0f : slope * reach;
+    box.min.y = low - rise;
+    box.max.y = high + rise;
+    return box;
+}
+
+// Counts the vertices of each piece outside its reach, or not numbers; names the first offender.
+void ExpectPiecesStayOnTheirPlans(const std::string& list, const std::vector<const CadPiece*>& pieces) {
+    int slot = 0;
+    for (const CadPiece* piece : pieces) {
+        CadPieceFields fields;
+        E3DOCad cad;
+        fields.BuildPiece(cad, *piece);
+        float margin = 0.0f;
+        const Box reach = ReachOf(*piece, margin);
+        int stray = 0;
+        for (Vec3 v : fields.MeshVar.vertices()) {
+            const bool finite = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+            stray += finite && reach.Holds(v, margin) ? 0 : 1;
+        }
+        EXPECT_FALSE(fields.MeshVar.vertices().empty()) << list << " piece " << slot;
+        EXPECT_EQ(stray, 0) << list << " piece " << slot;
+        ++slot;
+    }
+}
+
+// The height of a profile at u along its run (x or z), or nothing outside it.
+std::optional<float> HeightAt(const std::vector<Vec3>& line, bool alongX, float u) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const float a = alongX ? line[i].x : line[i].z;
+        const float b = alongX ? line[i + 1].x : line[i + 1].z;
+        if (u >= std::min(a, b) && u <= std::max(a, b) && a != b) {
+            return line[i].y + (line[i + 1].y - line[i].y) * (u - a) / (b - a);
+        }
+    }
+    return std::nullopt;
+}
+
+// Over the run of a level sectioned piece's plan, its top profile stays above its bottom one:
+// a slab turned inside out would let the ball through its top and stop it at its seam.
+void ExpectTopsAboveBottoms(const std::string& list, const std::vector<const CadPiece*>& pieces) {
+    int slot = 0;
+    for (const CadPiece* piece : pieces) {
+        if (piece->sectioned() && piece->Top.size() >= 2) {
+            const bool alongX =
+                std::abs(piece->Top[1].x - piece->Top[0].x) > std::abs(piece->Top[1].z - piece->Top[0].z);
+            float lo = 1e30f;
+            float hi = -1e30f;
+            for (Vec3 p : piece->Plan) {
+                lo = std::min(lo, alongX ? p.x : p.z);
+                hi = std::max(hi, alongX ? p.x : p.z);
+            }
+            for (int k = 0; k <= 100; ++k) {
+                const float u = lo + (hi - lo) * static_cast<float>(k) / 100.0f;
+                const std::optional<float> top = HeightAt(piece->Top, alongX, u);
+                const std::optional<float> bottom = HeightAt(piece->Bottom, alongX, u);
+                if (top && bottom) {
+                    EXPECT_GE(*top, *bottom) << list << " piece " << slot << " at " << u;
+                }
+            }
+        }
+        ++slot;
+    }
+}
+
+template <class Step, class PieceStep> std::vector<const CadPiece*> PiecesOf(std::span<const Step> steps) {
+    std::vector<const CadPiece*> pieces;
+    for (const Step& step : steps) {
+        if (const auto* piece = std::get_if<PieceStep>(&step)) {
+            pieces.push_back(&piece->Piece);
+        }
+    }
+    return pieces;
+}
+
+TEST(SectionPieces, EverySlabStaysOverItsPlanBetweenItsProfilesTopUp) {
+    const struct {
+        const char* name;
+        std::span<const SectionStep> steps;
+    } sections[] = {{"TestScr4", TestScr4Steps()}, {"TestScr5", TestScr5Steps()}, {"L2Scr1", L2Scr1Steps()},
+                    {"L2Scr2", L2Scr2Steps()},     {"L2Scr3", L2Scr3Steps()},     {"L2Scr4", L2Scr4Steps()}};
+    for (const auto& section : sections) {
+        ExpectPiecesStayOnTheirPlans(section.name, PiecesOf<SectionStep, SectionPieceStep>(section.steps));
+        ExpectTopsAboveBottoms(section.name, PiecesOf<SectionStep, SectionPieceStep>(section.steps));
+    }
+    ExpectPiecesStayOnTheirPlans("PseudoPrefabCr",
+                                 PiecesOf<TemplateStep, TemplatePieceStep>(PseudoPrefabCrSchedule()));
+    ExpectPiecesStayOnTheirPlans("PseudoPrefabCrL2",
+                                 PiecesOf<TemplateStep, TemplatePieceStep>(PseudoPrefabCrL2Schedule()));
+}
+
+// Whether (x, z) lies inside the plan seen from above (even-odd rule).
+bool InsidePlanFromAbove(const std::vector<Vec3>& plan, float x, float z) {
+    bool inside = false;
+    for (std::size_t i = 0, j = plan.size() - 1; i < plan.size(); j = i++) {
+        const Vec3 a = plan[i];
+        const Vec3 b = plan[j];
+        if ((a.z > z) != (b.z > z) && x < a.x + (b.x - a.x) * (z - a.z) / (b.z - a.z)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// Every bumper and flapper stands over the plan of the piece it names, a piece laid before it, so
+// that the vertical through its point meets that piece's top.
+TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
+    const struct {
+        const char* name;
+        std::span<const SectionStep> steps;
+    } sections[] = {{"TestScr4", TestScr4Steps()}, {"TestScr5", TestScr5Steps()}, {"L2Scr1", L2Scr1Steps()},
+                    {"L2Scr2", L2Scr2Steps()},     {"L2Scr3", L2Scr3Steps()},     {"L2Scr4", L2Scr4Steps()}};
+    for (const auto& section : sections) {
+        std::vector<const CadPiece*> laid;
+        for (const SectionStep& step : section.steps) {
+            if (const auto* piece = std::get_if<SectionPieceStep>(&step)) {
+                laid.push_back(&piece->Piece);
+                continue;
+            }
+            std::optional<std::pair<std::int32_t, Vec3>> fixture;
+            if (const auto* bumper = std::get_if<BumperStep>(&step)) {
+                fixture.emplace(bumper->Piece, bumper->Pt1);
+            } else if (const auto* flapper = std::get_if<FlapperStep>(&step)) {
+                fixture.emplace(flapper->Piece, flapper->Pt1);
+            }
+            if (!fixture) {
+                continue;
+            }
+            const auto [piece, point] = *fixture;
+            ASSERT_LT(static_cast<std::size_t>(piece), laid.size()) << section.name << " piece " << piece;
+            EXPECT_TRUE(InsidePlanFromAbove(laid[static_cast<std::size_t>(piece)]->Plan, point.x, point.z))
+                << section.name << " fixture on piece " << piece;
+        }
+    }
+}
+
+} // namespace
+} // namespace tw::test

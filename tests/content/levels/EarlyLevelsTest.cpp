@@ -1,0 +1,67 @@
+// The early levels' scenes as a player starts them: each builds without an error, and in each the
+// ball rolls away from its start (level 3's after the press that fires its start bumper).
+
+#include "content/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace tw::test {
+namespace {
+
+WorldServices QuietServices() {
+    WorldServices services;
+    services.log = std::make_unique<Log>();
+    services.log->SetEcho(false);
+    return services;
+}
+
+struct EarlyScene {
+    const char* name;
+    // Frames before the press that sets the ball going; 0: the ball rolls without one.
+    int pressAt;
+};
+
+class EarlyLevelScene : public ::testing::TestWithParam<EarlyScene>, public FrameDriver {
+protected:
+    World world{QuietServices()};
+    World& driven() override { return world; }
+    PhysicsWorld physics{world};
+};
+
+TEST_P(EarlyLevelScene, BuildsAndTheBallRollsFromItsStart) {
+    RegisterScenes(world);
+    world.LoadScene(GetParam().name);
+    const Ref<SceneObject> ball = world.Find("MainBall");
+    ASSERT_TRUE(ball);
+    const Vec3 start = ball->position();
+    if (GetParam().pressAt > 0) {
+        Frames(GetParam().pressAt);
+        PressKey();
+        Frames(6);
+        ReleaseKey();
+    }
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        Frames(1);
+        farthest = std::max(farthest, Vec3::Distance(ball->position(), start));
+    }
+    EXPECT_GT(farthest, 0.3f) << "the ball rolls away from its start";
+    EXPECT_EQ(world.errorCount(), 0);
+    EXPECT_EQ(world.log().errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EarlyLevelScene,
+                         ::testing::Values(EarlyScene{"EarlyLevel1", 0}, EarlyScene{"EarlyLevel2", 0},
+                                           EarlyScene{"EarlyLevel3", 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tw::test

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Usage: RealGameTest.sh GAME
+# The game binary under a virtual X server, played with real X key and mouse events (xdotool):
+# it opens on the first ball level, where holding the press changes the picture; the "MAZE" button
+# opens the maze, where the arrow keys, a swipe and the stasis key change the picture too. The game
+# must stay up, log no error, and close cleanly on SIGTERM. Skipped (77) without xvfb-run, xdotool
+# or xwd.
+set -euo pipefail
+game=$1
+
+if [ -z "${TW_INSIDE_XVFB:-}" ]; then
+    for tool in xvfb-run xdotool xwd; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+    TW_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- game's log"
+    tail -n 40 "$work/game.err" || true
+    exit 1
+}
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended while it was played ($1)"; }
+
+# Waits up to $2 seconds for a line matching $1 in the game's log.
+wait_for_log() {
+    for _ in $(seq $(($2 * 10))); do
+        grep -q -- "$1" "$work/game.err" && return 0
+        alive "waiting for \"$1\""
+        sleep 0.1
+    done
+    return 1
+}
+shot() { xwd -silent -root >"$work/$1.xwd"; }
+# The picture changed between two screenshots.
+changed() { ! cmp -s "$work/$1.xwd" "$work/$2.xwd"; }
+
+"$game" --settings "$work/settings.txt" >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tumbleway$' | head -n 1) ||
+    fail "the game's window did not appear"
+wait_for_log "opened scene CadTrack1" 20 || fail "the first level did not open"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) windowfocus --sync "$wid"
+sleep 1.5 # the level select of an empty store leaves after a second
+
+# ---- the ball course: hold the press, then tap it
+shot course1
+xdotool keydown space sleep 0.6 keyup space sleep 0.3 key space sleep 0.5
+alive "pressing on the ball course"
+shot course2
+changed course1 course2 || fail "the ball course's picture did not change while it was played"
+
+# ---- the maze button, bottom left: reference pixels (62, 26) on a canvas 360 high
+scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { print (w < h ? w : h) / 360 }')
+mx=$(awk -v s="$scale" 'BEGIN { printf "%d", 62 * s }')
+my=$(awk -v s="$scale" -v h="$HEIGHT" 'BEGIN { printf "%d", h - 26 * s }')
+xdotool mousemove --window "$wid" "$mx" "$my" sleep 0.1 click 1
+wait_for_log "opened scene SampleScene" 20 || fail "a click on the maze button did not open the maze"
+sleep 1
+
+# ---- the maze: arrow keys, a swipe across the screen, the stasis field
+shot maze1
+for key in Left Up Right Down; do
+    xdotool keydown "$key" sleep 0.4 keyup "$key"
+done
+xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) mousedown 1 sleep 0.05 \
+    mousemove --window "$wid" $((WIDTH / 2 + 200)) $((HEIGHT / 2)) sleep 0.05 mouseup 1 sleep 0.3
+xdotool key space sleep 0.5
+alive "playing the maze"
+shot maze2
+changed maze1 maze2 || fail "the maze's picture did not change while it was played"
+
+if grep -q '^\[error\]' "$work/game.err"; then
+    fail "the game logged an error"
+fi
+kill -TERM "$game_pid"
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not close on SIGTERM"
+set +e
+wait "$game_pid"
+code=$?
+set -e
+game_pid=
+[ "$code" -eq 0 ] || fail "the game exited with $code"
+echo "passed: both games played under X"
