@@ -8,14 +8,16 @@ using Plan = PlanPoint;
 
 // The route runs west from Bldg21's bumper over Bldg19 to Bldg17, whose exit feeds chain D and the
 // walled track to Bldg14. Bldg14's south-west wall steers the ball east of the flapper pocket that
-// holds the unused out-connection, and its north edge narrows to chain B's exit. The second box
-// fork sends the ball by pipe to Bldg12, which drops it onto Bldg10: there the rail Bldg5 turns it
-// west along its bar across the bumper, whose kick lifts it over the rail's long arm towards
-// Bldg4, which lies just below Bldg10's west edge. On Bldg4 the diagonal rail Bldg3 turns the ball
-// south into the channel of Bldg2, between Bldg1's wall and Bldg4's side, which narrows to Bldg0's
-// in-connection; Bldg0 falls to its exit corner and chain A. Rails are thin slabs 0.1 above the
-// roof they stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and Bldg16 the
-// eastern skyline.
+// holds the unused out-connection; the ball runs up the east wall into the north wall, which
+// stops it and, falling gently west, lets it roll slowly out into chain B, whose jump needs a
+// slow ball. The second box fork sends the ball by pipe to Bldg12, where the rail Bldg11 keeps it
+// from the south edge and turns it north-east off the roof onto Bldg10; there the rail Bldg5
+// catches it at the east edge and turns it west along its bar across the bumper, whose kick lifts
+// it over the rail's west arm towards Bldg4, which lies just below Bldg10's west edge. On Bldg4
+// the diagonal rail Bldg3 turns the ball south into the channel of Bldg2, between Bldg1's wall and
+// Bldg4's side, which narrows to Bldg0's in-connection; Bldg0 falls to its exit corner and chain
+// A. Rails are thin slabs 0.1 above the roof they stand on; Bldg6 to Bldg9 are awnings west of
+// Bldg4, Bldg13, Bldg15 and Bldg16 the eastern skyline.
 constexpr Plan Bldg0Plan[] = {{52.523506f, 32.206875f}, {52.523506f, 31.474483f}, {54.364353f, 31.474483f},
                               {54.364353f, 29.198317f}, {51.09132f, 29.198317f},  {51.09132f, 32.19155f}};
 constexpr Plan Bldg1Plan[] = {{54.51917f, 33.078003f}, {54.713062f, 33.078003f}, {54.713062f, 31.611465f},
@@ -31,9 +33,9 @@ constexpr Plan Bldg3Plan[] = {{54.3641f, 34.5677f}, {54.4359f, 34.5323f}, {53.35
 constexpr Plan Bldg4Plan[] = {{52.6f, 35.12f}, {52.68f, 35.2f}, {54.42f, 35.2f},
                               {54.5f, 35.12f}, {54.5f, 32.25f}, {52.95f, 32.25f},
                               {52.75f, 31.9f}, {52.6f, 31.9f},  {52.58f, 33.0f}};
-constexpr Plan Bldg5Plan[] = {{57.2f, 34.23f},  {57.23f, 34.26f}, {58.82f, 34.26f}, {58.85f, 34.23f},
-                              {58.85f, 34.21f}, {58.82f, 34.18f}, {57.28f, 34.18f}, {57.28f, 33.48f},
-                              {57.25f, 33.45f}, {57.23f, 33.45f}, {57.2f, 33.48f},  {57.16f, 33.85f}};
+constexpr Plan Bldg5Plan[] = {{57.2f, 34.23f},  {57.23f, 34.26f}, {58.87f, 34.26f}, {58.9f, 34.23f},
+                              {58.9f, 33.48f},  {58.87f, 33.45f}, {58.85f, 33.45f}, {58.82f, 33.48f},
+                              {58.82f, 34.18f}, {57.28f, 34.18f}, {57.28f, 33.45f}, {57.2f, 33.45f}};
 constexpr Plan Bldg6Plan[] = {{51.4f, 35.2f}, {52.5f, 35.2f}, {52.5f, 34.25f}, {51.4f, 34.25f}};
 constexpr Plan Bldg7Plan[] = {{51.3f, 34.07f},  {51.38f, 34.15f}, {52.5f, 34.15f},  {52.5f, 33.38f},
                               {52.42f, 33.38f}, {52.42f, 33.3f},  {51.38f, 33.3f},  {51.38f, 33.38f},
@@ -46,10 +48,9 @@ constexpr Plan Bldg9Plan[] = {{50.6f, 35.12f},  {50.68f, 35.2f}, {51.17f, 35.2f}
                               {51.25f, 32.48f}, {51.17f, 32.4f}, {50.68f, 32.4f}, {50.6f, 32.48f}};
 constexpr Plan Bldg10Plan[] = {{54.55f, 35.2f}, {58.82f, 35.2f}, {58.82f, 35.12f},
                                {58.9f, 35.12f}, {58.9f, 33.45f}, {54.55f, 33.45f}};
-constexpr Plan Bldg11Plan[] = {{57.8971f, 32.0921f}, {58.3671f, 33.3721f}, {58.4329f, 33.3479f},
-                               {58.3892f, 33.1565f}, {58.2986f, 32.9822f}, {58.2549f, 32.7907f},
-                               {58.1643f, 32.6165f}, {58.1206f, 32.425f},  {58.03f, 32.2508f},
-                               {57.9863f, 32.0593f}};
+constexpr Plan Bldg11Plan[] = {
+    {54.95f, 32.17f}, {57.87f, 32.17f}, {58.3371f, 33.3721f}, {58.3671f, 33.3921f}, {58.4329f, 33.3479f},
+    {57.99f, 32.13f}, {57.97f, 32.1f},  {55.0f, 32.1f},       {54.97f, 32.11f},     {54.95f, 32.13f}};
 constexpr Plan Bldg12Plan[] = {{54.8f, 33.324255f},  {54.88f, 33.324255f}, {54.88f, 33.404255f},
                                {58.42f, 33.404255f}, {58.42f, 33.324255f}, {58.5f, 33.324255f},
                                {58.5f, 33.135404f},  {58.38f, 33.135404f}, {58.38f, 32.933766f},
@@ -57,8 +58,8 @@ constexpr Plan Bldg12Plan[] = {{54.8f, 33.324255f},  {54.88f, 33.324255f}, {54.8
                                {58.38f, 32.396064f}, {58.5f, 32.396064f},  {58.5f, 32.14f},
                                {58.42f, 32.14f},     {58.42f, 32.06f},     {54.8f, 32.06f}};
 constexpr Plan Bldg13Plan[] = {{61.4f, 32.6f}, {61.4f, 33.6f}, {62.4f, 32.6f}};
-constexpr Plan Bldg14Plan[] = {{59.9f, 30.31008f},  {60.62f, 31.95f},    {60.146f, 32.05f},
-                               {60.75f, 34.52006f}, {60.94f, 34.52006f}, {61.2f, 30.31008f}};
+constexpr Plan Bldg14Plan[] = {{59.9f, 30.31008f}, {60.62f, 31.95f},  {60.1474f, 32.05f},
+                               {60.75f, 34.535f},  {61.2f, 34.4648f}, {61.2f, 30.31008f}};
 constexpr Plan Bldg15Plan[] = {{61.5f, 32.2f}, {62.5f, 32.2f}, {62.5f, 30.8f}, {61.5f, 30.8f}};
 constexpr Plan Bldg16Plan[] = {{57.7f, 32.05f}, {58.22f, 32.05f}, {58.22f, 31.0f}, {57.7f, 31.0f}};
 constexpr Plan Bldg17Plan[] = {{55.40669f, 32.05f},    {55.85f, 32.05f}, {55.85f, 31.0f},

@@ -21,9 +21,22 @@ constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 // south wall before chain A.
 constexpr std::array<Vec3, 5> CheckPoints{{{55.62f, 9.19f, 31.4f},
                                            {60.1f, 8.36f, 30.5f},
-                                           {59.9611f, 6.93486f, 36.7251f},
-                                           {55.5965f, 6.99168f, 32.1974f},
+                                           {60.0224f, 6.87335f, 36.8886f},
+                                           {55.5794f, 6.9951f, 32.2296f},
                                            {52.7118f, 4.31369f, 29.29f}}};
+
+// Camera zones, each adding its offset to the follow camera's usual one: from Bldg12 to Bldg2 the
+// camera looks east from above the lower roofs west of the ball, since Bldg17 stands between the
+// usual view and Bldg12; over Bldg0 it returns to the usual view from the south, along chain A.
+struct CameraZoneRow {
+    Vec3 centre;
+    Vec3 size;
+    Vec3 offset;
+};
+constexpr std::array<CameraZoneRow, 2> CameraZones{{
+    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.0f, 1.0f, 3.7f}},
+    {{52.3f, 4.6f, 30.6f}, {3.6f, 1.0f, 3.2f}, {0.0f, 0.0f, 0.0f}},
+}};
 
 // The finish gate stands in front of chain A's stationary bumper.
 constexpr Vec3 FinishFloor{59.262f, 1.993f, 29.436f};
@@ -43,6 +56,9 @@ template <class Builder> void BuildScene56(World& world, const SceneSetup& setup
                                                  .gameCredits = 2});
     for (const Vec3 at : CheckPoints) {
         shell.AddCheckPoint(at);
+    }
+    for (const CameraZoneRow& zone : CameraZones) {
+        shell.AddCameraZone(zone.centre, zone.size, zone.offset);
     }
     shell.AddFinish(FinishFloor, FinishHeading);
     auto builderObject = SceneObject::Create("LevelCreator");
