@@ -319,7 +319,8 @@ void GameWorld::DED() {
     SetEnemyModes(Scatter);
     SettingsStore& settings = object().world().settings();
     IntV = settings.GetInt(mazekeys::ICOSTutorNeeded);
-    ICOSTutorNeeded = std::max(IntV - 1, -1);
+    // One less, down to -1; written so that the smallest stored integer does not overflow.
+    ICOSTutorNeeded = IntV > 0 ? IntV - 1 : -1;
     settings.SetInt(mazekeys::ICOSTutorNeeded, ICOSTutorNeeded);
 }
 

@@ -138,6 +138,40 @@ TEST_P(CourseShell, TheButtonsDoWhatTheyShow) {
     EXPECT_EQ(world.activeSceneName(), GameWorldScr::MazeSceneName);
 }
 
+// The level select at the start of a level: clear of the control hint and of the middle of the
+// screen, where the camera holds the waiting ball, and with the buttons of the levels reached in
+// centred rows.
+TEST_P(CourseShell, TheLevelSelectLeavesTheBallInSightAndCentresItsButtons) {
+    world.settings().SetInt("L1", 1);
+    world.settings().SetInt("L2", 1);
+    world.LoadScene("ShellBench");
+    Frames(1);
+    const auto rectOf = [&](const char* name) {
+        PlacedElement placed;
+        const Ref<SceneObject> element = world.Find(name);
+        EXPECT_TRUE(element && PlaceElement(*element, placed)) << name;
+        return placed.rect;
+    };
+    const UIRect panel = rectOf("LevelSelect");
+    const UIRect hint = rectOf("ControlHint");
+    EXPECT_TRUE(panel.max.y <= hint.min.y || hint.max.y <= panel.min.y || panel.max.x <= hint.min.x ||
+                hint.max.x <= panel.min.x)
+        << "the level select and the control hint overlap";
+    const Vec2 middle{0.5f * static_cast<float>(GetParam().width),
+                      0.5f * static_cast<float>(GetParam().height)};
+    EXPECT_FALSE(panel.Contains(middle)) << "the level select covers the waiting ball";
+
+    std::vector<Vec2> shown;
+    for (const Shown& button : Buttons()) {
+        if (button.name == "LevelButton") {
+            shown.push_back(button.rect.Center());
+        }
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NEAR(shown[0].y, shown[1].y, 0.5f);
+    EXPECT_NEAR(0.5f * (shown[0].x + shown[1].x), panel.Center().x, 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, CourseShell,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
                          [](const auto& info) {
