@@ -7,6 +7,7 @@
 #include "ballcourse/pieces/ConnectingUnits.h"
 #include "ballcourse/pieces/JumpAndTrapScr.h"
 #include "ballcourse/pieces/UnitCommon.h"
+#include "content/ballcourse/Prefabs.h"
 #include "engine/core/Quat.h"
 #include "engine/physics/HingeJoint.h"
 
@@ -15,7 +16,11 @@
 namespace tw::test {
 namespace {
 
-using JumpAndTrap = PieceFixture;
+// The door is the scenes' trap-door template.
+class JumpAndTrap : public PieceFixture {
+protected:
+    JumpAndTrap() { RegisterBallCoursePrefabs(world.resources()); }
+};
 
 Bounds FaceBounds(const JumpAndTrapScr& piece, std::size_t face) {
     return piece.BaseO3d->MeshArr[face]->bounds();
@@ -154,6 +159,7 @@ struct TrapRun {
 // reaches that path's end, or 3 s after the press.
 TrapRun PlayTrap(Vec3 heading) {
     CourseRun run;
+    RegisterBallCoursePrefabs(run.world.resources());
     JumpAndTrapScr piece;
     const Vec3 entry(0, 1, 0);
     piece.SetPlatformJTV2(PosDir(entry, heading), static_cast<std::int32_t>(InletSide::Start));

@@ -1,12 +1,10 @@
 #pragma once
 
 // A ball-course world for the pieces' tests: the real World with a physics world at the course's
-// time scale and physics step, the game's physics materials and templates registered as the
-// scenes register them, the ball of radius 0.05 and mass 2, and helpers that run frames and read
-// meshes back.
+// time scale and physics step, the game's physics materials registered as the scenes register
+// them, the ball of radius 0.05 and mass 2, and helpers that run frames and read meshes back.
 
 #include "ballcourse/shell/CoursePhysics.h"
-#include "content/ballcourse/Prefabs.h"
 #include "engine/core/Input.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Random.h"
@@ -84,12 +82,11 @@ inline Ref<SceneObject> TestBall(Vec3 position) {
     return ball;
 }
 
-// What a ball-course scene loads by path and the pieces meet: the physics materials (also under
-// "Materials/" for the bumper builders) and the trap-door template. Without them every collider
-// would fall back to the default material and the tests would not prove what players meet.
+// The physics materials a ball-course scene loads by path (also under "Materials/" for the bumper
+// builders). Without them every collider would fall back to the default material and the tests
+// would not prove what players meet.
 inline void RegisterCourseResources(Resources& resources) {
     RegisterStandardPhysicsMaterials(resources);
-    RegisterBallCoursePrefabs(resources);
 }
 
 class PieceFixture : public ::testing::Test, public FrameDriver {

@@ -285,7 +285,7 @@ TEST(TypedUnitRuns, AimedJumpAfterABumperJumpTakesAHeldPressAndKicks) {
 }
 
 // The raised wall catcher straight after a bumper jump: the ball waits on the jump's pad; a press
-// kicks it up beside the raised wall into the chute, which drops it to the exit. Any press once
+// brings it into the chute in front of the raised wall, which drops it to the exit. Any press once
 // the ball is on the pad (from frame 180) wins, at all four headings.
 TEST(TypedUnitRuns, RaisedWallCatcherTakesTheKickedBallDownItsChute) {
     for (const Vec3 h : Headings) {
