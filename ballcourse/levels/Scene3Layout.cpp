@@ -61,8 +61,8 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
      .DesignTypeV = 6,
      .MaterialStyle = 2},
     // The roof rises towards the north-east: only its south-west corner is a low point. The ball
-    // slides west along the south wall into the west wall, which stops it beside the exit in the
-    // south wall, so it leaves the roof slowly.
+    // comes in through the west wall, runs a little way uphill, and rolls back down into the
+    // south-west corner, beside the exit in the south wall.
     {.Footprint = {{26.45f, 0, 3.2428f},
                    {26.45f, 0, 4.3f},
                    {27.0f, 0, 4.3f},
@@ -163,12 +163,13 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
      .MaterialStyle = 1},
 }};
 
-// Each exit lies on a low corner's edge, next to the corner; the entries on the high edges.
+// Each exit lies on a low corner's edge, next to the corner; Bldg11's entries on its high edges,
+// Bldg4's on the west edge, away from the exit's edge.
 const Connections Roofs = {
     .BldgOut6 = {.building = 4, .point = {26.56319f, 0.0f, 3.2428005f}, .out = true},
     .BldgOut53 = {.building = 11, .point = {16.625576f, 0.0f, 8.123795f}, .out = true},
     .BldgIn54 = {.building = 11, .point = {17.8256f, 0.0f, 7.6f}, .out = false},
-    .BldgIn7 = {.building = 4, .point = {29.2f, 0.0f, 4.0f}, .out = false},
+    .BldgIn7 = {.building = 4, .point = {26.45f, 0.0f, 4.05f}, .out = false},
     .BldgIn12 = {.building = 11, .point = {17.3f, 0.0f, 7.05f}, .out = false},
 };
 
@@ -189,8 +190,10 @@ const ChainStarts Starts = {
     .BumpersWithStopOPS41 = {.from = Pose::World, .at = {15.2f, 10.5f, 11.6f}, .heading = East},
     .JoinPath29 = {.from = Pose::World, .at = {20.05f, 7.15f, 6.6f}, .heading = East},
     .BoxSideChoice20 = {.from = Pose::World, .at = {24.63f, 5.62f, 7.36f}, .heading = East},
-    .PlainPathOPH14 = {.from = Pose::World, .at = {24.9f, 6.33f, 5.1f}, .heading = East},
-    .BumperFallSpike10 = {.from = Pose::JumpChoice13Out, .at = {0.588f, -0.057f, 0.15f}, .heading = East},
+    // Chain H runs south, so that JumpChoice13's lower exit faces west and PipeOPH11 climbs away
+    // from the track that feeds the fork towards Bldg11.
+    .PlainPathOPH14 = {.from = Pose::World, .at = {23.2f, 6.33f, 5.885f}, .heading = South},
+    .BumperFallSpike10 = {.from = Pose::JumpChoice13Out, .at = {0.5f, -0.06f, -0.45f}, .heading = East},
 };
 
 const std::array<LinkRow, LinkCount> Links = {{

@@ -89,9 +89,36 @@ inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
 
 // Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
 inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
-inline constexpr std::array<Vec3, 0> CheckPoints{};
-// The finish gate stands where the track from JoinPath11 meets Bldg28's roof (BldgIn16).
-inline constexpr Vec3 FinishFloor{33.24f, 4.6f, 14.18f};
-inline constexpr Vec3 FinishHeading{1.0f, 0.0f, 0.0f};
+// Checkpoints, each a ball's centre at rest on the route: in the box fork's stationary bumper, and
+// in the stopper of the bumper at the top of the side-bumper ramp.
+inline constexpr std::array<Vec3, 2> CheckPoints{{
+    {26.84f, 5.397f, 12.75f},
+    {28.07f, 6.154f, 14.97f},
+}};
+// Camera zones (centre, full size, the follow camera's added offset) along the route.
+struct CameraZoneRow {
+    Vec3 centre;
+    Vec3 size;
+    Vec3 offset;
+};
+inline constexpr std::array<CameraZoneRow, 4> CameraZones{{
+    // The roll across Bldg41 and the drop onto Bldg31: seen from higher, over the brick tower.
+    {{25.6f, 8.2f, 15.6f}, {2.4f, 2.4f, 3.6f}, {-1.5f, 2.5f, 1.5f}},
+    // The roll across Bldg31's roof to its exit: seen from the south-east, clear of the tower.
+    {{25.5f, 6.3f, 13.4f}, {1.6f, 0.8f, 1.2f}, {1.0f, 1.5f, 0.5f}},
+    // The box fork and the side-bumper ramp beside Bldg31: the usual view.
+    {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.0f}},
+    // The top of the ramp and the run down to the join: seen from above.
+    {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {0.0f, 2.0f, 1.0f}},
+}};
+
+// The whole town seen from the south-west, for the "Scene4Overview" setting.
+inline constexpr Vec3 OverviewEye{22.0f, 24.0f, -6.0f};
+inline constexpr Vec3 OverviewTarget{30.0f, 3.0f, 13.0f};
+
+// The finish gate stands on Bldg20's roof, where the pipe from the jump fork's lower exit leaves
+// the ball rolling down to the roof's north edge.
+inline constexpr Vec3 FinishFloor{32.92f, 1.46f, 11.35f};
+inline constexpr Vec3 FinishHeading{-0.7f, 0.0f, 0.71f};
 
 } // namespace tw::scene4

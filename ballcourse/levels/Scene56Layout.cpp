@@ -11,26 +11,29 @@ using Plan = PlanPoint;
 // holds the unused out-connection, and its north edge narrows to chain B's exit. The second box
 // fork sends the ball by pipe to Bldg12, which drops it onto Bldg10: there the rail Bldg5 turns it
 // west along its bar across the bumper, whose kick lifts it over the rail's long arm towards
-// Bldg4, which lies just below Bldg10's west edge. Rails are thin slabs 0.1 above the roof they
-// stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and Bldg16 the eastern
-// skyline.
+// Bldg4, which lies just below Bldg10's west edge. On Bldg4 the diagonal rail Bldg3 turns the ball
+// south into the channel of Bldg2, between Bldg1's wall and Bldg4's side, which narrows to Bldg0's
+// in-connection; Bldg0 falls to its exit corner and chain A. Rails are thin slabs 0.1 above the
+// roof they stand on; Bldg6 to Bldg9 are awnings west of Bldg4, Bldg13, Bldg15 and Bldg16 the
+// eastern skyline.
 constexpr Plan Bldg0Plan[] = {{52.523506f, 32.206875f}, {52.523506f, 31.474483f}, {54.364353f, 31.474483f},
                               {54.364353f, 29.198317f}, {51.09132f, 29.198317f},  {51.09132f, 32.19155f}};
 constexpr Plan Bldg1Plan[] = {{54.51917f, 33.078003f}, {54.713062f, 33.078003f}, {54.713062f, 31.611465f},
                               {52.75425f, 31.611465f}, {52.75425f, 31.709875f},  {54.51917f, 31.709875f}};
-constexpr Plan Bldg2Plan[] = {{52.523506f, 32.25f}, {54.44f, 32.25f}, {54.44f, 32.17f},
-                              {54.52f, 32.17f},     {54.52f, 31.71f}, {52.523506f, 31.71f}};
-constexpr Plan Bldg3Plan[] = {{52.6f, 35.2f},   {52.72f, 35.2f},   {52.72f, 32.25f},  {52.64f, 32.25f},
-                              {52.6f, 32.29f},  {52.6f, 32.6925f}, {52.5f, 32.6925f}, {52.5f, 32.84f},
-                              {52.6f, 32.84f},  {52.6f, 33.5775f}, {52.5f, 33.5775f}, {52.5f, 33.725f},
-                              {52.6f, 33.725f}, {52.6f, 34.4625f}, {52.5f, 34.4625f}, {52.5f, 34.61f},
-                              {52.6f, 34.61f}};
-constexpr Plan Bldg4Plan[] = {{52.6f, 35.12f},  {52.68f, 35.12f}, {52.68f, 35.2f},
-                              {54.42f, 35.2f},  {54.5f, 35.12f},  {54.5f, 32.33f},
-                              {54.42f, 32.33f}, {54.42f, 32.25f}, {52.6f, 32.25f}};
-constexpr Plan Bldg5Plan[] = {{57.32f, 34.23f}, {57.35f, 34.26f}, {58.37f, 34.26f}, {58.4f, 34.23f},
-                              {58.4f, 34.21f},  {58.37f, 34.18f}, {57.4f, 34.18f},  {57.4f, 33.48f},
-                              {57.37f, 33.45f}, {57.35f, 33.45f}, {57.32f, 33.48f}, {57.28f, 33.85f}};
+constexpr Plan Bldg2Plan[] = {{52.523506f, 31.9f}, {52.75f, 31.9f}, {52.95f, 32.25f},
+                              {54.1f, 32.25f},     {54.1f, 31.71f}, {52.523506f, 31.69f}};
+constexpr Plan Bldg3Plan[] = {{54.3641f, 34.5677f}, {54.4359f, 34.5323f}, {53.3559f, 32.3423f},
+                              {53.2841f, 32.3777f}, {53.3344f, 32.5474f}, {53.4384f, 32.6905f},
+                              {53.4886f, 32.8602f}, {53.5927f, 33.0034f}, {53.6429f, 33.1731f},
+                              {53.747f, 33.3163f},  {53.7972f, 33.486f},  {53.9013f, 33.6291f},
+                              {53.9515f, 33.7988f}, {54.0556f, 33.942f},  {54.1058f, 34.1117f},
+                              {54.2098f, 34.2548f}, {54.2601f, 34.4245f}};
+constexpr Plan Bldg4Plan[] = {{52.6f, 35.12f}, {52.68f, 35.2f}, {54.42f, 35.2f},
+                              {54.5f, 35.12f}, {54.5f, 32.25f}, {52.95f, 32.25f},
+                              {52.75f, 31.9f}, {52.6f, 31.9f},  {52.58f, 33.0f}};
+constexpr Plan Bldg5Plan[] = {{57.2f, 34.23f},  {57.23f, 34.26f}, {58.82f, 34.26f}, {58.85f, 34.23f},
+                              {58.85f, 34.21f}, {58.82f, 34.18f}, {57.28f, 34.18f}, {57.28f, 33.48f},
+                              {57.25f, 33.45f}, {57.23f, 33.45f}, {57.2f, 33.48f},  {57.16f, 33.85f}};
 constexpr Plan Bldg6Plan[] = {{51.4f, 35.2f}, {52.5f, 35.2f}, {52.5f, 34.25f}, {51.4f, 34.25f}};
 constexpr Plan Bldg7Plan[] = {{51.3f, 34.07f},  {51.38f, 34.15f}, {52.5f, 34.15f},  {52.5f, 33.38f},
                               {52.42f, 33.38f}, {52.42f, 33.3f},  {51.38f, 33.3f},  {51.38f, 33.38f},
@@ -43,9 +46,10 @@ constexpr Plan Bldg9Plan[] = {{50.6f, 35.12f},  {50.68f, 35.2f}, {51.17f, 35.2f}
                               {51.25f, 32.48f}, {51.17f, 32.4f}, {50.68f, 32.4f}, {50.6f, 32.48f}};
 constexpr Plan Bldg10Plan[] = {{54.55f, 35.2f}, {58.82f, 35.2f}, {58.82f, 35.12f},
                                {58.9f, 35.12f}, {58.9f, 33.45f}, {54.55f, 33.45f}};
-constexpr Plan Bldg11Plan[] = {{58.26f, 33.3f},   {58.33f, 33.3f},   {58.36f, 33.27f},  {58.36f, 32.804f},
-                               {58.42f, 32.804f}, {58.42f, 32.556f}, {58.36f, 32.556f}, {58.36f, 32.09f},
-                               {58.33f, 32.06f},  {58.26f, 32.06f}};
+constexpr Plan Bldg11Plan[] = {{57.8971f, 32.0921f}, {58.3671f, 33.3721f}, {58.4329f, 33.3479f},
+                               {58.3892f, 33.1565f}, {58.2986f, 32.9822f}, {58.2549f, 32.7907f},
+                               {58.1643f, 32.6165f}, {58.1206f, 32.425f},  {58.03f, 32.2508f},
+                               {57.9863f, 32.0593f}};
 constexpr Plan Bldg12Plan[] = {{54.8f, 33.324255f},  {54.88f, 33.324255f}, {54.88f, 33.404255f},
                                {58.42f, 33.404255f}, {58.42f, 33.324255f}, {58.5f, 33.324255f},
                                {58.5f, 33.135404f},  {58.38f, 33.135404f}, {58.38f, 32.933766f},

@@ -225,9 +225,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -0.95f, -0.50f, 0.02f, 22.60f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -1.60f, -1.00f, 0.02f, 22.60f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.55f, 0.05f, 37.89f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.85f, 0.05f, 37.89f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(39.88f, 39.98f, Floor, -1.90f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
@@ -346,8 +346,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(Level(Circle(shelfCentre, 0.04f, 6), 0.0f), Stone,
                               AcrossZ(Outline2{{40.30f, Floor}, {40.46f, Floor}}, shelfCentre.y),
                               AcrossZ(Outline2{{40.30f, -1.26f}, {40.46f, -1.26f}}, shelfCentre.y)));
-    // The ground under the upper route, where the spikes wait.
-    steps.push_back(Plain(Level(Rect(37.95f, 20.95f, 39.50f, FrontZ), Floor), Facade, 2.77f));
+    // The ground under the upper route, where the spikes wait. It runs under the pocket and into
+    // the door's threshold, so that a ball thrown north out of the pocket finds a floor there.
+    steps.push_back(Plain(Level(Rect(37.95f, 20.95f, 39.90f, FrontZ + 0.1f), Floor), Facade, 2.77f));
     // The shelf tower: six hexagonal shelves 0.11 apart.
     for (int k = 0; k < 6; ++k) {
         steps.push_back(Plain(

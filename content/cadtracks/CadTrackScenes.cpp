@@ -55,10 +55,20 @@ void BuildCadTrack1(World& world) {
     AddBuilder<TestScr4>(*sequencer, "TestScr4", world);
     AddBuilder<TestScr5>(*sequencer, "TestScr5", world);
 
+    // On the start flight the camera stands straight south of the groove, clear of its west rail
+    // and the tower; while the second pipe lifts the ball it looks from the west, past the chute's
+    // end, and comes back behind the ball at the chute's top.
+    shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
+    shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.2f, -0.6f, 2.0f));
+    shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
     // Over the pocket the camera looks down from above the tower's face, so that the pocket's
-    // south wall does not hide the ball; on the run-out lane it comes back down behind the ball.
-    shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.0f, 2.6f, 3.3f));
-    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(0.0f, 0.0f, 0.0f));
+    // south wall does not hide the ball; on the run-out lane it stays high and east of the ball,
+    // looking along the lane over its south wall, and comes back down behind the ball at the gutter.
+    shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.0f, 1.6f, 1.8f));
+    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(3.0f, 0.5f, 3.2f));
+    shell.AddCameraZone(Vec3(41.40f, -3.10f, 21.30f), Vec3(0.5f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
+    // Over the jump it goes low and east, so that it sees the landing lane under the court's edge.
+    shell.AddCameraZone(Vec3(41.40f, -3.30f, 22.60f), Vec3(0.6f, 0.5f, 0.6f), Vec3(2.0f, -0.7f, 1.0f));
     // A checkpoint where the run-out lane begins to fall, after the first press.
     shell.AddCheckPoint(Vec3(40.45f, -2.962f, 20.73f));
     // The finish stands at the end of the landing lane, before the planter.
@@ -75,6 +85,9 @@ void BuildCadTrack2(World& world) {
     AddBuilder<L2Scr3>(*sequencer, "L2Scr3", world);
     AddBuilder<L2Scr4>(*sequencer, "L2Scr4", world);
 
+    // From the curve on, the camera stands west of the ledge and low, so that it sees the ball
+    // land on the platform and roll through the covered chute under its roof.
+    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.3f, -1.0f, 3.3f));
     // The finish stands in the bowl's trough, where the covered chute pours the ball.
     shell.AddFinish(Vec3(45.0f, -2.06f, 21.15f), Vec3(0.0f, 0.0f, -1.0f));
 }

@@ -25,6 +25,30 @@ constexpr std::array<Vec3, 4> CheckPoints = {{
     {25.108f, 4.719f, 3.088f}, // the track down from Bldg4's roof, before chain A
 }};
 
+// The other way out of each fork, where a ball set there at rest can only go on that way: a
+// radius above the floor just past JumpChoice55's lower exit, at the end of the box end fork's
+// end path (it falls into FallMVCatch36), at the box side fork's start end, and just past
+// JumpChoice13's lower exit.
+constexpr std::array<Vec3, 4> OtherWays = {{
+    {18.075f, 10.14f, 9.046f},
+    {14.647f, 8.11f, 2.973f},
+    {25.2916f, 5.31f, 8.03f},
+    {22.975f, 5.585f, 4.3733f},
+}};
+
+// Camera zones: in the box side fork the ramp covers and the glass wall south of the box hide the
+// ball from the camera behind it, so there the camera looks down from above; on the start of chain
+// H it is back behind the ball.
+struct CameraZone {
+    Vec3 centre;
+    Vec3 size;
+    Vec3 offset;
+};
+constexpr std::array<CameraZone, 2> CameraZones = {{
+    {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = {0.0f, 2.0f, 1.8f}},
+    {.centre = {23.2f, 6.2f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
+}};
+
 // The finish gate stands in front of chain A's stationary bumper.
 constexpr Vec3 FinishFloor{20.0f, 3.395f, 3.69f};
 // The whole course seen from the south, for the "Scene3Overview" setting.
@@ -34,14 +58,38 @@ constexpr Vec3 FinishHeading{-0.9888715f, 0.0f, 0.14877202f};
 
 } // namespace
 
+namespace {
+
+// Where the ball starts: at the course's start, or with the setting "Scene3Start" at 1 to 4 at
+// rest on that checkpoint, at 5 to 8 on one of the other ways, so that each stretch can be played
+// on its own.
+Vec3 BallStart(World& world) {
+    const int from = world.settings().GetInt("Scene3Start", 0);
+    if (from >= 1 && from <= static_cast<int>(CheckPoints.size())) {
+        return CheckPoints[static_cast<std::size_t>(from - 1)];
+    }
+    const int way = from - static_cast<int>(CheckPoints.size()) - 1;
+    if (way >= 0 && way < static_cast<int>(OtherWays.size())) {
+        return OtherWays[static_cast<std::size_t>(way)];
+    }
+    return Start;
+}
+
+} // namespace
+
 void BuildScene3(World& world) {
-    CourseShell shell = BuildCourseShell(
-        world,
-        {.start = Start, .levelName = "L3", .nextScene = "Scene5", .isLastLevel = false, .gameCredits = 2});
+    CourseShell shell = BuildCourseShell(world, {.start = BallStart(world),
+                                                 .levelName = "L3",
+                                                 .nextScene = "Scene5",
+                                                 .isLastLevel = false,
+                                                 .gameCredits = 2});
     for (const Vec3 at : CheckPoints) {
         shell.AddCheckPoint(at);
     }
     shell.AddFinish(FinishFloor, FinishHeading);
+    for (const CameraZone& zone : CameraZones) {
+        shell.AddCameraZone(zone.centre, zone.size, zone.offset);
+    }
 
     auto builderObject = SceneObject::Create("LevelCreator");
     auto builder = builderObject->AddComponent<LevelCreatorScrForScene3>();

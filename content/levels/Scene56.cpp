@@ -17,9 +17,13 @@ constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 
 // Checkpoints: ball centres where each stretch of the route begins: Bldg17's west arm after the
 // first kick, Bldg14 where the walled track arrives, and the path that leaves the first box fork's
-// start side towards chain C.
-constexpr std::array<Vec3, 3> CheckPoints{
-    {{55.62f, 9.19f, 31.4f}, {60.1f, 8.36f, 30.5f}, {59.9611f, 6.93486f, 36.7251f}}};
+// start side towards chain C, Bldg12 where the pipe from the second box fork arrives, and Bldg0's
+// south wall before chain A.
+constexpr std::array<Vec3, 5> CheckPoints{{{55.62f, 9.19f, 31.4f},
+                                           {60.1f, 8.36f, 30.5f},
+                                           {59.9611f, 6.93486f, 36.7251f},
+                                           {55.5965f, 6.99168f, 32.1974f},
+                                           {52.7118f, 4.31369f, 29.29f}}};
 
 // The finish gate stands in front of chain A's stationary bumper.
 constexpr Vec3 FinishFloor{59.262f, 1.993f, 29.436f};

@@ -99,8 +99,11 @@ void BuildSampleScene(World& world) {
     }
     gw->OverpassMat = Mat(world, "Materials/Maze/Overpass");
     gw->WallColMat = Mat(world, "Materials/Maze/Atlas");
+    // The ghost shows through a bridge deck that hides it, so the player never loses it.
     gw->MatForGhost = Mat(world, "Materials/Maze/Ghost");
+    gw->MatForGhost->SetShowsThrough(true);
     gw->EyeWhiteMat = MakeGhostEyeMaterial();
+    gw->EyeWhiteMat->SetShowsThrough(true);
     gw->EnemyEyeMat = Mat(world, "Materials/Maze/EnemyEye");
     for (std::size_t k = 0; k < gw->EnemyMat.size(); ++k) {
         gw->EnemyMat[k] = MakeEnemyMaterial(static_cast<int>(k));

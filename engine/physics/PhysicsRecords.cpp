@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tw {
 
@@ -56,7 +57,21 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (!moves(a) && !moves(b)) {
         return;
     }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    static_cast<PhysicsWorld::Impl::Dispatcher&>(dispatcher).owner().UpdatePairContacts(pair, info);
+}
+
+int ContactCount(btCollisionAlgorithm& algorithm, btManifoldArray& manifolds) {
+    manifolds.resize(0);
+    algorithm.getAllContactManifolds(manifolds);
+    int count = 0;
+    for (int i = 0; i < manifolds.size(); ++i) {
+        count += manifolds[i]->getNumContacts();
+    }
+    return count;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool IsStatic(const ProxyOwner& owner) {
@@ -79,6 +94,41 @@ bool detail::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadph
 }
 
 // ---------------------------------------------------------------- Impl
+
+void PhysicsWorld::Impl::UpdatePairContacts(btBroadphasePair& pair, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(pair.m_pProxy0->m_uniqueId)) << 32) |
+        static_cast<std::uint32_t>(pair.m_pProxy1->m_uniqueId);
+    static thread_local btManifoldArray manifolds;
+    auto found = pairMemos.find(key);
+    if (found != pairMemos.end() && pair.m_algorithm != nullptr) {
+        PairMemo& memo = found->second;
+        if (memo.algorithm == pair.m_algorithm && memo.step == info.m_stepCount - 1 &&
+            memo.generation == recordsGeneration && SameBits(memo.a, a->getWorldTransform()) &&
+            SameBits(memo.b, b->getWorldTransform()) &&
+            ContactCount(*pair.m_algorithm, manifolds) == memo.contacts) {
+            memo.step = info.m_stepCount;
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm == nullptr) {
+        return;
+    }
+    PairMemo& memo = pairMemos[key];
+    memo.a = a->getWorldTransform();
+    memo.b = b->getWorldTransform();
+    memo.algorithm = pair.m_algorithm;
+    memo.step = info.m_stepCount;
+    memo.contacts = ContactCount(*pair.m_algorithm, manifolds);
+    memo.generation = recordsGeneration;
+}
+
+void PhysicsWorld::Impl::DropOldPairMemos(int step) {
+    std::erase_if(pairMemos, [step](const auto& entry) { return entry.second.step < step; });
+}
 
 PhysicsWorld::Impl::Impl(World& w) : world(w) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -357,6 +407,7 @@ void PhysicsWorld::Impl::MakeHinge(JointRecord& record) {
 }
 
 void PhysicsWorld::Impl::ForgetContacts(std::uint64_t colliderId, bool sendExits) {
+    ++recordsGeneration;
     for (auto it = overlaps.begin(); it != overlaps.end();) {
         if (it->first != colliderId && it->second != colliderId) {
             ++it;
@@ -392,6 +443,10 @@ void PhysicsWorld::Impl::ForgetBodyContacts(BodyRecord& body) {
 }
 
 void PhysicsWorld::Impl::ApplyPending(float dt) {
+    if (!changedBodies.empty() || !resolveColliders.empty() || !movedBodies.empty() ||
+        !rebuildBodies.empty() || !resetColliders.empty()) {
+        ++recordsGeneration;
+    }
     for (std::uint64_t id : std::exchange(changedBodies, {})) {
         if (BodyRecord* body = FindBody(id)) {
             MakeBody(*body);
@@ -438,6 +493,7 @@ void PhysicsWorld::Impl::ApplyPending(float dt) {
                 if (local == c.localToBody) {
                     continue;
                 }
+                ++recordsGeneration;
                 c.localToBody = local;
                 const int child = static_cast<int>(i);
                 if (!c.trigger && !rebuildBodies.contains(id) &&

@@ -76,6 +76,7 @@ void PhysicsWorld::Step(float seconds) {
     ++s.dispatchInfo.m_stepCount;
     s.dispatcher.dispatchAllCollisionPairs(s.broadphase.getOverlappingPairCache(), s.dispatchInfo,
                                            &s.dispatcher);
+    s.DropOldPairMemos(s.dispatchInfo.m_stepCount);
     s.MakeSphereContacts(seconds);
     s.Solve(seconds);
     s.Integrate(seconds);

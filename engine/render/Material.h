@@ -60,6 +60,10 @@ public:
     // Whether surfaces of this material cast shadows; see-through ones usually do not.
     bool castsShadows() const { return castsShadows_ && !transparent(); }
     void SetCastsShadows(bool c) { castsShadows_ = c; }
+    // Where something opaque hides an opaque surface of this material, its outline shows faintly
+    // through, so that the player never loses it (the maze's ghost under a bridge deck).
+    bool showsThrough() const { return showsThrough_; }
+    void SetShowsThrough(bool s) { showsThrough_ = s; }
 
 private:
     std::string name_;
@@ -73,6 +77,7 @@ private:
     Color emission_ = Color::Black();
     bool doubleSided_ = false;
     bool castsShadows_ = true;
+    bool showsThrough_ = false;
 };
 
 } // namespace tw

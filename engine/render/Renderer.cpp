@@ -108,6 +108,7 @@ struct Renderer::Impl {
     render::InterfaceDrawer interface { textures };
     gl::Program lit{"lit", shaders::LitVertex, shaders::LitFragment};
     gl::Program sky{"sky", shaders::SkyVertex, shaders::SkyFragment};
+    gl::Program hidden{"hidden", shaders::HiddenVertex, shaders::HiddenFragment};
     GLuint emptyVertexArray = 0;
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>("Default", Color::Hex(0xd8d4cc));
     std::int64_t frame = 0;
@@ -168,7 +169,11 @@ struct Renderer::Impl {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         // The sky goes after the opaque surfaces, so that the depth test skips the covered pixels.
-        DrawOpaque();
+        // Surfaces that show through go last, after their hidden parts are shown over what hides
+        // them (and before they cover themselves, so that they do not show through themselves).
+        DrawOpaque(false);
+        DrawHidden();
+        DrawOpaque(true);
         DrawSky();
         stats.drawCalls += flat.Draw(found.lines, found.texts, view, hazeHalfDistance, pose);
         DrawTransparent();
@@ -239,12 +244,23 @@ struct Renderer::Impl {
             if (!s.live) {
                 continue;
             }
-            s.visible = view.frustum.Intersects(s.worldMin, s.worldMax);
-            s.shadowVisible =
+            const bool inView = view.frustum.Intersects(s.worldMin, s.worldMax);
+            const bool inLight =
                 view.shadows && s.castShadows && view.lightFrustum.Intersects(s.worldMin, s.worldMax);
+            const bool single = s.clusters.size() == 1;
+            s.visible = false;
+            s.shadowVisible = false;
+            for (render::Cluster& c : s.clusters) {
+                c.visible = inView && (single || view.frustum.Intersects(c.worldMin, c.worldMax));
+                c.shadowVisible = inLight && (single || view.lightFrustum.Intersects(c.worldMin, c.worldMax));
+                s.visible = s.visible || c.visible;
+                s.shadowVisible = s.shadowVisible || c.shadowVisible;
+                if (c.visible) {
+                    stats.triangles += c.triangleCount;
+                }
+            }
             if (s.visible) {
                 ++stats.visibleObjects;
-                stats.triangles += s.indexCount / 3;
             }
         }
     }
@@ -310,6 +326,7 @@ struct Renderer::Impl {
                     m.textureOffset().y);
         glUniform1f(lit["uWorldTextureScale"], m.worldTextureScale());
         glUniform1f(lit["uSmoothness"], m.smoothness());
+        glUniform1f(lit["uGloss"], std::exp2(m.smoothness() * 9.0f + 2.0f));
         gl::SetColor3(lit["uEmission"], m.emission());
         glUniform1f(lit["uTransparent"], m.transparent() ? 1.0f : 0.0f);
         if (m.doubleSided()) {
@@ -321,15 +338,53 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawOpaque() {
+    void DrawOpaque(bool showingThrough) {
         UseLit();
         glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         for (auto& group : cache.groups()) {
-            if (group->material->transparent() || group->members.empty()) {
+            if (group->material->transparent() || group->members.empty() ||
+                group->material->showsThrough() != showingThrough) {
                 continue;
             }
             SetMaterial(*group->material);
-            stats.drawCalls += cache.DrawRuns(*group, [](const render::Slot& s) { return s.visible; });
+            stats.drawCalls += cache.DrawRuns(
+                *group, [](const render::Slot&, const render::Cluster& c) { return c.visible; });
+        }
+    }
+
+    // The parts of showing-through surfaces that lie behind what is drawn already.
+    void DrawHidden() {
+        bool any = false;
+        for (auto& group : cache.groups()) {
+            if (group->material->showsThrough() && !group->material->transparent() &&
+                !group->members.empty()) {
+                if (!any) {
+                    any = true;
+                    hidden.Use();
+                    glUniformMatrix4fv(hidden["uViewProjection"], 1, GL_FALSE,
+                                       glm::value_ptr(view.viewProjection));
+                    gl::SetVec3(hidden["uCameraPosition"], view.eye);
+                    cache.BindVertexArray();
+                    glEnable(GL_BLEND);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    glDepthMask(GL_FALSE);
+                    glDepthFunc(GL_GREATER);
+                    glEnable(GL_CULL_FACE);
+                    glCullFace(GL_BACK);
+                    glFrontFace(GL_CW);
+                }
+                const Color c = group->material->color();
+                glUniform4f(hidden["uColor"], c.r, c.g, c.b, c.a);
+                stats.drawCalls += cache.DrawRuns(
+                    *group, [](const render::Slot&, const render::Cluster& c) { return c.visible; });
+            }
+        }
+        if (any) {
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
         }
     }
 
@@ -363,8 +418,12 @@ struct Renderer::Impl {
                 SetMaterial(*current->material);
                 glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, current->indexBuffer);
             }
-            render::SceneCache::DrawIndices(s.firstIndex, s.indexCount);
-            ++stats.drawCalls;
+            for (const render::Cluster& c : s.clusters) {
+                if (c.visible) {
+                    render::SceneCache::DrawIndices(s.firstIndex + c.firstTriangle * 3, c.triangleCount * 3);
+                    ++stats.drawCalls;
+                }
+            }
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -301,8 +301,103 @@ void SceneCache::Upload(Slot& slot, const Mat4& world, bool receiveShadows) {
     for (std::uint32_t i : mesh.triangles()) {
         hash = (hash ^ i) * 1099511628211ull;
     }
-    slot.triangleHash = hash;
+    // New triangles are cut anew (and their group rebuilt); a move or rewrite keeps the cut and
+    // only refreshes the boxes.
+    if (hash != slot.triangleHash || slot.clusters.empty()) {
+        slot.triangleHash = hash;
+        Partition(slot);
+    } else {
+        ClusterBounds(slot);
+    }
     ++uploads_;
+}
+
+void SceneCache::Partition(Slot& slot) {
+    const auto& t = slot.mesh->triangles();
+    const auto triangles = static_cast<std::uint32_t>(t.size() / 3);
+    slot.clusters.clear();
+    slot.clusterOrder.clear();
+    if (triangles < ClusterAbove) {
+        slot.clusters.push_back({.firstTriangle = 0,
+                                 .triangleCount = triangles,
+                                 .worldMin = slot.worldMin,
+                                 .worldMax = slot.worldMax});
+        return;
+    }
+    // A grid over the box's two longest sides, with cells in proportion to them.
+    const Vec3 extent = slot.worldMax - slot.worldMin;
+    int a = 0;
+    int b = 1;
+    if (extent[2] > extent[a] || extent[2] > extent[b]) {
+        (extent[a] < extent[b] ? a : b) = 2;
+    }
+    if (extent[a] < extent[b]) {
+        std::swap(a, b);
+    }
+    const std::uint32_t cells = std::min(triangles / ClusterTriangles, MaxClusters);
+    const float ratio = extent[a] / std::max(extent[b], extent[a] * 1e-3f + 1e-9f);
+    const auto alongA = static_cast<std::uint32_t>(std::clamp(
+        std::round(std::sqrt(static_cast<float>(cells) * ratio)), 1.0f, static_cast<float>(cells)));
+    const std::uint32_t alongB = std::max(1u, cells / alongA);
+    auto cellOf = [&](std::uint32_t k) {
+        auto coordinate = [&](int axis, std::uint32_t n) {
+            float sum = 0.0f;
+            for (std::uint32_t j = 0; j < 3; ++j) {
+                sum += scratchVertices_[t[k * 3 + j]].position[axis];
+            }
+            const float f = (sum / 3.0f - slot.worldMin[axis]) / std::max(extent[axis], 1e-9f);
+            // Not-a-number and the far edge land in the last cell.
+            const float cell = std::clamp(f * static_cast<float>(n), 0.0f, static_cast<float>(n - 1));
+            return std::isnan(cell) ? n - 1 : static_cast<std::uint32_t>(cell);
+        };
+        return coordinate(a, alongA) * alongB + coordinate(b, alongB);
+    };
+    // A counting sort by cell keeps each cell's triangles in the mesh's order.
+    std::vector<std::uint32_t> cellOfTriangle(triangles);
+    std::vector<std::uint32_t> starts(alongA * alongB + 1, 0);
+    for (std::uint32_t k = 0; k < triangles; ++k) {
+        cellOfTriangle[k] = cellOf(k);
+        ++starts[cellOfTriangle[k] + 1];
+    }
+    for (std::size_t c = 1; c < starts.size(); ++c) {
+        starts[c] += starts[c - 1];
+    }
+    slot.clusterOrder.resize(triangles);
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::uint32_t k = 0; k < triangles; ++k) {
+        slot.clusterOrder[next[cellOfTriangle[k]]++] = k;
+    }
+    for (std::size_t c = 0; c + 1 < starts.size(); ++c) {
+        if (starts[c + 1] > starts[c]) {
+            slot.clusters.push_back({.firstTriangle = starts[c], .triangleCount = starts[c + 1] - starts[c]});
+        }
+    }
+    ClusterBounds(slot);
+}
+
+void SceneCache::ClusterBounds(Slot& slot) {
+    if (slot.clusterOrder.empty()) {
+        for (Cluster& c : slot.clusters) {
+            c.worldMin = slot.worldMin;
+            c.worldMax = slot.worldMax;
+        }
+        return;
+    }
+    const auto& t = slot.mesh->triangles();
+    for (Cluster& c : slot.clusters) {
+        Vec3 lo{INFINITY, INFINITY, INFINITY};
+        Vec3 hi{-INFINITY, -INFINITY, -INFINITY};
+        for (std::uint32_t k = c.firstTriangle; k < c.firstTriangle + c.triangleCount; ++k) {
+            const std::uint32_t triangle = slot.clusterOrder[k];
+            for (std::uint32_t j = 0; j < 3; ++j) {
+                const float* p = scratchVertices_[t[triangle * 3 + j]].position;
+                lo = {std::min(lo.x, p[0]), std::min(lo.y, p[1]), std::min(lo.z, p[2])};
+                hi = {std::max(hi.x, p[0]), std::max(hi.y, p[1]), std::max(hi.z, p[2])};
+            }
+        }
+        c.worldMin = lo;
+        c.worldMax = hi;
+    }
 }
 
 void SceneCache::Release(std::uint32_t number) {
@@ -340,7 +435,9 @@ void SceneCache::Rebuild(Group& group) {
         // A mirrored transform turns the winding over; reversing each triangle keeps its front.
         const std::size_t second = slot.mirrored ? 2 : 1;
         const std::size_t third = slot.mirrored ? 1 : 2;
-        for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+        const std::size_t triangles = t.size() / 3;
+        for (std::size_t n = 0; n < triangles; ++n) {
+            const std::size_t k = 3 * (slot.clusterOrder.empty() ? n : slot.clusterOrder[n]);
             scratchIndices_.push_back(slot.vertexOffset + t[k]);
             scratchIndices_.push_back(slot.vertexOffset + t[k + second]);
             scratchIndices_.push_back(slot.vertexOffset + t[k + third]);

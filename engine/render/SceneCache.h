@@ -5,7 +5,9 @@
 // its mesh changes, which keeps the vertex shaders cheap on a software rasteriser), and its
 // triangles in the index buffer of its material's group. A group
 // keeps its members in the order they first appeared, which is mostly their order along the
-// track, so neighbouring visible members merge into one draw call.
+// track, so neighbouring visible members merge into one draw call. A large mesh (a whole maze
+// floor, say) is cut into clusters of nearby triangles, each with its own box, so that the parts
+// out of view are culled too.
 //
 // Internal to the renderer; needs a current GL context.
 
@@ -62,6 +64,15 @@ private:
 
 struct Group;
 
+// Triangles of one slot that lie near each other, culled together.
+struct Cluster {
+    std::uint32_t firstTriangle = 0; // within the slot's triangles, in cluster order
+    std::uint32_t triangleCount = 0;
+    Vec3 worldMin, worldMax;
+    bool visible = false;
+    bool shadowVisible = false;
+};
+
 struct Slot {
     std::uint64_t sequence = 0;
     bool live = false;
@@ -76,6 +87,10 @@ struct Slot {
     std::uint32_t indexCount = 0;
     Mat4 world;
     Vec3 worldMin, worldMax;
+    // At least one; more for meshes of many triangles, whose triangles the index buffer then
+    // holds in cluster order (clusterOrder, the mesh's triangle numbers).
+    std::vector<Cluster> clusters;
+    std::vector<std::uint32_t> clusterOrder;
     bool castShadows = true;
     bool receiveShadows = true;
     // Frames since the transform last changed; a slot that stays put long enough counts as
@@ -121,8 +136,13 @@ public:
     void ClearStillCastersChanged() { stillCastersChanged_ = false; }
     // Binds the vertex array of the scene's vertices.
     void BindVertexArray();
-    // Draws the members of a group that pass `take`, merging neighbours in its index buffer into
-    // one call; returns the number of draw calls.
+    // Triangles a mesh needs before it is cut into clusters, about how many each one holds, and
+    // at most how many there are. Neighbouring clusters in view merge into one draw call.
+    static constexpr std::uint32_t ClusterAbove = 2048;
+    static constexpr std::uint32_t ClusterTriangles = 128;
+    static constexpr std::uint32_t MaxClusters = 1024;
+    // Draws the clusters of a group's members that pass `take(slot, cluster)`, merging neighbours
+    // in its index buffer into one call; returns the number of draw calls.
     template <class Take> int DrawRuns(const Group& group, Take take) const {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, group.indexBuffer);
         int calls = 0;
@@ -136,15 +156,18 @@ public:
         };
         for (std::uint32_t m : group.members) {
             const Slot& s = slots_[m];
-            if (!take(s)) {
-                continue;
-            }
-            if (end > start && s.firstIndex == end) {
-                end += s.indexCount;
-            } else {
-                flush();
-                start = s.firstIndex;
-                end = s.firstIndex + s.indexCount;
+            for (const Cluster& c : s.clusters) {
+                if (!take(s, c)) {
+                    continue;
+                }
+                const std::uint32_t first = s.firstIndex + c.firstTriangle * 3;
+                if (end > start && first == end) {
+                    end += c.triangleCount * 3;
+                } else {
+                    flush();
+                    start = first;
+                    end = first + c.triangleCount * 3;
+                }
             }
         }
         flush();
@@ -160,6 +183,9 @@ public:
 
 private:
     void Upload(Slot& slot, const Mat4& world, bool receiveShadows);
+    // Cuts the slot's triangles into clusters by where they lie (from the uploaded vertices).
+    void Partition(Slot& slot);
+    void ClusterBounds(Slot& slot);
     void Release(std::uint32_t slotNumber);
     Group& GroupFor(const std::shared_ptr<Material>& material);
     void Rebuild(Group& group);

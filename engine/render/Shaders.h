@@ -14,25 +14,38 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec2 aUV2;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
 uniform vec3 uCameraPosition;
 uniform float uDepthQuantum;
-// Few outputs: a software rasteriser sets up every one for every triangle on one thread.
+uniform float uHazeHalfDistance;
+// Few outputs: a software rasteriser sets up every one for every triangle on one thread. What is
+// linear across a triangle is found here rather than for every pixel: the shadow map's projection
+// is orthographic, so its coordinates interpolate exactly.
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
+out vec4 vShadowHaze; // xyz: shadow map coordinates (outside 0..1 takes no shadow), w: haze
 void main() {
     // Vertices arrive in world space.
     vec4 world = vec4(aPosition, 1.0);
     vNormal = aNormal;
     // Border strips (second UV 123, 123) lie a hair above their face: pull them towards the eye by
     // more than the depth buffer resolves there.
+    vec3 toEye = uCameraPosition - world.xyz;
+    float d = length(toEye);
     if (abs(aUV2.x - 123.0) < 0.5 && abs(aUV2.y - 123.0) < 0.5) {
-        vec3 toEye = uCameraPosition - world.xyz;
-        float d = length(toEye);
         world.xyz += toEye / max(d, 1e-6) * (0.0002 + 4.0 * uDepthQuantum * d * d);
     }
     vWorld = world.xyz;
     vUV = aUV;
+    // Normals arrive at unit length, or twice that for surfaces that take no shadows. The shadow
+    // map is looked up a little off the surface along its normal, which keeps curved surfaces
+    // from shadowing themselves in bands.
+    float normalLength = length(aNormal);
+    vec4 q = uLightViewProjection * vec4(world.xyz + aNormal / max(normalLength, 1e-6) * uShadowNormalOffset, 1.0);
+    vShadowHaze.xyz = normalLength > 1.2 ? vec3(2.0) : q.xyz / q.w * 0.5 + 0.5;
+    vShadowHaze.w = 1.0 - exp2(-d / uHazeHalfDistance);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -43,13 +56,13 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
-uniform mat4 uLightViewProjection;
-uniform float uShadowNormalOffset;
+in vec4 vShadowHaze;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec4 uTextureST;
 uniform float uWorldTextureScale;
 uniform float uSmoothness;
+uniform float uGloss; // the highlight's exponent, from the smoothness
 uniform vec3 uEmission;
 uniform float uTransparent;
 uniform vec3 uSunDirection;
@@ -57,22 +70,14 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uHazeColor;
-uniform float uHazeHalfDistance;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform int uShadowTaps;
 out vec4 fragColor;
 
-// The shadow map is looked up a little off the surface along its normal n, which keeps curved
-// surfaces from shadowing themselves in bands.
-float Shadow(vec3 n) {
-    // Normals arrive at unit length, or twice that for surfaces that take no shadows.
-    if (dot(vNormal, vNormal) > 1.44) {
-        return 1.0;
-    }
-    vec4 q = uLightViewProjection * vec4(vWorld + n * uShadowNormalOffset, 1.0);
-    vec3 p = q.xyz / q.w * 0.5 + 0.5;
+float Shadow() {
+    vec3 p = vShadowHaze.xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
@@ -108,11 +113,12 @@ void main() {
     vec3 v = toEye / max(eyeDistance, 1e-6);
     vec3 l = -uSunDirection;
     float ndl = max(dot(n, l), 0.0);
-    float shadow = ndl > 0.0 ? Shadow(n) : 1.0;
+    float shadow = ndl > 0.0 ? Shadow() : 1.0;
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 h = normalize(l + v);
-    float gloss = exp2(uSmoothness * 9.0 + 2.0);
-    float highlight = pow(max(dot(n, h), 0.0), gloss) * uSmoothness * 0.6 * ndl * shadow;
+    // Schlick's stand-in for pow(c, gloss): one division in place of a logarithm and a power.
+    float c = max(dot(n, h), 0.0);
+    float highlight = c / (uGloss - uGloss * c + c) * uSmoothness * 0.6 * ndl * shadow;
     vec3 color = albedo * (sky + uSunColor * (ndl * shadow)) + uSunColor * highlight + uEmission * uEmission;
     float alpha = base.a;
     if (uTransparent > 0.5) {
@@ -121,8 +127,7 @@ void main() {
         alpha = clamp(alpha + fresnel * 0.45 + highlight, 0.0, 1.0);
         color += uSkyColor * fresnel * 0.25;
     }
-    float haze = 1.0 - exp2(-eyeDistance / uHazeHalfDistance);
-    color = mix(color, uHazeColor * uHazeColor, haze);
+    color = mix(color, uHazeColor * uHazeColor, vShadowHaze.w);
     fragColor = vec4(sqrt(max(color, vec3(0.0))), alpha);
 }
 )";
@@ -140,6 +145,31 @@ void main() {
 inline constexpr const char* ShadowFragment = R"(#version 300 es
 precision mediump float;
 void main() {}
+)";
+
+// What hides behind opaque surfaces, for materials that show through: their colour, faint in the
+// middle and stronger towards the outline.
+inline constexpr const char* HiddenVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out float vFacing;
+void main() {
+    vFacing = abs(dot(normalize(aNormal), normalize(uCameraPosition - aPosition)));
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* HiddenFragment = R"(#version 300 es
+precision highp float;
+in float vFacing;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(uColor.rgb, 0.6 + 0.3 * (1.0 - vFacing));
+}
 )";
 
 // The sky: a gradient from the horizon's haze to the zenith, with a glow around the sun. Drawn as

@@ -45,8 +45,9 @@ int ShadowMaps::Draw(SceneCache& cache, const glm::mat4& lightViewProjection, in
     auto casters = [&](bool still) {
         for (const auto& group : cache.groups()) {
             if (group->material->castsShadows()) {
-                calls += cache.DrawRuns(
-                    *group, [still](const Slot& s) { return s.shadowVisible && s.still == still; });
+                calls += cache.DrawRuns(*group, [still](const Slot& s, const Cluster& c) {
+                    return c.shadowVisible && s.still == still;
+                });
             }
         }
     };

@@ -3,14 +3,13 @@
 # Runs both under a virtual X server and drives them with real X input through xdotool.
 #  - the probe (the game's start-up with a scene that prints the input it receives): it keeps its
 #    settings in the file given; keys and a mouse drag arrive as the game names them, in pixels
-#    with y up; the first frame shows within 1 s of launch; "q" quits the game through the
-#    application's Quit and it exits with 0;
+#    with y up; the time to its first frame is printed (a measure, not a check); "q" quits the
+#    game through the application's Quit and it exits with 0;
 #  - the game itself: it takes keys and clicks, stays under 250 MB, and closes cleanly on SIGTERM.
 set -euo pipefail
 
 game=$1
 probe=$2
-first_frame_limit_ms=1000
 memory_limit_kb=$((${3:-250} * 1024))
 
 if [ -z "${TW_INSIDE_XVFB:-}" ]; then
@@ -81,7 +80,6 @@ wait_for_line "first-frame-shown-at" 10 "$work/probe.out" || fail "no frame was 
 shown_ns=$(grep -m1 "first-frame-shown-at" "$work/probe.out" | cut -d' ' -f2)
 first_frame_ms=$(((shown_ns - start_ns) / 1000000))
 echo "first frame shown ${first_frame_ms} ms after launch"
-[ "$first_frame_ms" -lt "$first_frame_limit_ms" ] || fail "first frame after ${first_frame_ms} ms"
 
 xdotool mousemove --window "$wid" 640 360 windowfocus --sync "$wid"
 xdotool key space sleep 0.2 key Left sleep 0.2

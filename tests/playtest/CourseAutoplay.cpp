@@ -1,9 +1,13 @@
 #include "tests/playtest/CourseAutoplay.h"
 
+#include "ballcourse/shell/BallCourseLayers.h"
+#include "ballcourse/shell/FinishScr.h"
 #include "ballcourse/shell/GameWorldScr.h"
+#include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "ballcourse/shell/MainBallLoc.h"
 #include "ballcourse/shell/Press.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +15,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <thread>
 
 #ifndef TW_ROUTES_DIR
 #error "TW_ROUTES_DIR must name the folder of the recorded routes"
@@ -24,21 +31,33 @@ namespace {
 
 // The press lengths tried, in frames: a tap, a short hold and a long one (flapper gates).
 constexpr std::int64_t PressLengths[] = {6, 24, 80};
-// Candidate presses start every few frames: bumpers forgive that much.
+// Candidate presses start every few frames (bumpers forgive that much), in two passes: every
+// other start first, then the ones between.
 constexpr std::int64_t StartStep = 3;
-// How far past the last press a new one is looked for when nothing goes wrong sooner.
-constexpr std::int64_t SearchWindow = 600;
-constexpr int ParallelTrials = 3;
-constexpr std::size_t MaxPresses = 60;
+// A press is looked for up to LookBack frames before the ball goes wrong, and up to LookPastRest
+// frames into a rest. Starts are tried latest first, StartsPerBatch of them at a time, until a
+// batch holds a press that gets the ball to a new checkpoint.
+constexpr std::int64_t LookBack = 360;
+constexpr std::int64_t LookPastRest = 30;
+constexpr std::int64_t StartsPerBatch = 4;
+// Trials run side by side on half the cores, at most this many; PLAYTEST_JOBS overrides this.
+constexpr int MaxParallelTrials = 8;
+constexpr std::size_t MaxPresses = 80;
 // When a press leads nowhere, up to this many other presses (starting at least MinStartGap frames
 // apart) are tried in its place; the whole search tries at most TrialBudget candidates.
 constexpr int AlternativesPerPress = 3;
 constexpr std::int64_t MinStartGap = 9;
 constexpr int TrialBudget = 30000;
-// A ball that has moved less than StallDistance over StallFrames frames of running game time is
-// waiting for a press: the trial has gone as far as it will, and ends there as a failure.
-constexpr std::int64_t StallFrames = 300;
-constexpr float StallDistance = 0.02f;
+// After its last press, a ball that stays within StallDistance of one point for StallFrames frames
+// of running game time (at rest, or rocking in a hollow) is waiting for a press: the trial has gone
+// as far as it will. So has one that reaches no new checkpoint for ProgressHorizon frames.
+constexpr std::int64_t StallFrames = 150;
+constexpr float StallDistance = 0.1f;
+constexpr std::int64_t ProgressHorizon = 1200;
+// Closest approaches to the next checkpoint are ranked in steps of this size; a try counts as
+// getting further only when it comes closer by MinGain (two ball diameters).
+constexpr float ApproachStep = 0.05f;
+constexpr float MinGain = 0.2f;
 
 struct Press {
     std::int64_t start = 0;
@@ -48,23 +67,78 @@ struct Press {
 
 // How a trial ended, as the child reports it through a pipe.
 struct Outcome {
-    std::int32_t finished = 0;
-    std::int64_t finishFrame = 0;
-    std::int64_t firstDeath = -1; // frame of the first death after the trial began, or -1
-    std::int64_t lastFrame = 0;
+    enum class End : std::int32_t { Finished, Progressed, Died, Rested, Wandered, OutOfFrames };
+    End end = End::OutOfFrames;
+    std::int32_t reached = 0;      // checkpoints reached, counting those of the route before the trial
+    float approach = 1e30f;        // closest distance to a checkpoint or finish not yet reached
+    std::int64_t lastFrame = 0;    // the frame the trial stopped at
+    std::int64_t failure = 0;      // where it went wrong: the death, the start of the rest, or the stop
+    std::int64_t lastProgress = 0; // the frame the ball last reached a new checkpoint
 
-    // The frame the trial went wrong at, for ranking and for where to look next.
-    std::int64_t failure() const { return firstDeath >= 0 ? firstDeath : lastFrame; }
+    bool finished() const { return end == End::Finished; }
+    bool died() const { return end == End::Died; }
+    std::int64_t approachSteps() const {
+        return static_cast<std::int64_t>(std::min(approach, 1e6f) / ApproachStep);
+    }
 };
 
+// Ranks trials: a win (the sooner the better), then checkpoints reached, then how close the ball
+// came to the next one, then staying alive, then how late it went wrong.
 bool Better(const Outcome& a, const Outcome& b) {
-    if (a.finished != b.finished) {
-        return a.finished > b.finished;
+    if (a.finished() != b.finished()) {
+        return a.finished();
     }
-    if (a.finished) {
-        return a.finishFrame < b.finishFrame;
+    if (a.finished()) {
+        return a.lastFrame < b.lastFrame;
     }
-    return a.failure() > b.failure();
+    if (a.reached != b.reached) {
+        return a.reached > b.reached;
+    }
+    if (a.approachSteps() != b.approachSteps()) {
+        return a.approachSteps() < b.approachSteps();
+    }
+    if (a.died() != b.died()) {
+        return !a.died();
+    }
+    return a.failure > b.failure;
+}
+
+// True when `a` got further than `b` by more than timing alone: a win, a new checkpoint, a ball
+// saved from death, or one that came clearly closer to the next checkpoint without dying sooner.
+bool Advances(const Outcome& a, const Outcome& b) {
+    if (a.finished() || a.reached != b.reached) {
+        return a.finished() || a.reached > b.reached;
+    }
+    if (a.died() != b.died()) {
+        return b.died();
+    }
+    return a.approach < b.approach - MinGain;
+}
+
+const char* EndName(Outcome::End end) {
+    switch (end) {
+    case Outcome::End::Finished:
+        return "wins";
+    case Outcome::End::Progressed:
+        return "gets on";
+    case Outcome::End::Died:
+        return "dies";
+    case Outcome::End::Rested:
+        return "rests";
+    case Outcome::End::Wandered:
+        return "wanders";
+    case Outcome::End::OutOfFrames:
+        break;
+    }
+    return "runs out of frames";
+}
+
+// With PLAYTEST_TRACE set, the search says what it does on standard error.
+template <class... Args> void Trace(const char* format, Args... args) {
+    static const bool on = std::getenv("PLAYTEST_TRACE") != nullptr;
+    if (on) {
+        std::fprintf(stderr, format, args...);
+    }
 }
 
 InputEvent SpaceEvent(InputEvent::Kind kind) {
@@ -118,21 +192,91 @@ std::optional<InputScript> ReadRoute(const std::string& path) {
     }
 }
 
+int ParallelTrials() {
+    const char* jobs = std::getenv("PLAYTEST_JOBS");
+    const int n = jobs != nullptr ? std::atoi(jobs) : 0;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return n > 0 ? std::min(n, 64) : std::clamp(cores / 2, 1, MaxParallelTrials);
+}
+
+// Pipes carry plain values; a short read leaves the rest zero.
+template <class T> void WriteAll(int fd, const std::vector<T>& values) {
+    const auto* bytes = reinterpret_cast<const char*>(values.data());
+    const std::size_t size = values.size() * sizeof(T);
+    std::size_t done = 0;
+    while (done < size) {
+        const auto n = write(fd, bytes + done, size - done);
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+template <class T> std::vector<T> ReadAll(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const auto n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    std::vector<T> values(bytes.size() / sizeof(T));
+    std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
+    return values;
+}
+
+// Runs `work` in a child process of this one and returns what it wrote, or nothing when the
+// child could not be started. The child's world is a snapshot of this one.
+template <class T, class Work> std::vector<T> InChild(Work&& work) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return {};
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        WriteAll(ends[1], work());
+        _exit(0);
+    }
+    close(ends[1]);
+    if (pid < 0) {
+        close(ends[0]);
+        return {};
+    }
+    auto values = ReadAll<T>(ends[0]);
+    close(ends[0]);
+    waitpid(pid, nullptr, 0);
+    return values;
+}
+
+// The search's view of one process's world: its frame, and which checkpoints the ball has
+// reached. Forked children carry it along.
 class Search {
 public:
     Search(World& world, std::int64_t limit, const FrameRunner& runFrame)
-        : world_(world), limit_(limit), runFrame_(runFrame) {}
+        : world_(world), limit_(limit), runFrame_(runFrame), parallel_(ParallelTrials()),
+          controller_(world.FindObjectOfType<GameWorldScr>()) {}
+
+    std::int64_t frame() const { return frame_; }
+    std::int64_t limit() const { return limit_; }
 
     // Runs this process's world on to `frame` with the presses' events.
     void AdvanceTo(std::int64_t frame, const std::vector<Press>& presses) {
         while (frame_ < frame && frame_ < limit_) {
             runFrame_(EventsAt(frame_, presses));
+            Track();
             ++frame_;
         }
     }
 
-    // Tries each set of presses from the world as it stands, a few children at a time.
-    std::vector<Outcome> Try(const std::vector<std::vector<Press>>& trials) {
+    // Tries each set of presses from the world as it stands, a few children at a time. A trial
+    // stops as soon as the ball has reached more than `beyond` checkpoints.
+    std::vector<Outcome> Try(const std::vector<std::vector<Press>>& trials, std::size_t beyond) {
         std::vector<Outcome> outcomes(trials.size());
         struct Running {
             pid_t pid;
@@ -141,18 +285,15 @@ public:
         };
         std::vector<Running> running;
         const auto collect = [&](const Running& r) {
-            Outcome outcome;
-            if (read(r.pipe, &outcome, sizeof outcome) != static_cast<ssize_t>(sizeof outcome)) {
-                outcome = {};
-            }
+            const auto found = ReadAll<Outcome>(r.pipe);
             close(r.pipe);
             waitpid(r.pid, nullptr, 0);
-            outcomes[r.index] = outcome;
+            outcomes[r.index] = found.empty() ? Outcome{} : found.front();
         };
         std::fflush(stdout);
         std::fflush(stderr);
         for (std::size_t i = 0; i < trials.size(); ++i) {
-            if (static_cast<int>(running.size()) == ParallelTrials) {
+            if (static_cast<int>(running.size()) == parallel_) {
                 collect(running.front());
                 running.erase(running.begin());
             }
@@ -163,8 +304,7 @@ public:
             const pid_t pid = fork();
             if (pid == 0) {
                 close(ends[0]);
-                const Outcome outcome = RunTrial(trials[i]);
-                [[maybe_unused]] const auto written = write(ends[1], &outcome, sizeof outcome);
+                WriteAll(ends[1], std::vector<Outcome>{RunTrial(trials[i], beyond)});
                 _exit(0);
             }
             close(ends[1]);
@@ -180,86 +320,112 @@ public:
         return outcomes;
     }
 
-    // Tries the sets of presses from frame `from`, which a child reaches by playing `presses`; this
-    // process's world stays where it is.
-    std::vector<Outcome> TryFrom(std::int64_t from, const std::vector<Press>& presses,
-                                 const std::vector<std::vector<Press>>& trials) {
-        std::vector<Outcome> outcomes(trials.size());
-        int ends[2];
-        if (pipe(ends) != 0) {
-            return outcomes;
-        }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(ends[0]);
-            AdvanceTo(from, presses);
-            const std::vector<Outcome> found = Try(trials);
-            const auto* bytes = reinterpret_cast<const char*>(found.data());
-            std::size_t done = 0;
-            while (done < found.size() * sizeof(Outcome)) {
-                const auto n = write(ends[1], bytes + done, found.size() * sizeof(Outcome) - done);
-                if (n <= 0) {
-                    break;
-                }
-                done += static_cast<std::size_t>(n);
-            }
-            _exit(0);
-        }
-        close(ends[1]);
-        if (pid < 0) {
-            close(ends[0]);
-            return outcomes;
-        }
-        auto* bytes = reinterpret_cast<char*>(outcomes.data());
-        std::size_t done = 0;
-        while (done < outcomes.size() * sizeof(Outcome)) {
-            const auto n = read(ends[0], bytes + done, outcomes.size() * sizeof(Outcome) - done);
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        close(ends[0]);
-        waitpid(pid, nullptr, 0);
+    // Tries the sets of presses from frame `at` (at or after this process's frame), which a child
+    // reaches by playing `presses`; this process's world stays where it is.
+    std::vector<Outcome> TryFrom(std::int64_t at, const std::vector<Press>& presses,
+                                 const std::vector<std::vector<Press>>& trials, std::size_t beyond) {
+        auto outcomes = InChild<Outcome>([&] {
+            AdvanceTo(at, presses);
+            return Try(trials, beyond);
+        });
+        outcomes.resize(trials.size());
         return outcomes;
     }
 
+    // The outcome of playing on with no further press.
+    Outcome PlayOn(const std::vector<Press>& presses) {
+        return TryFrom(frame_, presses, {presses}, std::numeric_limits<std::size_t>::max()).front();
+    }
+
+    std::size_t reached() const { return reached_.size(); }
+
 private:
-    // In a child: play on until the first death, the finish or the limit.
-    Outcome RunTrial(const std::vector<Press>& presses) {
-        const int deathsBefore = world_.stats().deaths;
-        Outcome outcome;
-        std::int64_t frame = frame_;
-        Vec3 restingAt = MainBallLoc::Loc;
-        std::int64_t restingSince = frame;
-        for (; frame < limit_; ++frame) {
-            runFrame_(EventsAt(frame, presses));
-            if (world_.time().timeScale == 0.0f ||
-                Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
-                restingAt = MainBallLoc::Loc;
-                restingSince = frame;
-            } else if (frame - restingSince >= StallFrames) {
-                break;
+    // After each frame: a new checkpoint, and how close the ball has come to the next one.
+    void Track() {
+        // A level may lay its checkpoints while game time stands still: they are all there once
+        // it runs.
+        if (!targetsFound_ && world_.time().timeScale != 0.0f) {
+            targetsFound_ = true;
+            for (SceneObject* object : world_.AllObjects()) {
+                if (object->layer() == BallCourseLayers::CheckPoints && object->activeInHierarchy() &&
+                    object->GetComponent<Collider>()) {
+                    targets_.push_back(object);
+                }
             }
+            if (auto finish = world_.FindObjectOfType<FinishScr>()) {
+                targets_.push_back(&finish->object());
+            }
+        }
+        // The controller finds the ball's checkpoint record when it starts.
+        const MainBallCheckPointScr* record = controller_ ? controller_->MBChP.get() : nullptr;
+        SceneObject* last = record != nullptr ? record->LastCheckPoint.get() : nullptr;
+        if (last != nullptr && std::find(reached_.begin(), reached_.end(), last) == reached_.end()) {
+            reached_.push_back(last);
+            lastProgress_ = frame_;
+            approach_ = 1e30f;
+        }
+        for (SceneObject* target : targets_) {
+            if (std::find(reached_.begin(), reached_.end(), target) == reached_.end()) {
+                approach_ = std::min(approach_, Vec3::Distance(MainBallLoc::Loc, target->position()));
+            }
+        }
+    }
+
+    // In a child: play on until the finish, the first death, a checkpoint past `beyond`, a rest
+    // after the last press, or no progress for too long.
+    Outcome RunTrial(const std::vector<Press>& presses, std::size_t beyond) {
+        const int deathsBefore = world_.stats().deaths;
+        const std::int64_t pressesEnd = presses.empty() ? 0 : presses.back().end();
+        Outcome outcome;
+        Vec3 restingAt = MainBallLoc::Loc;
+        std::int64_t restingSince = frame_;
+        for (; frame_ < limit_; ++frame_) {
+            runFrame_(EventsAt(frame_, presses));
+            Track();
+            outcome.failure = frame_;
             if (world_.stats().finished) {
-                outcome.finished = 1;
-                outcome.finishFrame = frame;
+                outcome.end = Outcome::End::Finished;
                 break;
             }
             if (world_.stats().deaths > deathsBefore) {
-                outcome.firstDeath = frame;
+                outcome.end = Outcome::End::Died;
+                break;
+            }
+            if (reached_.size() > beyond) {
+                outcome.end = Outcome::End::Progressed;
+                break;
+            }
+            if (world_.time().timeScale == 0.0f || frame_ <= pressesEnd ||
+                Vec3::Distance(MainBallLoc::Loc, restingAt) > StallDistance) {
+                restingAt = MainBallLoc::Loc;
+                restingSince = frame_;
+            } else if (frame_ - restingSince >= StallFrames) {
+                outcome.end = Outcome::End::Rested;
+                outcome.failure = restingSince;
+                break;
+            }
+            if (frame_ - std::max(lastProgress_, pressesEnd) >= ProgressHorizon) {
+                outcome.end = Outcome::End::Wandered;
                 break;
             }
         }
-        outcome.lastFrame = frame;
+        outcome.reached = static_cast<std::int32_t>(reached_.size());
+        outcome.approach = approach_;
+        outcome.lastFrame = frame_;
+        outcome.lastProgress = lastProgress_;
         return outcome;
     }
 
     World& world_;
     std::int64_t limit_;
     const FrameRunner& runFrame_;
+    int parallel_;
+    Ref<GameWorldScr> controller_;
+    bool targetsFound_ = false;
+    std::vector<SceneObject*> targets_; // the checkpoints and the finish
+    std::vector<SceneObject*> reached_; // checkpoints in the order first reached
+    float approach_ = 1e30f;
+    std::int64_t lastProgress_ = 0;
     std::int64_t frame_ = 0;
 };
 
@@ -272,85 +438,214 @@ InputScript ScriptOf(const std::vector<Press>& presses) {
     return script;
 }
 
-// The candidates for the next press after `presses`, starting before `before`.
-std::vector<std::vector<Press>> NextPresses(const std::vector<Press>& presses, std::int64_t from,
-                                            std::int64_t before) {
-    std::vector<std::vector<Press>> trials;
-    for (std::int64_t start = from; start < before; start += StartStep) {
-        for (const std::int64_t length : PressLengths) {
-            auto trial = presses;
-            trial.push_back({start, length});
-            trials.push_back(std::move(trial));
+// The frames a new press may start in, latest first: from `last` back to `first`, every other
+// start before the ones between.
+std::vector<std::int64_t> Starts(std::int64_t first, std::int64_t last) {
+    std::vector<std::int64_t> starts;
+    for (const std::int64_t offset : {std::int64_t{0}, StartStep}) {
+        for (std::int64_t start = last - offset; start >= first; start -= 2 * StartStep) {
+            starts.push_back(start);
         }
     }
-    return trials;
+    return starts;
 }
 
-// Extends a route press by press, depth first: at each step the candidates are ranked, and when
-// the best one leads nowhere the next few distinct ones are tried. The world of this process stays
-// at the scene's start; every trial replays the route up to its point in a child.
-std::optional<std::vector<Press>> Extend(Search& search, const std::vector<Press>& presses, int& budget) {
-    if (presses.size() >= MaxPresses || budget <= 0) {
-        return std::nullopt;
+// How many neighbours of trial i (same length, start a step or two away) also got on: a press
+// with a margin either side is the one a person can make too.
+int Margin(const std::vector<std::vector<Press>>& trials, const std::vector<Outcome>& outcomes,
+           std::size_t i) {
+    int margin = 0;
+    for (std::size_t j = 0; j < trials.size(); ++j) {
+        const Press& a = trials[i].back();
+        const Press& b = trials[j].back();
+        if (j != i && a.length == b.length && std::abs(a.start - b.start) <= 2 * StartStep &&
+            Advances(outcomes[j], Outcome{}) && outcomes[j].reached >= outcomes[i].reached) {
+            ++margin;
+        }
     }
-    const std::int64_t from = presses.empty() ? 0 : presses.back().end() + 1;
-    const Outcome current = search.TryFrom(from, presses, {presses}).front();
-    if (current.finished) {
-        return presses;
+    return margin;
+}
+
+// What a search step hands back up the process tree: the route, if found, and the trials spent.
+struct Found {
+    std::optional<std::vector<Press>> route;
+    int spent = 0;
+};
+
+std::vector<std::int64_t> Encode(const Found& found) {
+    std::vector<std::int64_t> values{found.spent, found.route ? 1 : 0};
+    if (found.route) {
+        for (const Press& press : *found.route) {
+            values.push_back(press.start);
+            values.push_back(press.length);
+        }
     }
-    const std::int64_t before = std::min(current.failure(), from + SearchWindow);
-    const auto trials = NextPresses(presses, from, before);
-    if (trials.empty()) {
-        return std::nullopt;
+    return values;
+}
+
+Found Decode(const std::vector<std::int64_t>& values) {
+    Found found;
+    if (values.size() < 2) {
+        return found;
     }
-    const auto outcomes = search.TryFrom(from, presses, trials);
-    budget -= static_cast<int>(trials.size());
-    std::vector<std::size_t> order(trials.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    found.spent = static_cast<int>(values[0]);
+    if (values[1] != 0) {
+        std::vector<Press> presses;
+        for (std::size_t i = 2; i + 1 < values.size(); i += 2) {
+            presses.push_back({values[i], values[i + 1]});
+        }
+        found.route = std::move(presses);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return Better(outcomes[a], outcomes[b]); });
-    std::vector<std::int64_t> tried;
-    for (const std::size_t i : order) {
-        if (!Better(outcomes[i], current) || static_cast<int>(tried.size()) == AlternativesPerPress) {
+    return found;
+}
+
+// Extends a route press by press, depth first, in a process whose world stands just after the
+// route's last press. With no further press the ball goes wrong somewhere; the press that fixes
+// it is looked for shortly before that, latest first, until one gets the ball to a new
+// checkpoint. Each chosen press is played on in a child process, which searches on from there;
+// when it leads nowhere, the next few distinct candidates are tried in its place.
+Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool preparing = false) {
+    const Outcome current = search.PlayOn(presses);
+    if (current.finished()) {
+        return {presses, 1};
+    }
+    if (presses.size() >= MaxPresses || budget <= 0 || current.end == Outcome::End::OutOfFrames) {
+        return {std::nullopt, 1};
+    }
+    Trace("press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next; route",
+          presses.size(), static_cast<long long>(search.frame()), EndName(current.end),
+          static_cast<long long>(current.failure), current.reached, static_cast<double>(current.approach));
+    for (const Press& press : presses) {
+        Trace(" %lld+%lld", static_cast<long long>(press.start), static_cast<long long>(press.length));
+    }
+    Trace("\n");
+    // A ball carried to and fro (in a moving box, say) waits for a press that comes at the right
+    // moment of its round: look for it from where the ball got to.
+    const bool wandered = current.end == Outcome::End::Wandered;
+    const std::int64_t first =
+        std::max(search.frame(), wandered ? current.lastProgress : current.failure - LookBack);
+    std::int64_t last =
+        current.end == Outcome::End::Rested ? current.failure + LookPastRest : current.failure - 1;
+    if (wandered) {
+        last = std::min(last, first + 2 * LookBack);
+    }
+    last = std::min(last, search.limit() - 1);
+    const auto starts = Starts(first, last);
+    // The press may start at `first` at the earliest: play on to there once.
+    search.AdvanceTo(first, presses);
+    const auto beyond = static_cast<std::size_t>(current.reached);
+
+    std::vector<std::vector<Press>> trials;
+    std::vector<Outcome> outcomes;
+    int spent = 1;
+    for (std::size_t b = 0; b < starts.size() && spent < budget; b += StartsPerBatch) {
+        std::vector<std::vector<Press>> batch;
+        std::int64_t earliest = starts[b];
+        for (std::size_t s = b; s < std::min(starts.size(), b + StartsPerBatch); ++s) {
+            earliest = std::min(earliest, starts[s]);
+            for (const std::int64_t length : PressLengths) {
+                auto trial = presses;
+                trial.push_back({starts[s], length});
+                batch.push_back(std::move(trial));
+            }
+        }
+        const auto found = search.TryFrom(earliest, presses, batch, beyond);
+        spent += static_cast<int>(batch.size());
+        trials.insert(trials.end(), batch.begin(), batch.end());
+        outcomes.insert(outcomes.end(), found.begin(), found.end());
+        if (std::any_of(found.begin(), found.end(), [&](const Outcome& o) {
+                return o.finished() || static_cast<std::size_t>(o.reached) > beyond;
+            })) {
             break;
         }
-        const std::int64_t start = trials[i].back().start;
-        const bool distinct = std::none_of(tried.begin(), tried.end(),
-                                           [&](std::int64_t t) { return std::abs(t - start) < MinStartGap; });
+    }
+
+    std::vector<std::size_t> order;
+    std::vector<int> margins(trials.size());
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+        if (Advances(outcomes[i], current)) {
+            order.push_back(i);
+            margins[i] = Margin(trials, outcomes, i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (Better(outcomes[a], outcomes[b]) || Better(outcomes[b], outcomes[a])) {
+            const bool aOn = outcomes[a].finished() || outcomes[a].end == Outcome::End::Progressed;
+            const bool bOn = outcomes[b].finished() || outcomes[b].end == Outcome::End::Progressed;
+            if (aOn && bOn && !outcomes[a].finished() && !outcomes[b].finished() &&
+                outcomes[a].reached == outcomes[b].reached) {
+                return margins[a] > margins[b];
+            }
+            return Better(outcomes[a], outcomes[b]);
+        }
+        return margins[a] > margins[b];
+    });
+    // When no press gets further on its own, one may still prepare the next: a kick up a ramp
+    // that the catcher at its top must then hold. The presses that brought the ball closest to
+    // the next checkpoint are tried as the first of two, and the second must get further.
+    const bool prepare = order.empty() && !preparing;
+    if (prepare) {
+        for (std::size_t i = 0; i < trials.size(); ++i) {
+            if (outcomes[i].failure != current.failure || outcomes[i].end != current.end) {
+                order.push_back(i);
+            }
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return outcomes[a].approach < outcomes[b].approach;
+        });
+    }
+    std::vector<std::int64_t> tried;
+    for (const std::size_t i : order) {
+        if (static_cast<int>(tried.size()) == AlternativesPerPress || spent >= budget) {
+            break;
+        }
+        const Press& press = trials[i].back();
+        const bool distinct = std::none_of(tried.begin(), tried.end(), [&](std::int64_t t) {
+            return std::abs(t - press.start) < MinStartGap;
+        });
         if (!distinct) {
             continue;
         }
-        tried.push_back(start);
-        if (outcomes[i].finished) {
-            return trials[i];
+        tried.push_back(press.start);
+        Trace("  try %lld+%lld: %s at %lld, %d checkpoints, %.2f from the next (%zu tried)\n",
+              static_cast<long long>(press.start), static_cast<long long>(press.length),
+              EndName(outcomes[i].end), static_cast<long long>(outcomes[i].failure), outcomes[i].reached,
+              static_cast<double>(outcomes[i].approach), trials.size());
+        if (outcomes[i].finished()) {
+            return {trials[i], spent};
         }
-        if (auto found = Extend(search, trials[i], budget)) {
-            return found;
+        const Found deeper = Decode(InChild<std::int64_t>([&] {
+            search.AdvanceTo(press.end() + 1, trials[i]);
+            return Encode(Extend(search, trials[i], budget - spent, prepare));
+        }));
+        spent += std::max(1, deeper.spent);
+        if (deeper.route) {
+            return {deeper.route, spent};
         }
     }
-    return std::nullopt;
+    return {std::nullopt, spent};
 }
 
 // The search, in the child that owns the world from here on. Returns the route's presses.
 std::optional<std::vector<Press>> Find(Search& search, std::vector<Press> presses) {
     // The recorded route first: keep it up to its last press before it goes wrong.
     if (!presses.empty()) {
-        const Outcome recorded = search.TryFrom(0, {}, {presses}).front();
-        if (recorded.finished) {
+        const Outcome recorded =
+            search.TryFrom(0, {}, {presses}, std::numeric_limits<std::size_t>::max()).front();
+        if (recorded.finished()) {
             return presses;
         }
-        const std::int64_t failure = recorded.failure();
-        while (!presses.empty() && presses.back().start >= failure) {
+        while (!presses.empty() && presses.back().start >= recorded.failure) {
             presses.pop_back();
         }
         if (!presses.empty()) {
             presses.pop_back();
         }
     }
-    int budget = TrialBudget;
-    return Extend(search, presses, budget);
+    if (!presses.empty()) {
+        search.AdvanceTo(presses.back().end() + 1, presses);
+    }
+    return Extend(search, presses, TrialBudget).route;
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 // The ball course's autoplay for the test driver: it finds press timings that win a level by
 // trying them in the real simulation. The whole search runs in a child process, so the caller's
 // world stays untouched and plays the found route afterwards exactly as recorded input. Inside
-// the search, fork() is the snapshot: a child plays the route so far, and each candidate for the
-// next press is tried in a child of that one, run until the first death, the finish or the frame
-// limit. The press that goes wrong latest (or wins soonest) is taken; when it leads nowhere, the
-// next few distinct ones are tried in its place.
+// the search, fork() is the snapshot: the process tree follows the route press by press, and each
+// candidate for the next press is tried in a child, run until the ball dies, rests, reaches a new
+// checkpoint or wins. Tries are ranked by progress: checkpoints reached, then how close the ball
+// came to the next checkpoint or the finish. The press is looked for shortly before the point
+// where the ball goes wrong without it, latest first; when it leads nowhere, the next few distinct
+// ones are tried in its place. PLAYTEST_JOBS sets how many trials run side by side.
 //
 // A level's recorded route (tests/routes/SCENE.jsonl) is tried first; where it stops winning,
 // its presses from the last one before the failure on are dropped and the search goes on from

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Scene 4 is won by presses alone from its recorded route (or a search from where it stops
-# winning), and an idle ball never finishes it.
+# winning), an idle ball never finishes it, and a ball lost after each checkpoint and put back
+# there still wins (tests/routes/Scene4-checkpointN.jsonl: one deliberate loss, then the win).
 set -euo pipefail
 playtest="$1"
+routes="$(dirname "$0")/../routes"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -19,3 +21,10 @@ if [ "$(field finished <"$work/idle")" != false ]; then
     echo "an idle ball finished Scene4: $(cat "$work/idle")" >&2
     exit 1
 fi
+for n in 1 2; do
+    "$playtest" Scene4 --input "$routes/Scene4-checkpoint$n.jsonl" --frames 6000 2>/dev/null | tail -n 1 >"$work/cp$n"
+    if [ "$(field finished <"$work/cp$n")" != true ] || [ "$(field deaths <"$work/cp$n")" != 1 ]; then
+        echo "a ball put back at checkpoint $n did not win Scene4: $(cat "$work/cp$n")" >&2
+        exit 1
+    fi
+done

@@ -55,9 +55,20 @@ struct PhysicsWorld::Impl {
     explicit Impl(World& w);
     ~Impl();
 
+    // Bullet's dispatcher, with a way back to the world it works for.
+    class Dispatcher final : public btCollisionDispatcher {
+    public:
+        Dispatcher(btCollisionConfiguration* configuration, Impl& owner)
+            : btCollisionDispatcher(configuration), owner_(owner) {}
+        Impl& owner() const { return owner_; }
+
+    private:
+        Impl& owner_;
+    };
+
     World& world;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btContactSolverInfo solverInfo;
@@ -88,6 +99,20 @@ struct PhysicsWorld::Impl {
     std::vector<detail::SphereStepContacts> sphereContacts;
     std::vector<btRigidBody*> solverBodies;
     std::map<std::uint64_t, btVector3> velocitiesBefore; // body id -> velocity before the solve
+
+    // Bullet's own contact pairs as its narrowphase last left them. Its contacts depend only on the
+    // two poses, the shapes and the layers, so a pair whose objects stand exactly where they stood
+    // in the step before, with no record changed since, keeps its contacts as they are; a wall at
+    // rest against its stopper costs nothing then. Keyed by the two proxies' unique ids.
+    struct PairMemo {
+        btTransform a, b;
+        const btCollisionAlgorithm* algorithm = nullptr;
+        int step = 0;
+        int contacts = 0;
+        std::uint64_t generation = 0;
+    };
+    std::unordered_map<std::uint64_t, PairMemo> pairMemos;
+    std::uint64_t recordsGeneration = 0; // counts changes to shapes, layers, bodies and contacts
 
     // Poses before and after the last step of each interpolated body, for drawing between steps.
     // Looked up by object only; an entry leaves with its body, so no key outlives its object.
@@ -121,6 +146,10 @@ struct PhysicsWorld::Impl {
     void UpdateBounds(float dt);
     void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max, btVector3& lastMin,
                    btVector3& lastMax);
+    // Whether the pair's contacts from the step before still stand; otherwise runs Bullet's
+    // narrowphase on it and remembers what it saw.
+    void UpdatePairContacts(btBroadphasePair& pair, const btDispatcherInfo& info);
+    void DropOldPairMemos(int step);
     void MakeSphereContacts(float dt);
     void Solve(float dt);
     void Integrate(float dt);

@@ -1,5 +1,6 @@
-// The junction floor: its poses for level, turned and downhill entries, its walls, and a real
-// ball that comes in by the branch and leaves by the exit.
+// The junctions: the floor's poses for level, turned and downhill entries, its walls, and a real
+// ball that comes in by the branch and leaves by the exit; the box join's layout and the real
+// ball taken along both its routes.
 
 #include "BallRun.h"
 #include "PieceFixture.h"
@@ -123,6 +124,42 @@ TEST(JoinBoxRun, TwoPressesTakeTheMainRouteThroughTheBox) {
          {std::pair{262, 470}, std::pair{268, 500}, std::pair{274, 530}, std::pair{262, 850}}) {
         const RunOutcome outcome = PlayOnce(build, {first, 6, {{second, 6}}}, 1800);
         EXPECT_EQ(outcome.exit, 0) << first << " then " << second;
+        EXPECT_FALSE(outcome.died);
+    }
+}
+
+} // namespace
+} // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// The second route of the box join: the ball rolls down the short path onto the stationary
+// bumper and waits; a press as the shuttling box comes back over the disc kicks it into the box,
+// and a second press kicks it out at the box's far end onto the exit path. One press alone never
+// reaches the exit. Measured first presses (steps of 2): +x and +z 296-306 and 316-318 with the
+// second 180-200 frames later; the diagonal 328-334 and 342-346, the second 160-200 later. Along
+// -x exactly the box jams against the stopper path's cover 0.005 beside its line, and no timing
+// wins there.
+TEST(JoinBoxRun, TwoPressesTakeTheSecondRouteThroughTheBox) {
+    struct Case {
+        Vec3 heading;
+        int first;
+        int second;
+    };
+    const std::vector<Case> cases{
+        {{1, 0, 0}, 300, 500}, {{0, 0, 1}, 304, 494}, {Vec3(1, 0, 1).normalized(), 332, 512}};
+    for (const Case& k : cases) {
+        const auto build = [h = k.heading] {
+            JoinBox unit;
+            unit.Define(Entry({0, 3, 0}, h), 1);
+            const Vec3 along = Vec3(unit.InPDR2->Direction.x, 0, unit.InPDR2->Direction.z).normalized();
+            return UnitLayout{unit.InPDR2->Position + 0.05f * along + Vec3(0, 0.06f, 0),
+                              {unit.OutPDR->Position}};
+        };
+        EXPECT_EQ(PlayOnce(build, {k.first, 6, {}}, 1800).exit, -1) << Str(k.heading);
+        const RunOutcome outcome = PlayOnce(build, {k.first, 6, {{k.second, 6}}}, 1800);
+        EXPECT_EQ(outcome.exit, 0) << Str(k.heading);
         EXPECT_FALSE(outcome.died);
     }
 }

@@ -1,7 +1,9 @@
 // Pipes: the closed tube of two walls and two end rings, its force fields along the sampled turns,
-// and a slow ball carried up a rising pipe to its exit.
+// a slow ball carried up a rising pipe to its exit, and the pipe unit between two paths.
 
+#include "BallRun.h"
 #include "PieceFixture.h"
+#include "ballcourse/pieces/ConnectingUnits.h"
 #include "ballcourse/pieces/PipePath.h"
 
 #include <cmath>
@@ -90,6 +92,44 @@ TEST_F(Pipes, RisingPipeCarriesASlowBallToItsExit) {
     EXPECT_TRUE(arrived) << Str(ball->position());
     EXPECT_EQ(deadly->count, 0);
     EXPECT_LT(std::fabs(ball->position().z - out->Position.z), 0.08f);
+}
+
+} // namespace
+} // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// The pipe unit as the level builders place it, between two paths whose horizontal ends it raises
+// to its centre line: the ball rolls down the first path, through the pipe (falling, level or
+// rising, leaving straight or turned to the side) and out along the second, alive.
+TEST(PipeRun, PipeUnitCarriesTheBallFromPathToPath) {
+    const auto path = [](const PosDirRotRef& start) {
+        auto unit = std::make_shared<PlainPathOPH>();
+        unit->Define(start, UnsetFloat, -0.2f, 0.15f, 0.5f, false, false, 0.08f, 0.04f, true, false, nullptr,
+                     PlainPathOPH::Straight, false, false, "Beige", false, "default");
+        return unit;
+    };
+    for (const Vec3 h : {Vec3(1, 0, 0), Vec3(1, 0, 1).normalized()}) {
+        for (const float rise : {-0.3f, 0.0f, 0.4f}) {
+            for (const bool turned : {false, true}) {
+                const auto build = [&] {
+                    const Vec3 at(0, 3, 0);
+                    auto in = path(Pose(at, h));
+                    const Vec3 left = Vec3::Cross(h, Vec3::Up()).normalized();
+                    auto end = Pose(in->OutPDR->Position + 1.6f * h + 0.6f * left + Vec3(0, rise, 0),
+                                    turned ? left : h);
+                    PipeOPH pipe;
+                    pipe.Define(in->OutPDR, end, 0.075f, 0.25f, true, true, true);
+                    auto out = path(end);
+                    return UnitLayout{at + 0.05f * h + Vec3(0, 0.06f, 0), {out->OutPDR->Position}};
+                };
+                const RunOutcome outcome = PlayOnce(build, {}, 1500);
+                EXPECT_EQ(outcome.exit, 0) << Str(h) << " rise " << rise << " turned " << turned;
+                EXPECT_FALSE(outcome.died);
+            }
+        }
+    }
 }
 
 } // namespace

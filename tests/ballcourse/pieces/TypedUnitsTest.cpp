@@ -1,6 +1,7 @@
 // The typed units: bumper-jump sizes by difficulty, unset bottoms, the successor that a bumper
 // jump builds at several headings, the catcher's in-place move of its predecessor's exit, and the
-// spike units' counts and timings; and the real ball brought through each kind by some press.
+// spike units' counts and timings; and the real ball brought through each kind by some press,
+// among them the moving aimed jump and the raised wall catcher as whole units.
 
 #include "BallRun.h"
 #include "ballcourse/pieces/SlidingBoxUnits.h"
@@ -239,6 +240,69 @@ TEST(TypedUnitRuns, BumperWithStopHoldsTheBallUntilAPress) {
             run.PressKey();
             run.GameSeconds(1.0f);
             EXPECT_GT(Vec3::Dot(ball->position(), h), exitAlong + 0.05f) << "thrown over the stopper";
+        }
+    }
+}
+
+} // namespace
+} // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// The moving aimed jump as a bumper jump builds it (its height drawn, its catch bed by
+// difficulty): the ball rolls down the jump into the box and waits; the press held for some
+// frames lifts the box and its release throws the ball onto the catch bed, where later presses
+// kick it on to the exit. The draws of each seed give the box another height, so the held frames
+// that win differ: measured in steps of 4, the same at +x, -x, +z and the diagonal, seed 7 wins at
+// 44 and 200-208, seed 9 at 44 and 216-224, seed 12 at 44 and 220-224.
+TEST(TypedUnitRuns, AimedJumpAfterABumperJumpTakesAHeldPressAndKicks) {
+    struct Case {
+        std::uint64_t seed;
+        std::vector<int> held;
+    };
+    const std::vector<Case> cases{{7, {44, 204}}, {9, {44, 220}}, {12, {44, 224}}};
+    for (const Vec3 h : {Headings[0], Headings[3]}) {
+        for (const Case& k : cases) {
+            const auto build = [h, &k] {
+                World::Current().random().Seed(k.seed);
+                return AfterBumperJump(h, ObsType::UpDownAimJump);
+            };
+            const RunOutcome none = PlayOnce(build, {}, 1500);
+            EXPECT_EQ(none.exit, -1) << "the ball waits in the box, seed " << k.seed;
+            EXPECT_FALSE(none.died);
+            for (const int held : k.held) {
+                PressPlan plan{300, held, {}};
+                for (int kick = 0; kick < 12; ++kick) {
+                    plan.more.emplace_back(300 + held + 120 + 60 * kick, 6);
+                }
+                const RunOutcome outcome = PlayOnce(build, plan, 2500);
+                EXPECT_EQ(outcome.exit, 0) << Str(h) << " seed " << k.seed << " held " << held;
+                EXPECT_FALSE(outcome.died);
+            }
+        }
+    }
+}
+
+// The raised wall catcher straight after a bumper jump: the ball waits on the jump's pad; a press
+// kicks it up beside the raised wall into the chute, which drops it to the exit. Any press once
+// the ball is on the pad (from frame 180) wins, at all four headings.
+TEST(TypedUnitRuns, RaisedWallCatcherTakesTheKickedBallDownItsChute) {
+    for (const Vec3 h : Headings) {
+        const auto build = [h] {
+            const Vec3 at(0, 3, 0);
+            auto jump = Jump(at, h, 1);
+            auto catcher = std::make_shared<WallMoveCatchV2OPS>();
+            catcher->Define(jump);
+            return UnitLayout{at + 0.05f * h + Vec3(0, 0.06f, 0), {catcher->OutPDR->Position}};
+        };
+        const RunOutcome none = PlayOnce(build, {}, 1500);
+        EXPECT_EQ(none.exit, -1) << Str(h);
+        EXPECT_FALSE(none.died) << Str(h);
+        for (const int down : {180, 250, 400}) {
+            const RunOutcome pressed = PlayOnce(build, {down, 6, {}}, 1500);
+            EXPECT_EQ(pressed.exit, 0) << Str(h) << " press " << down;
+            EXPECT_FALSE(pressed.died);
         }
     }
 }

@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -331,6 +333,58 @@ TEST_F(PictureTest, ManyObjectsGrowTheBuffersAndDestroyedOnesMakeRoom) {
     EXPECT_EQ(offscreen->renderer().stats().objects, 1);
     EXPECT_TRUE(IsBlue(At(Width / 2, Height / 2)));
     EXPECT_FALSE(IsRed(At(Width / 2 + 49, Height / 2 - 37)));
+}
+
+TEST_F(PictureTest, ALargeMeshIsDrawnOnlyWhereItIsInView) {
+    // A floor of 100 by 100 squares, 2 units each, seen from 4 units above one corner region.
+    constexpr int Side = 100;
+    Mesh floor;
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+    for (int i = 0; i < Side; ++i) {
+        for (int k = 0; k < Side; ++k) {
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            const Vec3 p{2.0f * static_cast<float>(i), 0.0f, 2.0f * static_cast<float>(k)};
+            vertices.insert(vertices.end(), {p, p + Vec3{0.0f, 0.0f, 2.0f}, p + Vec3{2.0f, 0.0f, 2.0f},
+                                             p + Vec3{2.0f, 0.0f, 0.0f}});
+            triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    floor.SetVertices(std::move(vertices));
+    floor.SetTriangles(std::move(triangles));
+    floor.RecalculateNormals();
+    auto holder = Add(std::make_shared<Mesh>(std::move(floor)), Flat(Color(1, 0, 0)), Vec3::Zero());
+    Eye({21.0f, 4.0f, 21.0f}, {21.0f, 0.0f, 21.1f});
+    Draw();
+    const std::int64_t seen = offscreen->renderer().stats().triangles;
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(seen, Side * Side * 2 / 4);
+    EXPECT_TRUE(IsRed(At(Width / 2, Height / 2)));
+    EXPECT_TRUE(IsRed(At(5, 5)));
+    EXPECT_TRUE(IsRed(At(Width - 5, Height - 5)));
+    // Moved under the eye's far corner, the floor is still drawn there: its parts' boxes moved too.
+    holder->SetPosition({-150.0f, 0.0f, -150.0f});
+    world.RunFrame(1.0 / 60.0);
+    Draw();
+    EXPECT_TRUE(IsRed(At(Width / 2, Height / 2)));
+    EXPECT_TRUE(IsRed(At(5, 5)));
+    EXPECT_LT(offscreen->renderer().stats().triangles, Side * Side * 2 / 4);
+}
+
+TEST_F(PictureTest, AMaterialThatShowsThroughIsSeenBehindAWall) {
+    Eye({0.0f, 0.0f, -6.0f}, Vec3::Zero());
+    auto hiddenMaterial = std::make_shared<Material>("red", Color(1, 0, 0));
+    AddShape(PrimitiveType::Cube, hiddenMaterial, {0.0f, 0.0f, 2.0f});
+    AddShape(PrimitiveType::Cube, Flat(Color(0, 0, 1)), {0.0f, 0.0f, -1.0f}, {3.0f, 3.0f, 0.2f});
+    Draw();
+    const Pixel wall = At(Width / 2, Height / 2);
+    EXPECT_TRUE(IsBlue(wall));
+    hiddenMaterial->SetShowsThrough(true);
+    Draw();
+    const Pixel through = At(Width / 2, Height / 2);
+    EXPECT_GT(through.r, wall.r + 0.25f);
+    // Only where the wall hides it: the wall's edge, beside the cube, stays blue.
+    EXPECT_TRUE(IsBlue(At(Width / 2 + 22, Height / 2)));
 }
 
 TEST_F(PictureTest, RenderersWithoutMaterialOrMeshAreHarmless) {

@@ -1,0 +1,119 @@
+// Scene 3 stretch by stretch, played by the real ball from recorded presses: from each checkpoint
+// with the ball put there at rest, and along the other way out of each fork (the "Scene3Start"
+// setting sets the ball there), the ball reaches the finish without a death. The box side fork's
+// other end leads up its side bumper ramp to the course's loose end.
+
+#include "content/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#ifndef TW_ROUTES_DIR
+#error "TW_ROUTES_DIR must name the folder of the recorded routes"
+#endif
+
+namespace tw::test {
+namespace {
+
+WorldServices DriverServices() {
+    WorldServices services;
+    services.log = std::make_unique<Log>();
+    services.log->SetEcho(false);
+    services.random = std::make_unique<Random>(1);
+    return services;
+}
+
+// The presses of a recorded route: frame -> key down (true) or up (false).
+std::map<int, bool> Presses(const std::string& file) {
+    std::map<int, bool> presses;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto at = line.find("\"frame\":");
+        if (at != std::string::npos) {
+            presses[std::stoi(line.substr(at + 8))] = line.find("KeyDown") != std::string::npos;
+        }
+    }
+    return presses;
+}
+
+class Scene3From : public FrameDriver {
+public:
+    explicit Scene3From(int start) {
+        RegisterScenes(world);
+        world.settings().SetInt("Scene3Start", start);
+        world.LoadScene("Scene3");
+    }
+    // Plays the route for at most `frames` frames, or until the level is won.
+    void Play(const std::map<int, bool>& presses, int frames) {
+        for (int frame = 0; frame < frames && !world.stats().finished; ++frame) {
+            if (const auto press = presses.find(frame); press != presses.end()) {
+                press->second ? PressKey() : ReleaseKey();
+            }
+            Frames(1);
+        }
+    }
+
+    World world{DriverServices()};
+    World& driven() override { return world; }
+    PhysicsWorld physics{world};
+};
+
+struct Stretch {
+    const char* name;
+    int start; // the Scene3Start setting
+    const char* route;
+};
+
+class Scene3Stretch : public ::testing::TestWithParam<Stretch> {};
+
+TEST_P(Scene3Stretch, IsWonWithoutADeath) {
+    const Stretch& stretch = GetParam();
+    const auto presses = Presses(std::string(TW_ROUTES_DIR) + "/" + stretch.route);
+    ASSERT_FALSE(presses.empty()) << stretch.route;
+    Scene3From scene(stretch.start);
+    scene.Play(presses, 6000);
+    EXPECT_TRUE(scene.world.stats().finished);
+    EXPECT_EQ(scene.world.stats().deaths, 0);
+    EXPECT_EQ(scene.world.errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene3, Scene3Stretch,
+                         ::testing::Values(Stretch{"FromCheckPoint4", 4, "Scene3-from-checkpoint4.jsonl"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A ball that takes the last jump fork's lower exit climbs PipeOPH11 and comes out on Bldg11's
+// roof, from where the course runs on through chain B; it used to stop inside the pipe, where the
+// pipe ran into the track that feeds the fork.
+TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
+    Scene3From scene(8);
+    bool onRoof = false;
+    for (int frame = 0; frame < 500 && !onRoof; ++frame) {
+        scene.Frames(1);
+        const Vec3 at = scene.world.Find("MainBall")->position();
+        onRoof = at.x > 16.63f && at.x < 17.82f && at.z > 7.05f && at.z < 8.25f && at.y > 9.0f;
+    }
+    EXPECT_TRUE(onRoof);
+}
+
+// The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
+// the ramp to the top bumper, where the course ends.
+TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
+    Scene3From scene(7);
+    scene.Play({{80, true}, {86, false}}, 110);
+    EXPECT_GT(scene.world.Find("MainBall")->position().y, 6.4f);
+    EXPECT_EQ(scene.world.stats().deaths, 0);
+}
+
+} // namespace
+} // namespace tw::test

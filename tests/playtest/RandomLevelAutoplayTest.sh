@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The random level is won by presses alone, without a death, for a few fixed seeds (no route is
+# recorded: the search plays each layout afresh), and an idle ball finishes none of them.
+set -euo pipefail
+playtest="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
+
+for seed in 4 10; do
+    "$playtest" RandomLevel --seed "$seed" --autoplay --frames 20000 2>"$work/err" | tail -n 1 >"$work/auto"
+    if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
+        echo "autoplay did not win RandomLevel seed $seed without a death: $(cat "$work/auto")" >&2
+        tail -n 20 "$work/err" >&2
+        exit 1
+    fi
+    "$playtest" RandomLevel --seed "$seed" --frames 20000 2>/dev/null | tail -n 1 >"$work/idle"
+    if [ "$(field finished <"$work/idle")" != false ]; then
+        echo "an idle ball finished RandomLevel seed $seed: $(cat "$work/idle")" >&2
+        exit 1
+    fi
+done
