@@ -24,7 +24,7 @@ Ref<SceneObject> Part(const Mesh& source, const std::shared_ptr<Material>& MatV)
 
 } // namespace
 
-void DEDGO::Initialize(std::span<const Mesh> mesh, std::shared_ptr<Material> MatV) {
+void DEDGO::Initialize(std::span<const Mesh> mesh, const std::shared_ptr<Material>& MatV) {
     if (mesh.size() < 2) {
         throw std::out_of_range("DEDGO needs a head mesh and a bottom mesh");
     }

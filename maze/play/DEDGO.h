@@ -16,7 +16,7 @@ namespace tw {
 class DEDGO {
 public:
     // mesh[0] becomes the head, mesh[1] the bottom; both objects are named "DEDHead".
-    void Initialize(std::span<const Mesh> mesh, std::shared_ptr<Material> MatV);
+    void Initialize(std::span<const Mesh> mesh, const std::shared_ptr<Material>& MatV);
 
     Ref<SceneObject> MainDEDGO;
     Ref<SceneObject> HeadGO;

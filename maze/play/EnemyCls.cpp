@@ -114,7 +114,7 @@ Ref<SceneObject> EnemyCls::Eye(float side, SceneObject& head) {
     return eye;
 }
 
-void EnemyCls::CreatGo(Ref<AudioSource> BlinkAS) {
+void EnemyCls::CreatGo(const Ref<AudioSource>& BlinkAS) {
     MainGo = SceneObject::Create();
     MainRad = 0.5f;
     CharMovRef = MainGo->AddComponent<CharacterEnemyMovement>();

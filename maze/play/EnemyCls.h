@@ -29,7 +29,7 @@ public:
     static constexpr float FaceBorderOffset = -0.04f;
 
     // Builds the figure and its components; BlinkAS may be empty.
-    void CreatGo(Ref<AudioSource> BlinkAS);
+    void CreatGo(const Ref<AudioSource>& BlinkAS);
 
     // A square frustum standing on y = 0: half-width BotRad at the bottom, TopRad at height Ht,
     // each of its six faces a bordered quad (UV (0.5, 0.5) inside, (0, 0) on the border).

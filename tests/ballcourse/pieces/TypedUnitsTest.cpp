@@ -204,7 +204,7 @@ TEST(TypedUnitRuns, WallCatcherAfterABumperJumpTakesAKickAndACatch) {
         bool onDoor = false;
         const auto build = [&k, &onDoor] {
             World::Current().random().Seed(k.seed);
-            const UnitLayout layout = AfterBumperJump(Headings[0], ObsType::WallMoveCatch);
+            UnitLayout layout = AfterBumperJump(Headings[0], ObsType::WallMoveCatch);
             // The chamber runs 0.6 along +x from the jump's exit; the door is at its far end.
             const float entryX = layout.ballStart.x + 1.3f;
             onDoor = World::Current().FindObjectsOfType<WallMovementScr>().at(0)->object().position().x >

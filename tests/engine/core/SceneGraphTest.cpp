@@ -135,7 +135,7 @@ TEST_F(SceneGraphTest, DestroyingOnesOwnParentTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(Count("p.OnDisable"), 1);
     EXPECT_EQ(Count("p.OnDestroy"), 1);
     EXPECT_EQ(world.objectCount(), 0u);
-    EXPECT_THROW(killer->stillRan, std::logic_error);
+    EXPECT_THROW(static_cast<void>(killer->stillRan), std::logic_error);
     SceneObject::Destroy(parent); // empty handle: harmless
     world.RunFrame(Frame);
     EXPECT_EQ(world.errorCount(), 0);
