@@ -8,7 +8,7 @@
 # the run must win; the levels after them are named as not yet played.
 set -euo pipefail
 playtest="$1"
-won="${TW_LEVELS_WON:-3}"
+won="${TW_LEVELS_WON:-5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 chain=(CadTrack1 CadTrack2 Scene3 Scene5 Scene4 RandomLevel Scene6)
