@@ -335,7 +335,11 @@ void SceneCache::Partition(Slot& slot) {
         std::swap(a, b);
     }
     const std::uint32_t cells = std::min(triangles / ClusterTriangles, MaxClusters);
-    const float ratio = extent[a] / std::max(extent[b], extent[a] * 1e-3f + 1e-9f);
+    // A box made of non-finite vertices gets a square grid (its triangles all land in one cell).
+    float ratio = extent[a] / std::max(extent[b], extent[a] * 1e-3f + 1e-9f);
+    if (!std::isfinite(ratio)) {
+        ratio = 1.0f;
+    }
     const auto alongA = static_cast<std::uint32_t>(std::clamp(
         std::round(std::sqrt(static_cast<float>(cells) * ratio)), 1.0f, static_cast<float>(cells)));
     const std::uint32_t alongB = std::max(1u, cells / alongA);

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw::test {
@@ -155,6 +157,51 @@ TEST(SectionPieces, EverySlabStaysOverItsPlanBetweenItsProfilesTopUp) {
                                  PiecesOf<TemplateStep, TemplatePieceStep>(PseudoPrefabCrSchedule()));
     ExpectPiecesStayOnTheirPlans("PseudoPrefabCrL2",
                                  PiecesOf<TemplateStep, TemplatePieceStep>(PseudoPrefabCrL2Schedule()));
+}
+
+// Whether (x, z) lies inside the plan seen from above (even-odd rule).
+bool InsidePlanFromAbove(const std::vector<Vec3>& plan, float x, float z) {
+    bool inside = false;
+    for (std::size_t i = 0, j = plan.size() - 1; i < plan.size(); j = i++) {
+        const Vec3 a = plan[i];
+        const Vec3 b = plan[j];
+        if ((a.z > z) != (b.z > z) && x < a.x + (b.x - a.x) * (z - a.z) / (b.z - a.z)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// Every bumper and flapper stands over the plan of the piece it names, a piece laid before it, so
+// that the vertical through its point meets that piece's top.
+TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
+    const struct {
+        const char* name;
+        std::span<const SectionStep> steps;
+    } sections[] = {{"TestScr4", TestScr4Steps()}, {"TestScr5", TestScr5Steps()}, {"L2Scr1", L2Scr1Steps()},
+                    {"L2Scr2", L2Scr2Steps()},     {"L2Scr3", L2Scr3Steps()},     {"L2Scr4", L2Scr4Steps()}};
+    for (const auto& section : sections) {
+        std::vector<const CadPiece*> laid;
+        for (const SectionStep& step : section.steps) {
+            if (const auto* piece = std::get_if<SectionPieceStep>(&step)) {
+                laid.push_back(&piece->Piece);
+                continue;
+            }
+            std::optional<std::pair<std::int32_t, Vec3>> fixture;
+            if (const auto* bumper = std::get_if<BumperStep>(&step)) {
+                fixture.emplace(bumper->Piece, bumper->Pt1);
+            } else if (const auto* flapper = std::get_if<FlapperStep>(&step)) {
+                fixture.emplace(flapper->Piece, flapper->Pt1);
+            }
+            if (!fixture) {
+                continue;
+            }
+            const auto [piece, point] = *fixture;
+            ASSERT_LT(static_cast<std::size_t>(piece), laid.size()) << section.name << " piece " << piece;
+            EXPECT_TRUE(InsidePlanFromAbove(laid[static_cast<std::size_t>(piece)]->Plan, point.x, point.z))
+                << section.name << " fixture on piece " << piece;
+        }
+    }
 }
 
 } // namespace

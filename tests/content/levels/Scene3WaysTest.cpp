@@ -1,7 +1,8 @@
-// Scene 3 stretch by stretch, played by the real ball from recorded presses: from each checkpoint
-// with the ball put there at rest, and along the other way out of each fork (the "Scene3Start"
-// setting sets the ball there), the ball reaches the finish without a death. The box side fork's
-// other end leads up its side bumper ramp to the course's loose end.
+// Scene 3 stretch by stretch, played by the real ball from recorded presses, with the ball set at
+// rest where the stretch begins (the "Scene3Start" setting): from a checkpoint, or on the other
+// way out of a fork, the ball reaches the finish without a death; the first jump fork's lower way
+// leads on to chain E, the last one's through PipeOPH11 onto Bldg11, and the box side fork's other
+// end up its side bumper ramp to the course's loose end.
 
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,15 @@ TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
         onRoof = at.x > 16.63f && at.x < 17.82f && at.z > 7.05f && at.z < 8.25f && at.y > 9.0f;
     }
     EXPECT_TRUE(onRoof);
+}
+
+// A ball that takes the first jump fork's lower exit jumps BumperFallSpike48 with one press,
+// runs through JoinPath24 (where PipeOPH23 comes in) and waits at SideBumpRamp46's bumper.
+TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
+    Scene3From scene(5);
+    scene.Play({{210, true}, {216, false}}, 500);
+    EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), {14.78f, 9.665f, 8.671f}), 0.1f);
+    EXPECT_EQ(scene.world.stats().deaths, 0);
 }
 
 // The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
