@@ -7,13 +7,6 @@ namespace tw {
 
 namespace {
 
-PosDirRotRef NewPose(Vec3 position, Vec3 direction) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    return pose;
-}
-
 constexpr const char* ChainFloor = BakedStepValues::TrackFloorMaterial;
 
 } // namespace
@@ -150,7 +143,7 @@ PosDirRotRef LevelCreatorScrForScene4::Connection(std::size_t building, Vec3 poi
 void LevelCreatorScrForScene4::Test4a() {
     using namespace scene4;
     // A join at the edge of the town that nothing is attached to.
-    PDRV = NewPose(FirstJoinPosition, JoinDirection);
+    PDRV = MakePosDirRot(FirstJoinPosition, JoinDirection);
     keep_.push_back(PathJoin(PDRV));
 
     BldgOut9 = Connection(17, conn::Out9OnBldg17.AtGround(), true);
@@ -176,7 +169,7 @@ void LevelCreatorScrForScene4::Test4a() {
     auto ramp = SideBumperRamp({.InPDRV = BoxEndChoice23->OutPDR,
                                 .EntryRotModeV = 1,
                                 .OutTypeV = 1,
-                                .outPDRForRamp = NewPose(RampEndPosition, RampEndDirection),
+                                .outPDRForRamp = MakePosDirRot(RampEndPosition, RampEndDirection),
                                 .turningRadiusForRamp = 0.4f,
                                 .MWMatVar = "Blue"});
     keep_.push_back(ramp);
@@ -187,8 +180,7 @@ void LevelCreatorScrForScene4::Test4a() {
     BumperFallSpike19 = BumperFallOntoSpikes(rampSpikes->OutPDR);
     ExtudedPathCls15 = std::make_shared<ExtudedPathCls>();
 
-    PDRV = NewPose(JoinPath11Position, JoinDirection);
-    JoinPath11 = PathJoin(PDRV);
+    JoinPath11 = PathJoin(MakePosDirRot(JoinPath11Position, JoinDirection));
     ExtudedPathCls8 = std::make_shared<ExtudedPathCls>();
     BldgIn16 = Connection(28, conn::In16OnBldg28.AtGround(), false);
     ExtudedPathCls13 = std::make_shared<ExtudedPathCls>();
@@ -197,7 +189,7 @@ void LevelCreatorScrForScene4::Test4a() {
     // Off Bldg30: a track to a bumper with stop and a spike run.
     BldgOut33 = Connection(30, conn::Out33OnBldg30.AtGround(), true);
     ExtudedPathCls31 = std::make_shared<ExtudedPathCls>();
-    OutPDRV = NewPose(BldgOut33->Position + Bumper39Offset, Bumper39Direction);
+    OutPDRV = MakePosDirRot(BldgOut33->Position + Bumper39Offset, Bumper39Direction);
     BumpersWithStopOPS39 = BumperWithStop(OutPDRV, ChainFloor);
     SyncSpikes30 = SpikeRun(BumpersWithStopOPS39);
     ExtudedPathCls29 = std::make_shared<ExtudedPathCls>();
@@ -205,14 +197,15 @@ void LevelCreatorScrForScene4::Test4a() {
 
     // Two lone spikes on Bldg30's edge.
     for (const PlanPoint& at : {conn::SpikeAOnBldg30, conn::SpikeBOnBldg30}) {
-        keep_.push_back(LoneSpike(*Connection(30, at.AtGround(), true)));
+        PDRV = Connection(30, at.AtGround(), true);
+        keep_.push_back(LoneSpike(*PDRV));
     }
 
     // An entry on Bldg42 that only opens its roof walls.
     Connection(42, conn::InOnBldg42.AtGround(), false);
     BldgOut41 = Connection(41, conn::Out41OnBldg41.AtGround(), true);
     ExtudedPathCls40 = std::make_shared<ExtudedPathCls>();
-    OutPDRV = NewPose(BldgOut41->Position + BumperFall32Offset, BumperFall32Direction);
+    OutPDRV = MakePosDirRot(BldgOut41->Position + BumperFall32Offset, BumperFall32Direction);
     BumperFallSpike32 = BumperFallOntoSpikes(OutPDRV);
     ExtudedPathCls27 = std::make_shared<ExtudedPathCls>();
     BldgIn26 = Connection(31, conn::In26OnBldg31.AtGround(), false);

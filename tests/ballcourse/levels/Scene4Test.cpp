@@ -1,6 +1,7 @@
 // Scene 4's baked level: its schedule frame by frame, the finished town's counts, the connections
 // on their roof edges and the planned tracks and pipes, and the layouts without a caller.
 
+#include "ballcourse/levels/BakedSteps.h"
 #include "ballcourse/levels/LevelCreatorScrForScene4.h"
 #include "ballcourse/levels/Scene4Level.h"
 #include "content/Scenes.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,70 @@ TEST_F(Scene4, BuildsOneStepAFrameThenShowsDoneAndHides) {
     Frames(1);
     EXPECT_FALSE(level.LoadingText->object().activeSelf());
     EXPECT_FALSE(level.object().activeSelf());
+}
+
+std::vector<const SceneObject*> Named(const World& world, const std::string& name) {
+    std::vector<const SceneObject*> found;
+    for (const SceneObject* object : world.AllObjects()) {
+        if (object->name() == name) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+// The chains stand before any building, each later frame builds the next building in field order,
+// and only buildings with recorded connections get roof walls.
+TEST_F(Scene4, ChainsFirstThenOneBuildingAFrameWithRoofWallsOnlyAroundConnections) {
+    Frames(8);
+    auto& level = builder();
+    EXPECT_TRUE(level.JoinPath11 && level.BumperFallSpike32 && level.SyncSpikes30);
+    EXPECT_TRUE(Named(world_, "CutMesh").empty()) << "no building before step 8";
+    EXPECT_TRUE(level.ExtudedPathCls0->PathPDRs.empty());
+    EXPECT_FALSE(level.PipeOPH3->PiP);
+
+    std::vector<std::size_t> wallsOf(level.Bldg.size());
+    for (std::size_t k = 0; k < level.Bldg.size(); ++k) {
+        const std::size_t roofs = Named(world_, "CutMesh").size();
+        const std::size_t walls = Named(world_, "Roof Wall").size();
+        Frames(1);
+        EXPECT_EQ(Named(world_, "CutMesh").size(), roofs + 1) << "step " << 8 + k << " builds Bldg" << k;
+        wallsOf[k] = Named(world_, "Roof Wall").size() - walls;
+    }
+    for (const std::size_t k : {0u, 1u, 2u, 23u, 24u, 29u}) {
+        EXPECT_EQ(wallsOf[k], 0u) << "Bldg" << k << " has no connection";
+    }
+    EXPECT_EQ(wallsOf[42], 2u) << "one wall between each pair of Bldg42's two openings";
+    EXPECT_GT(wallsOf[31], 0u);
+
+    // Bldg42's walls leave both openings free, also the one at the entry that nothing uses.
+    const std::vector<const SceneObject*> all = Named(world_, "Roof Wall");
+    for (const scene4::PlanPoint opening : {scene4::conn::InOnBldg42, scene4::conn::OutOnBldg42}) {
+        float nearest = 1e9f;
+        for (const SceneObject* wall : all) {
+            for (const Vec3& v : MeshOf(*wall).vertices()) {
+                nearest = std::min(nearest, Vec3::Distance({v.x, 0.0f, v.z}, opening.AtGround()));
+            }
+        }
+        EXPECT_GT(nearest, 0.08f) << "opening at " << Str(opening.AtGround());
+    }
+}
+
+// A roof fixture's heading turns world +x clockwise onto its plan direction, in radians.
+TEST_F(Scene4, RoofFixtureHeadingsAreRadiansClockwiseFromX) {
+    Frames(1);
+    auto& level = builder();
+    const Vec3 at(27.5f, 0.0f, 20.5f); // over Bldg0's level roof
+    const std::pair<Vec3, float> cases[] = {
+        {{1.0f, 0.0f, 0.0f}, 0.0f},
+        {{0.0f, 0.0f, -1.0f}, std::numbers::pi_v<float> / 2.0f},
+        {{0.0f, 0.0f, 1.0f}, 3.0f * std::numbers::pi_v<float> / 2.0f},
+    };
+    for (const auto& [direction, heading] : cases) {
+        const PosDirRotRef pose = RoofFixturePose(level, *level.Bldg[0], at, at + direction);
+        EXPECT_NEAR(pose->RotationAngle, heading, 1e-4f) << Str(direction);
+        EXPECT_NEAR(pose->Position.y, 14.01f, 1e-4f) << "on the roof, lifted 0.01";
+    }
 }
 
 // The distance in plan from p to the segment ab.
