@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
 for scene in "$@"; do
-    "$playtest" "$scene" --autoplay --frames "$frames" 2>"$work/err" | tail -n 1 >"$work/auto"
+    "$playtest" "$scene" --autoplay --frames "$frames" 2>"$work/err" | tail -n 1 >"$work/auto" || true
     if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
         echo "autoplay did not win $scene without a death: $(cat "$work/auto")" >&2
         tail -n 20 "$work/err" >&2
