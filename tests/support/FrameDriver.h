@@ -4,11 +4,22 @@
 // Test fixtures that play a scene derive from it and supply their world.
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+
+#include <memory>
 
 namespace tw::test {
 
 inline constexpr double FrameSeconds = 1.0 / 60.0;
+
+// Services for a test world whose log keeps its lines without echoing them.
+inline WorldServices QuietServices() {
+    WorldServices services;
+    services.log = std::make_unique<Log>();
+    services.log->SetEcho(false);
+    return services;
+}
 
 class FrameDriver {
 public:

@@ -59,6 +59,35 @@ double Segments<V>::PtLineDist(Vec3 Pt, Vec3 SPt, Vec3 EPt, Vec3 /*ClosestPt*/, 
 
 namespace {
 
+// Pt and the segment from SPt to EPt in double precision: the squared length, how far Pt's foot
+// lies along the segment (times the length squared), its squared distance from the line, and the
+// largest coordinate magnitude of the segment's ends.
+struct PointOverSegment {
+    double length2 = 0.0;
+    double along = 0.0;
+    double offLine2 = 0.0;
+    double largestEnd = 0.0;
+
+    PointOverSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt) {
+        const double ax = static_cast<double>(Pt.x) - SPt.x;
+        const double ay = static_cast<double>(Pt.y) - SPt.y;
+        const double az = static_cast<double>(Pt.z) - SPt.z;
+        const double dx = static_cast<double>(EPt.x) - SPt.x;
+        const double dy = static_cast<double>(EPt.y) - SPt.y;
+        const double dz = static_cast<double>(EPt.z) - SPt.z;
+        length2 = dx * dx + dy * dy + dz * dz;
+        along = ax * dx + ay * dy + az * dz;
+        const double cx = ay * dz - az * dy;
+        const double cy = az * dx - ax * dz;
+        const double cz = ax * dy - ay * dx;
+        offLine2 = length2 > 0.0 ? (cx * cx + cy * cy + cz * cz) / length2 : 0.0;
+        for (int c = 0; c < 3; ++c) {
+            largestEnd = std::max(
+                {largestEnd, std::fabs(static_cast<double>(SPt[c])), std::fabs(static_cast<double>(EPt[c]))});
+        }
+    }
+};
+
 // True when Pt lies so far from the line through SPt and EPt that no point the bisection can reach
 // comes within Tolerance of it. Every midpoint stays in the segment's box, and each one leaves the
 // line by at most the rounding of one float midpoint (sqrt(3) * 2^-24 times the largest coordinate)
@@ -66,28 +95,12 @@ namespace {
 // than MaxBisections * sqrt(3) * 2^-24 times that coordinate, about 1.03e-3 of it. The margin below
 // rounds that up and also covers the few float roundings of the final distance (and, by its last
 // term, the roundings of subnormal midpoints).
-bool BeyondBisectionReach(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    const double ax = static_cast<double>(Pt.x) - SPt.x;
-    const double ay = static_cast<double>(Pt.y) - SPt.y;
-    const double az = static_cast<double>(Pt.z) - SPt.z;
-    const double dx = static_cast<double>(EPt.x) - SPt.x;
-    const double dy = static_cast<double>(EPt.y) - SPt.y;
-    const double dz = static_cast<double>(EPt.z) - SPt.z;
-    const double length2 = dx * dx + dy * dy + dz * dz;
-    if (!(length2 > 0.0)) {
+bool BeyondBisectionReach(const PointOverSegment& p, double Tolerance) {
+    if (!(p.length2 > 0.0)) {
         return false;
     }
-    const double cx = ay * dz - az * dy;
-    const double cy = az * dx - ax * dz;
-    const double cz = ax * dy - ay * dx;
-    const double offLine2 = (cx * cx + cy * cy + cz * cz) / length2;
-    double largest = 0.0;
-    for (int c = 0; c < 3; ++c) {
-        largest = std::max(
-            {largest, std::fabs(static_cast<double>(SPt[c])), std::fabs(static_cast<double>(EPt[c]))});
-    }
-    const double reach = Tolerance * 1.0001 + 1.1e-3 * largest + 1e-37;
-    return offLine2 > reach * reach;
+    const double reach = Tolerance * 1.0001 + 1.1e-3 * p.largestEnd + 1e-37;
+    return p.offLine2 > reach * reach;
 }
 
 // True when the bisection is sure to end within Tolerance of Pt: Pt lies over the segment (its
@@ -99,40 +112,21 @@ bool BeyondBisectionReach(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
 // the returned distance is below sqrt(d^2 + (Tolerance / 2)^2 + drift) < Tolerance. The test is
 // kept for tolerances well above the coordinates' float resolution; smaller ones take the
 // bisection.
-bool WithinBisectionReach(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    const double ax = static_cast<double>(Pt.x) - SPt.x;
-    const double ay = static_cast<double>(Pt.y) - SPt.y;
-    const double az = static_cast<double>(Pt.z) - SPt.z;
-    const double dx = static_cast<double>(EPt.x) - SPt.x;
-    const double dy = static_cast<double>(EPt.y) - SPt.y;
-    const double dz = static_cast<double>(EPt.z) - SPt.z;
-    const double length2 = dx * dx + dy * dy + dz * dz;
-    if (!(length2 > 0.0) || !(Tolerance > 0.0)) {
+bool WithinBisectionReach(const PointOverSegment& p, Vec3 Pt, double Tolerance) {
+    if (!(p.length2 > 0.0) || !(Tolerance > 0.0) || !(p.along >= 0.0 && p.along <= p.length2)) {
         return false;
     }
-    const double along = ax * dx + ay * dy + az * dz;
-    if (!(along >= 0.0 && along <= length2)) {
-        return false;
-    }
-    double largest = 0.0;
+    double largest = p.largestEnd;
     for (int c = 0; c < 3; ++c) {
-        largest = std::max({largest, std::fabs(static_cast<double>(SPt[c])),
-                            std::fabs(static_cast<double>(EPt[c])), std::fabs(static_cast<double>(Pt[c]))});
+        largest = std::max(largest, std::fabs(static_cast<double>(Pt[c])));
     }
-    const double length = std::sqrt(length2);
+    const double length = std::sqrt(p.length2);
     // Halvings until the interval is shorter than the tolerance, and a few more for stalls.
     const double halvings = std::ceil(std::log2(std::max(length / Tolerance, 1.0))) + 4.0;
     const double floatStep = 5.97e-8; // 2^-24, rounded up
     const double drift = 8.0 * floatStep * (largest + length) * halvings;
     const double limit = 0.5 * Tolerance - drift;
-    if (!(limit > 0.25 * Tolerance)) {
-        return false;
-    }
-    const double cx = ay * dz - az * dy;
-    const double cy = az * dx - ax * dz;
-    const double cz = ax * dy - ay * dx;
-    const double offLine2 = (cx * cx + cy * cy + cz * cz) / length2;
-    return offLine2 < limit * limit;
+    return limit > 0.25 * Tolerance && p.offLine2 < limit * limit;
 }
 
 } // namespace
@@ -147,11 +141,13 @@ bool Segments<V>::PointLineCheck3dV2(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Toleran
     const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
     // The end-distance terms are cheap and reject most points, a point clearly off the line cannot
     // pass the distance term and one clearly on it cannot fail it; the bisection runs only for the
-    // rest. All the terms are pure,
-    // so their order does not change the answer.
-    return length + Tolerance > toStart && length + Tolerance > toEnd &&
-           !BeyondBisectionReach(Pt, SPt, EPt, Tolerance) &&
-           (WithinBisectionReach(Pt, SPt, EPt, Tolerance) ||
+    // rest. All the terms are pure, so their order does not change the answer.
+    if (!(length + Tolerance > toStart && length + Tolerance > toEnd)) {
+        return false;
+    }
+    const PointOverSegment over(Pt, SPt, EPt);
+    return !BeyondBisectionReach(over, Tolerance) &&
+           (WithinBisectionReach(over, Pt, Tolerance) ||
             PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance);
 }
 

@@ -24,13 +24,6 @@
 namespace tw::test {
 namespace {
 
-WorldServices QuietServices() {
-    WorldServices services;
-    services.log = std::make_unique<Log>();
-    services.log->SetEcho(false);
-    return services;
-}
-
 // A world with one early level builder and its loading text.
 template <class Builder> class EarlyLevel : public FrameDriver {
 public:

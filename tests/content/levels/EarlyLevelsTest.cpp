@@ -16,13 +16,6 @@
 namespace tw::test {
 namespace {
 
-WorldServices QuietServices() {
-    WorldServices services;
-    services.log = std::make_unique<Log>();
-    services.log->SetEcho(false);
-    return services;
-}
-
 struct EarlyScene {
     const char* name;
     // Frames before the press that sets the ball going; 0: the ball rolls without one.

@@ -19,13 +19,6 @@
 namespace tw::test {
 namespace {
 
-WorldServices QuietServices() {
-    WorldServices services;
-    services.log = std::make_unique<Log>();
-    services.log->SetEcho(false);
-    return services;
-}
-
 class Scene3 : public ::testing::Test, public FrameDriver {
 protected:
     World world{QuietServices()};
