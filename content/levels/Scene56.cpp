@@ -38,8 +38,9 @@ constexpr std::array<CameraZoneRow, 2> CameraZones{{
     {{52.3f, 4.6f, 30.6f}, {3.6f, 1.0f, 3.2f}, {0.0f, 0.0f, 0.0f}},
 }};
 
-// The finish gate stands in front of chain A's stationary bumper.
-constexpr Vec3 FinishFloor{59.262f, 1.993f, 29.436f};
+// The finish gate stands over chain A's stationary bumper, whose centre is its floor point: the
+// route ends where the ball drops into the bumper off the chain's last jump.
+constexpr Vec3 FinishFloor{59.446f, 1.958f, 29.441f};
 constexpr Vec3 FinishHeading{0.9997f, 0.0f, 0.0237f};
 
 struct SceneSetup {

@@ -1,10 +1,11 @@
 // The track of scenes 5 and 6: its level data (footprints, connections, fixtures), the frames in
-// which it is built and released, what it holds, where chain A starts, the roof bumpers' kick,
-// and that both scenes build the same objects in the same places.
+// which it is built and released, what it holds, where chain A starts and the finish stands, the
+// roof bumpers' kick, and that both scenes build the same objects in the same places.
 
 #include "ballcourse/levels/LevelCreatorScrForScene5.h"
 #include "ballcourse/shell/BumperScr.h"
 #include "content/Scenes.h"
+#include "content/ballcourse/CourseLook.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Random.h"
@@ -173,6 +174,17 @@ TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCo
     EXPECT_NEAR(exit.x, 54.364f, 0.001f);
     EXPECT_NEAR(exit.y, 3.891f, 0.001f);
     EXPECT_NEAR(exit.z, 29.320f, 0.001f);
+
+    // The route ends where chain A ends: the finish gate stands over its stationary bumper.
+    SceneObject* finish = nullptr;
+    for (SceneObject* object : run.world.AllObjects()) {
+        finish = object->name() == "Finish" ? object : finish;
+    }
+    ASSERT_NE(finish, nullptr);
+    const Vec3 centre = track.ChainAEnd->SB->BumperCenter;
+    const Vec3 gate = finish->position();
+    EXPECT_LT(std::hypot(gate.x - centre.x, gate.z - centre.z), 0.01f);
+    EXPECT_NEAR(gate.y - 0.5f * FinishHeight, centre.y, 0.01f);
 
     // Each bumper pushes along its roof's upward unit normal.
     for (std::size_t i = 0; i < track.Bumpers.size(); ++i) {
