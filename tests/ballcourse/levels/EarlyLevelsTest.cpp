@@ -5,11 +5,15 @@
 #include "ballcourse/levels/EarlyLevel1.h"
 #include "ballcourse/levels/EarlyLevel2.h"
 #include "ballcourse/levels/EarlyLevel3.h"
+#include "ballcourse/levels/EarlyLevelSteps.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 
 #include "tests/support/FrameDriver.h"
@@ -131,6 +135,32 @@ TEST_F(EarlyLevel1, BuildsWhileTimeRunsAndStaysActive) {
     auto others = builder->Tracks;
     others.erase(others.begin() + 2);
     EXPECT_EQ(TrackEnds(others), "");
+}
+
+// The three clear plates stand beside their bumpers with stop, their 0.3 side along the stated
+// horizontal axis: the first return route's frame forward (step 29), across the spike run before
+// the fifth box (step 119) and the fourth box's exit frame forward (step 129). The heading comes
+// in radians and the engine's turn takes degrees, so a unit slip shows here as a skewed plate.
+TEST_F(EarlyLevel1, GlassPlatesLieAlongTheirAxes) {
+    Frames(160);
+    std::vector<SceneObject*> plates;
+    for (SceneObject* object : world.AllObjects()) {
+        if (object->name() == "Cube" && object->localScale() == Vec3(0.3f, 1.0f, 0.02f)) {
+            plates.push_back(object);
+        }
+    }
+    ASSERT_EQ(plates.size(), 3u);
+    const Vec3 axes[] = {FrameOf(*builder->PPGoingBack1->OutPDR).XX, builder->AxV.ZZ,
+                         FrameOf(*builder->M2HB->OutPDR).XX};
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        SCOPED_TRACE("plate " + std::to_string(i));
+        EXPECT_LT(Vec3::Distance(plates[i]->right(), axes[i]), 1e-3f)
+            << Text(plates[i]->right()) << " against " << Text(axes[i]);
+        EXPECT_NEAR(plates[i]->up().y, 1.0f, 1e-4f);
+        const auto renderer = plates[i]->GetComponent<MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(renderer->sharedMaterial(), world.resources().Load<Material>("Materials/Clear Plastic"));
+    }
 }
 
 // Level 2 sets time running at start, builds the whole course in its first frame and keeps the
