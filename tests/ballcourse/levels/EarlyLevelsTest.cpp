@@ -163,6 +163,39 @@ TEST_F(EarlyLevel1, GlassPlatesLieAlongTheirAxes) {
     }
 }
 
+// Step 9's sliding box reserves the bumper's exit first, low, 2.5 box lengths along and on the
+// side away from the box's side axis, then the wall catcher's, high, 3.5 lengths along and on that
+// side; defining the catcher moves its reserved pose 0.07 further along its heading and, as the
+// raised catcher does with the pose it is handed, lifts it by half its 0.3 door plus 0.25.
+TEST_F(EarlyLevel1, FirstBoxPlacesItsChildrenByDiscLocAndSide) {
+    Frames(10);
+    const auto box = std::dynamic_pointer_cast<HorizontalBoxNoWall>(builder->BV3->FromOPHRef);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(builder->WMCV2->FromOPHRef, box);
+    EXPECT_EQ(builder->BV3->ConnectionNo, 0);
+    EXPECT_EQ(builder->WMCV2->ConnectionNo, 1);
+    const Vec3 heading = box->PD.Direction.normalized();
+    AxisCls frame;
+    frame.Define(heading);
+    struct Expected {
+        int index;
+        float along; // box lengths of 0.15
+        float side;  // along the frame's ZZ
+        float above; // over the box's bottom level, less the climb along the box
+    };
+    const Expected cases[] = {{0, 2.5f, -0.075f, -0.2f}, {1, 3.5f, 0.075f + 0.07f, 0.25f + 0.4f}};
+    for (const Expected& e : cases) {
+        SCOPED_TRACE("exit " + std::to_string(e.index));
+        const PosDirRot& exit = *box->ExitPrefs.PDRs.at(static_cast<std::size_t>(e.index));
+        const Vec3 d = exit.Position - box->PD.Position;
+        const float g = e.along * 0.15f;
+        EXPECT_NEAR(Vec3::Dot(Vec3(d.x, 0.0f, d.z), Vec3(heading.x, 0.0f, heading.z).normalized()),
+                    g * Vec3(heading.x, 0.0f, heading.z).magnitude(), 2e-3f);
+        EXPECT_NEAR(Vec3::Dot(d, frame.ZZ), e.side, 2e-3f);
+        EXPECT_NEAR(exit.Position.y, box->BottomLV + g * heading.y + e.above, 2e-3f);
+    }
+}
+
 // Level 2 sets time running at start, builds the whole course in its first frame and keeps the
 // scene's physics step until "DONE" at c = 189; at c = 249 the text and the builder go.
 class EarlyLevel2 : public ::testing::Test, public EarlyLevel<TestScrForObjCreation2> {};
