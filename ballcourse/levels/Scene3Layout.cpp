@@ -77,7 +77,7 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
                    {28.5f, 0, 3.32f},
                    {27.6f, 0, 3.32f},
                    {27.6f, 0, 3.2428f}},
-     .RoofAt = {30.004f, 6.3f, 8.158f},
+     .RoofAt = {28.191f, 6.3f, 5.569f},
      .RoofFall = {0.5735637f, 0.0f, 0.819161f},
      .TopSlope = -0.25f,
      .BottomLevel = -2.0f,
@@ -192,7 +192,7 @@ const ChainStarts Starts = {
     .BoxSideChoice20 = {.from = Pose::World, .at = {24.63f, 5.62f, 7.36f}, .heading = East},
     // Chain H runs south, so that JumpChoice13's lower exit faces west and PipeOPH11 climbs away
     // from the track that feeds the fork towards Bldg11.
-    .PlainPathOPH14 = {.from = Pose::World, .at = {23.2f, 6.33f, 5.885f}, .heading = South},
+    .PlainPathOPH14 = {.from = Pose::World, .at = {23.2f, 7.12f, 5.885f}, .heading = South},
     .BumperFallSpike10 = {.from = Pose::JumpChoice13Out, .at = {0.5f, -0.06f, -0.45f}, .heading = East},
 };
 
