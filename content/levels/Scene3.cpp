@@ -37,17 +37,19 @@ constexpr std::array<Vec3, 4> OtherWays = {{
     {22.975f, 6.375f, 4.3733f},
 }};
 
-// Camera zones: in the box side fork the ramp covers and the glass wall south of the box hide the
-// ball from the camera behind it, so there the camera looks down from above; on the start of chain
-// H it is back behind the ball.
+// Camera zones: chain H's path south of chain G's fall shaft, and in the box side fork the ramp
+// covers and the glass wall south of the box, hide the ball from the camera behind it, so from the
+// shaft on the camera looks down from the north; on chain H's path it is back behind the ball.
 struct CameraZone {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZone, 2> CameraZones = {{
-    {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = {0.0f, 2.0f, 1.8f}},
-    {.centre = {23.2f, 6.2f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
+constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
+constexpr std::array<CameraZone, 3> CameraZones = {{
+    {.centre = {23.45f, 6.4f, 6.6f}, .size = {0.5f, 0.6f, 0.4f}, .offset = FromAbove},
+    {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = FromAbove},
+    {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
 // The finish gate stands in front of chain A's stationary bumper.

@@ -125,5 +125,30 @@ TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
     EXPECT_EQ(scene.world.stats().deaths, 0);
 }
 
+// The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens
+// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23; without
+// the press the ball lands on the shaft's floor below the catcher's door and stays there.
+TEST(Scene3BoxEndForkEndPath, APressHeldThroughTheDropLetsTheBallIntoPipe23) {
+    constexpr float PipeAbove = 7.9f; // the ball climbs the pipe north of the shaft
+    Scene3From pressed(7);
+    bool climbing = false;
+    for (int frame = 0; frame < 300 && !climbing; ++frame) {
+        if (frame == 60) {
+            pressed.PressKey();
+        } else if (frame == 100) {
+            pressed.ReleaseKey();
+        }
+        pressed.Frames(1);
+        const Vec3 at = pressed.world.Find("MainBall")->position();
+        climbing = at.y > PipeAbove && at.z > 3.5f;
+    }
+    EXPECT_TRUE(climbing);
+
+    Scene3From idle(7);
+    idle.Frames(300);
+    EXPECT_LT(idle.world.Find("MainBall")->position().y, 7.5f);
+    EXPECT_EQ(idle.world.stats().deaths, 0);
+}
+
 } // namespace
 } // namespace tw::test
