@@ -199,6 +199,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->B5 = buttons[4];
     hide->Scene6Button = buttons[5];
     panel->AddComponent<LevelButtonRows>()->Buttons = buttons;
+    panel->AddComponent<LevelSelectMakesWay>()->Controller = loading->Controller;
     auto yellow = CreateUiElement(*panel, "YellowLook", Centre, {}, {1.0f, 1.0f}, CentrePivot);
     Face(*yellow, Yellow, ImageShape::Rounded, 10.0f);
     yellow->SetActive(false);

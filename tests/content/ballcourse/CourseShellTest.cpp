@@ -108,6 +108,12 @@ protected:
 };
 
 TEST_P(CourseShell, AFingerCanHitEveryButtonInEveryState) {
+    // Every level finished: all six level buttons are on offer.
+    for (const char* key : {"L1", "L2", "L3", "Scene5Finished", "L4", "L5"}) {
+        world.settings().SetInt(key, 1);
+    }
+    world.LoadScene("ShellBench");
+    Frames(1);
     ExpectAFingerCanHitEveryButton("at the start, with the level select");
     GameSeconds(1.5f);
     ExpectAFingerCanHitEveryButton("in play");
