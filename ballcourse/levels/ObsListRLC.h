@@ -106,6 +106,9 @@ private:
     // Tries the turn rule before node `next`; true when a turn was tried (made or declined).
     bool TryTurn(const ConnDataRLC& L, std::int32_t typeBefore, std::int32_t typeNext, float dist);
     void AppendMainPathPoint(Vec3 point);
+    // How far the track's poses along the segment P to Q lie beyond its line towards `side` (a
+    // horizontal unit vector), or 0 when none does.
+    float TrackDriftTowards(Vec3 P, Vec3 Q, Vec3 side) const;
     void AddCheckPoint(const PosDirRot& entry);
     // The end pose of a node's turning track: InPDR's position plus `offset` turned by the main
     // direction's heading, its direction InPDR's turned by a quarter turn onto `quarterTo`.

@@ -1,9 +1,14 @@
 // The random level's buildings: one beside each segment of the main path, on its +z side when the
-// segment runs along x and on its +x side when it runs along z.
+// segment runs along x and on its +x side when it runs along z. The footprints keep their distance
+// from the main path's straight line; the track itself wanders off that line (a side-bump ramp
+// carries it 0.375 towards +z on a run along +x), so a building whose side the track has come
+// closer to is moved away by that much, keeping every drawn size. Without that, a building's
+// columns, which stand up to 0.4 outside its footprint, can stand in the track.
 
 #include "ballcourse/levels/BakedSteps.h"
 #include "ballcourse/levels/ObsListRLC.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
@@ -13,8 +18,39 @@ namespace {
 constexpr float BaseBelowSegmentEnd = 7.0f;
 // A z segment shorter than this before a turn towards +x leaves no room for a building.
 constexpr float MinZSegmentBeforeRightTurn = 5.0f;
+// Track poses farther than this to either side of a segment belong to another run.
+constexpr float MaxTrackDrift = 3.0f;
 
 } // namespace
+
+float ObsListRLC::TrackDriftTowards(Vec3 P, Vec3 Q, Vec3 side) const {
+    const Vec3 along = Vec3(Q.x - P.x, 0.0f, Q.z - P.z);
+    const float length = along.magnitude();
+    if (!(length > 0.0f)) {
+        return 0.0f;
+    }
+    const Vec3 u = along / length;
+    float drift = 0.0f;
+    const auto consider = [&](const PosDirRotRef& pose) {
+        if (!pose) {
+            return;
+        }
+        const Vec3 d(pose->Position.x - P.x, 0.0f, pose->Position.z - P.z);
+        const float t = Vec3::Dot(d, u);
+        // Measured from the segment's line, which is where the footprint keeps its distance.
+        const float off = Vec3::Dot(d - t * u, side);
+        // Points of this segment only: those of the runs before and after it lie beyond its ends
+        // or far to its side.
+        if (t >= 0.0f && t <= length && std::abs(off) < MaxTrackDrift) {
+            drift = std::max(drift, off);
+        }
+    };
+    for (std::int64_t id = FirstObsNo; id != -1; id = Node(id).OutConn.at(0).ObsNoConn) {
+        consider(Node(id).InConn.at(0).RealPDR);
+        consider(Node(id).OutConn.at(0).RealPDR);
+    }
+    return drift;
+}
 
 void ObsListRLC::CreateBuildingsForUpdate() {
     auto roof = MakePosDirRot();
@@ -86,6 +122,13 @@ void ObsListRLC::CreateBuildingsForUpdate() {
         F[2] = F[1] + Vec3(2.5f, 0.0f, 0.0f);
         F[3] = F[0] + Vec3(2.5f, 0.0f, 0.0f);
     }
+    // The side the building stands on, away from which it moves when the track has drifted.
+    const Vec3 side = std::abs(dx) > std::abs(dz) ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(1.0f, 0.0f, 0.0f);
+    const Vec3 shift = TrackDriftTowards(P, Q, side) * side;
+    for (Vec3& corner : F) {
+        corner = corner + shift;
+    }
+    roof->Position = roof->Position + shift;
     Bldg0 = std::make_shared<BuildingCreator>();
     std::int32_t design = random_->Range(1, 7);
     if (design == BuildingDesign::TallCornerColumns) {

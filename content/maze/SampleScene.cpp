@@ -104,9 +104,12 @@ void BuildSampleScene(World& world) {
     gw->MatForGhost->SetShowsThrough(true);
     gw->EyeWhiteMat = MakeGhostEyeMaterial();
     gw->EyeWhiteMat->SetShowsThrough(true);
+    // So do the enemies that hunt it.
     gw->EnemyEyeMat = Mat(world, "Materials/Maze/EnemyEye");
+    gw->EnemyEyeMat->SetShowsThrough(true);
     for (std::size_t k = 0; k < gw->EnemyMat.size(); ++k) {
         gw->EnemyMat[k] = MakeEnemyMaterial(static_cast<int>(k));
+        gw->EnemyMat[k]->SetShowsThrough(true);
     }
     gw->TransparentMaterial = Mat(world, "Materials/Maze/Transparent");
     gw->StasisMat = Mat(world, "Materials/Maze/Stasis1");

@@ -366,6 +366,7 @@ struct Renderer::Impl {
                     glUniformMatrix4fv(hidden["uViewProjection"], 1, GL_FALSE,
                                        glm::value_ptr(view.viewProjection));
                     gl::SetVec3(hidden["uCameraPosition"], view.eye);
+                    glUniform1i(hidden["uTexture"], 1);
                     cache.BindVertexArray();
                     glEnable(GL_BLEND);
                     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -375,8 +376,14 @@ struct Renderer::Impl {
                     glCullFace(GL_BACK);
                     glFrontFace(GL_CW);
                 }
-                const Color c = group->material->color();
+                const Material& m = *group->material;
+                const Color c = m.color();
                 glUniform4f(hidden["uColor"], c.r, c.g, c.b, c.a);
+                // Colour that comes from a texture (the enemies' bodies) must show through too.
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, textures.Get(m.mainTexture()));
+                glUniform4f(hidden["uTextureST"], m.textureScale().x, m.textureScale().y, m.textureOffset().x,
+                            m.textureOffset().y);
                 stats.drawCalls += cache.DrawRuns(
                     *group, [](const render::Slot&, const render::Cluster& c) { return c.visible; });
             }

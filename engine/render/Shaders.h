@@ -147,17 +147,21 @@ precision mediump float;
 void main() {}
 )";
 
-// What hides behind opaque surfaces, for materials that show through: their colour, faint in the
-// middle and stronger towards the outline.
+// What hides behind opaque surfaces, for materials that show through: their colour (the base colour
+// times the texture, as the lit pass takes it), faint in the middle and stronger towards the outline.
 inline constexpr const char* HiddenVertex = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+uniform vec4 uTextureST;
 out float vFacing;
+out vec2 vUV;
 void main() {
     vFacing = abs(dot(normalize(aNormal), normalize(uCameraPosition - aPosition)));
+    vUV = aUV * uTextureST.xy + uTextureST.zw;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -165,10 +169,13 @@ void main() {
 inline constexpr const char* HiddenFragment = R"(#version 300 es
 precision highp float;
 in float vFacing;
+in vec2 vUV;
 uniform vec4 uColor;
+uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(uColor.rgb, 0.6 + 0.3 * (1.0 - vFacing));
+    vec3 base = uColor.rgb * texture(uTexture, vUV).rgb;
+    fragColor = vec4(base, 0.6 + 0.3 * (1.0 - vFacing));
 }
 )";
 

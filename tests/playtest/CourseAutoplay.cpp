@@ -29,8 +29,9 @@ namespace tw::playtest {
 
 namespace {
 
-// The press lengths tried, in frames: a tap, a short hold and a long one (flapper gates).
-constexpr std::int64_t PressLengths[] = {6, 24, 80};
+// The press lengths tried, in frames: a tap, a short hold, a hold released as a kicked ball falls
+// into a wall catcher (which takes it only then) and a long one (flapper gates).
+constexpr std::int64_t PressLengths[] = {6, 24, 50, 80};
 // Candidate presses start every few frames (bumpers forgive that much), in two passes: every
 // other start first, then the ones between.
 constexpr std::int64_t StartStep = 3;

@@ -50,5 +50,12 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$playtest" MaterialShowcase --frames 3 --draw
     { echo "the screenshot is not a 320x180 PNG" >&2; exit 1; }
 grep -q '"draw_ms":0\.0[,}]' "$work/out" && { echo "--draw measured no drawing" >&2; exit 1; }
 
+# Random play runs all its frames, back in the scene whenever a button has left it, and ends in a
+# state the player can leave.
+"$playtest" ShellBench --frames 3000 --random-input 11 2>/dev/null | tail -n 1 >"$work/out"
+grep -q '"frames":3000,' "$work/out" || { echo "random play stopped early: $(cat "$work/out")" >&2; exit 1; }
+grep -q '"returns":[1-9]' "$work/out" || { echo "random play never went back: $(cat "$work/out")" >&2; exit 1; }
+grep -q '"can_leave":true' "$work/out" || { echo "random play ended held: $(cat "$work/out")" >&2; exit 1; }
+
 "$playtest" PhysicsBench --frames 10 --set GameCredits=3 | tail -n 1 | grep -q '"settings":{"GameCredits":3}'
 echo "driver checks passed"

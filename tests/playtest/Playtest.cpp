@@ -36,6 +36,12 @@ namespace tw::playtest {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
+// After random play, how long the hands-off world may stay frozen with no button on screen (a
+// level still building, a card closing) before the player counts as held in it: a minute.
+constexpr std::int64_t MaxFramesWithoutAWayOut = 3600;
+// Random play that a button has taken to another scene goes back to the scene under test after
+// this many frames, as a player would, so that the run is spent mostly there.
+constexpr std::int64_t FramesAwayFromTheScene = 180;
 
 struct Options {
     std::string scene;
@@ -303,6 +309,8 @@ int Run(const Options& options) {
     InputScript played;
     double worstFrameMs = 0.0;
     std::int64_t frame = 0;
+    std::int64_t framesAway = 0;
+    int returns = 0;
     const std::int64_t stepsBefore = world.time().stepCount;
     for (; frame < options.frames; ++frame) {
         std::vector<InputEvent> events = mazePlayer     ? mazePlayer->EventsFor(world)
@@ -332,9 +340,27 @@ int Run(const Options& options) {
             drawSecondsTotal += std::chrono::duration<double>(Clock::now() - drawStart).count();
             ++draws;
         }
-        if (world.stats().finished) {
+        // Random play goes on past a finish, into whatever the next press brings.
+        if (world.stats().finished && !randomPlayer) {
             ++frame;
             break;
+        }
+        framesAway = world.activeSceneName() == options.scene ? 0 : framesAway + 1;
+        if (randomPlayer && framesAway > FramesAwayFromTheScene) {
+            world.LoadScene(options.scene);
+            ++returns;
+        }
+    }
+    // Hands off after random play: the world must come to a state the player can leave.
+    std::optional<bool> canLeave;
+    if (randomPlayer) {
+        runFrame(randomPlayer->ReleaseAll());
+        for (std::int64_t quiet = 0; !PlayerCanLeave(world) && quiet < MaxFramesWithoutAWayOut; ++quiet) {
+            runFrame({});
+        }
+        canLeave = PlayerCanLeave(world);
+        if (!*canLeave) {
+            std::cerr << "playtest: the scene is frozen with no button on screen\n";
         }
     }
     if (!options.screenshot.empty()) {
@@ -360,7 +386,7 @@ int Run(const Options& options) {
 
     const MeshCensus census = CountMeshes(world);
     const int errors = ErrorCount(world, census);
-    const nlohmann::json report = {
+    nlohmann::json report = {
         {"scene", options.scene},
         {"frames", frame},
         {"steps", world.time().stepCount - stepsBefore},
@@ -377,8 +403,14 @@ int Run(const Options& options) {
         {"state_hash", std::to_string(HashWorld(world))},
         {"settings", SettingsJson(world)},
     };
+    if (canLeave) {
+        report["can_leave"] = *canLeave;
+        report["active_scene"] = world.activeSceneName();
+        report["returns"] = returns;
+        report["time_scale"] = world.time().timeScale;
+    }
     std::cout << report.dump() << std::endl;
-    return errors > 0 ? 1 : 0;
+    return errors > 0 || canLeave == false ? 1 : 0;
 }
 
 } // namespace
@@ -399,8 +431,10 @@ int ParseAndRun(int argc, char** argv) {
     auto* input = app.add_option("--input", options.inputFile, "recorded key and touch events by frame");
     auto* autoplay = app.add_flag("--autoplay", options.autoplay, "search for a way to win");
     input->excludes(autoplay);
-    auto* randomInput = app.add_option("--random-input", options.randomInput,
-                                       "random keys, touches and button taps from this seed");
+    auto* randomInput =
+        app.add_option("--random-input", options.randomInput,
+                       "random keys, touches and button taps from this seed, for all the frames (back to "
+                       "the scene when a button leaves it); fails when it ends frozen with no button");
     randomInput->excludes(input);
     randomInput->excludes(autoplay);
     auto* levelRun = app.add_option("--level-run", options.levelRun,

@@ -25,6 +25,8 @@ public:
 
     // The events to play before the next frame.
     std::vector<InputEvent> EventsFor(const World& world);
+    // Lifts every key and touch still held, so that the run can end with the player's hands off.
+    std::vector<InputEvent> ReleaseAll();
 
 private:
     bool Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p; }
@@ -39,5 +41,10 @@ private:
     Vec2 touchAt_;
     int pendingTapUp_ = -1; // frames until a button tap lifts, or -1
 };
+
+// Whether the player can still leave the state the world is in: game time runs, or a button that
+// a touch would press lies on the screen. A frozen world without one (a card whose close button
+// is gone, a menu with no way out) holds the player for ever.
+bool PlayerCanLeave(const World& world);
 
 } // namespace tw::playtest

@@ -6,6 +6,7 @@
 #include "ballcourse/pieces/BuildingCreator.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -172,6 +173,51 @@ TEST(RandomLevel, AShortZSegmentBeforeATurnTowardsPlusXIsLeftEmpty) {
         EXPECT_EQ(list.Bldg0 != nullptr, length >= 5.0f) << length;
         if (list.Bldg0) {
             EXPECT_FLOAT_EQ((*list.Bldg0Footprint)[0].z, 30.0f - length + 3.0f) << "end offset 3";
+        }
+    }
+}
+
+// The track wanders off the main path's line, towards the buildings too (a side-bump ramp carries
+// it 0.375 aside); the buildings beside it move away by as much, so that no column stands in the
+// track. Seed 25 starts with a side-bump ramp whose catcher's chute ran into a column 0.4 outside
+// its building, and the ball stopped there; on seed 35 a box choice stands beside a segment that
+// runs 3.3 aside over its length, so the drift is measured from the segment's line.
+TEST(RandomLevel, NoBuildingColumnStandsInTheTrack) {
+    for (std::uint64_t seed : {25u, 35u, 2u}) {
+        SCOPED_TRACE(seed);
+        RandomLevelScene scene(seed);
+        scene.Build();
+        Ref<RandomLevelCreator> driver;
+        std::vector<Vec3> track;
+        for (SceneObject* object : scene.world.AllObjects()) {
+            if (const auto creator = object->GetComponent<RandomLevelCreator>()) {
+                driver = creator;
+            }
+        }
+        ASSERT_TRUE(driver);
+        const ObsListRLC& list = *driver->Olist;
+        for (std::int64_t id = list.FirstObsNo; id != -1; id = list.Node(id).OutConn.at(0).ObsNoConn) {
+            for (const auto& pose :
+                 {list.Node(id).InConn.at(0).RealPDR, list.Node(id).OutConn.at(0).RealPDR}) {
+                track.push_back(pose->Position + Vec3(0.0f, 0.05f, 0.0f));
+            }
+        }
+        for (SceneObject* object : scene.world.AllObjects()) {
+            const std::string& name = object->name();
+            if (name.rfind("Column ", 0) != 0 && name.rfind("FloorGO. i:", 0) != 0 &&
+                name.rfind("Col to To ", 0) != 0) {
+                continue;
+            }
+            const Bounds box = object->GetComponent<MeshFilter>()->mesh()->bounds();
+            for (const Vec3 p : track) {
+                // The lane's half-width and wall beside the pose, and the ball above it.
+                constexpr float Lane = 0.115f;
+                const bool inside = p.x > box.Min().x - Lane && p.x < box.Max().x + Lane &&
+                                    p.y > box.Min().y && p.y < box.Max().y && p.z > box.Min().z - Lane &&
+                                    p.z < box.Max().z + Lane;
+                EXPECT_FALSE(inside) << name << " at the track pose (" << p.x << ", " << p.y << ", " << p.z
+                                     << ")";
+            }
         }
     }
 }

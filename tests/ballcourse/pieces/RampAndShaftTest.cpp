@@ -1,9 +1,11 @@
 // The side-bump ramp and the fall shaft: their frames and hand-offs, and the real ball under real
 // physics and real presses.
 
+#include "BallRun.h"
 #include "PieceFixture.h"
 #include "ballcourse/pieces/FallMVCatch.h"
 #include "ballcourse/pieces/SideBumpRamp.h"
+#include "ballcourse/pieces/TypedPlaceHolders.h"
 #include "engine/core/Quat.h"
 
 #include <cmath>
@@ -316,6 +318,31 @@ TEST_F(RampAndShaft, SteepRampTopsPassTheBallOnlyWithTheRightPress) {
     EXPECT_NE(second, "-1..-1") << "some second press kicks the ball on from the top bumper";
     RecordProperty("catcher_hold_frames", hold);
     RecordProperty("top_bumper_second_press_frames", second);
+}
+
+// A shaft right after a stationary bumper, as the random level lays them: the kick throws the ball
+// against the shaft's front wall, so it falls past the lip of the fully opened wall. The press that
+// kicks must be held while the ball flies and released as it falls (48 to 52 frames later, at any
+// start once the ball waits on the disc), when the returning wall takes it on its lip; a tap or a
+// press held through the fall leaves it in the shaft.
+TEST(RampAndShaftRuns, ShaftAfterAKickCatchesTheBallOnTheReturningWall) {
+    const auto build = [] {
+        const Vec3 at(0, 3, 0);
+        auto bumper = std::make_shared<BumperV2OPS>();
+        bumper->Define(nullptr, -10.0f, "Beige", Pose(at, {1, 0, 0}));
+        FallMVCatch shaft;
+        shaft.Define(*bumper->OutPDR, 3, false, "Blue");
+        return UnitLayout{at + Vec3(0.05f, 0.1f, 0), {shaft.OutPDR->Position + Vec3(0, BallRadius, 0)}};
+    };
+    EXPECT_NE(PlayOnce(build, {}, 600).exit, 0);
+    for (const int down : {40, 70, 100}) {
+        for (const int held : {6, 24, 80}) {
+            EXPECT_NE(PlayOnce(build, {down, held, {}}, 600).exit, 0) << down << "+" << held;
+        }
+        const RunOutcome caught = PlayOnce(build, {down, 50, {}}, 600);
+        EXPECT_EQ(caught.exit, 0) << down << "+50";
+        EXPECT_FALSE(caught.died);
+    }
 }
 
 } // namespace

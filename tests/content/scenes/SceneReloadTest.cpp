@@ -53,6 +53,8 @@ TEST(SceneReload, TwoHundredLoadsOfTheShippedScenesDoNotGrowMemory) {
         load(n);
     }
     const double growth = ResidentMiB() - before;
+    RecordProperty("resident_mib_after_warm_up", std::to_string(before));
+    RecordProperty("growth_mib", std::to_string(growth));
     EXPECT_LT(growth, 16.0) << "MiB after 180 more loads of " << shipped.size() << " scenes";
     EXPECT_EQ(world.errorCount(), 0);
 }

@@ -387,6 +387,21 @@ TEST_F(PictureTest, AMaterialThatShowsThroughIsSeenBehindAWall) {
     EXPECT_TRUE(IsBlue(At(Width / 2 + 22, Height / 2)));
 }
 
+// A white material whose colour is all texture (the maze's enemies) shows its texture's colour
+// through the wall, not the white of its base colour.
+TEST_F(PictureTest, ATexturedMaterialShowsThroughInItsTexturesColour) {
+    Eye({0.0f, 0.0f, -6.0f}, Vec3::Zero());
+    auto textured = std::make_shared<Material>("textured", Color::White());
+    textured->SetMainTexture(std::make_shared<Texture>(4, 4, Color(0, 1, 0)));
+    textured->SetShowsThrough(true);
+    AddShape(PrimitiveType::Cube, textured, {0.0f, 0.0f, 2.0f});
+    AddShape(PrimitiveType::Cube, Flat(Color(0, 0, 1)), {0.0f, 0.0f, -1.0f}, {3.0f, 3.0f, 0.2f});
+    Draw();
+    const Pixel through = At(Width / 2, Height / 2);
+    EXPECT_GT(through.g, through.r + 0.3f);
+    EXPECT_GT(through.g, 0.4f);
+}
+
 TEST_F(PictureTest, RenderersWithoutMaterialOrMeshAreHarmless) {
     Eye({0.0f, 0.0f, -4.0f}, Vec3::Zero());
     auto bare = SceneObject::Create("bare");
