@@ -1,6 +1,7 @@
 // The second track's second section, west of the trough: a wedge with a pad under the trough's
 // open end, a long flight down to a landing, two shorter flights on in the same line, and two
-// blocks baked into the mesh at the foot, whose channel catches the ball. Each flight is a body
+// blocks baked into the mesh at the foot of the third section's last flight, whose channel
+// catches the ball. Each flight is a body
 // between two rails that stand a little higher; the whole run falls west along z 20.55 to 20.85.
 
 #include "cadtracks/CadShapes.h"
@@ -25,14 +26,10 @@ SectionPieceStep Plate(Outline3 plan, Vec2 uv, float thickness, bool newGroup = 
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
 }
 
-// A stair band running west (towards -x) from its top at `top`, in the plane of constant z, wound
-// so that its slab reaches towards +z: the mirror of a band running east.
+// A stair band running west (towards -x) from its top at `top`, in the plane of constant z, its
+// slab reaching towards +z.
 Outline3 WestFlight(Vec2 top, int steps, float depth, float z) {
-    Outline2 band = StairBand({-top.x, top.y}, Tread, Riser, steps, depth);
-    for (Vec2& p : band) {
-        p.x = -p.x;
-    }
-    return AcrossZ(Reversed(band), z);
+    return AcrossZ(StairBandBack(top, Tread, Riser, steps, depth), z);
 }
 
 // A flight of `steps` from `top`: its south rail, its body and its north rail.
@@ -55,7 +52,6 @@ std::vector<SectionStep> Steps() {
     const float landingWest = landing.x - 0.45f;
     const Vec2 top2{landingWest, landing.y};
     const Vec2 top3{top2.x - Run * 8.0f, top2.y - Riser * 8.0f};
-    const Vec2 foot{top3.x - Run * 8.0f, top3.y - Riser * 8.0f};
     std::vector<SectionStep> steps{
         SectionPieceStep{.NewGroup = true,
                          .Piece = {.Plan = Level(Rect(wedgeWest, South, 43.78f, North), 0.0f),
@@ -76,19 +72,21 @@ std::vector<SectionStep> Steps() {
                   0.18f)});
     append(Flight(top2, 8, 1.2f, true));
     append(Flight(top3, 8, 0.12f, true));
-    // The channel of the two blocks runs along z under the foot of flight 3: the ball drops over
-    // its east wall and rests against its west wall.
-    const float blockY = foot.y - 0.14f;
+    // The channel of the two blocks runs along z under the foot of flight 5 (of the third
+    // section), which goes on from the foot of flight 3: the ball drops over its east wall and
+    // rests against its west wall.
+    const Vec2 foot5{37.706f, -3.71f};
+    const float blockY = foot5.y - 0.14f;
     append({
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(foot.x - 0.28f, blockY, 20.50f),
+                  .Pos = Vec3(foot5.x - 0.28f, blockY, 20.50f),
                   .XDir = Vec3(1, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(foot.x - 0.28f, blockY, 20.70f),
+                  .Pos = Vec3(foot5.x - 0.28f, blockY, 20.70f),
                   .XDir = Vec3(0.9906349f, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},

@@ -134,7 +134,8 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
 
 // The second track: the press is held while the ball falls from the ledge past the platforms, so
 // that the gate lies down as the bridge that catches it, and again as the ball rolls along the
-// trough towards the flapper, which then swings out of its way.
+// trough towards the flapper, which then swings out of its way; at the end of the flights a tap
+// on the wedge throws the ball over the gap.
 struct Hold {
     float at;   // game seconds after the start press
     float held; // game seconds
@@ -175,28 +176,34 @@ private:
 constexpr Hold Bridge{.at = 1.82f, .held = 0.8f};
 // The flapper must be open before the ball reaches it, at about 5.5 s, and stay open until the ball
 // is well past its hinge.
-constexpr Hold Gate{.at = 4.0f, .held = 3.0f};
+constexpr Hold Gate{.at = 4.3f, .held = 2.4f};
+// The wedge's pad lands the ball on the far flight when tapped within about 12 frames of this.
+constexpr Hold Jump{.at = 13.25f, .held = 0.04f};
 
 TEST_F(CadTrack2Route, HoldingThePressAtTheBridgeAndTheFlapperWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Bridge, Gate}));
+    EXPECT_TRUE(Play({Bridge, Gate, Jump}));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({Bridge, Gate}, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Bridge, Gate, Jump}, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
-    EXPECT_TRUE(Play({{Bridge.at - ThreeFrames, Bridge.held}, {Gate.at - ThreeFrames, Gate.held}}));
+    EXPECT_TRUE(Play({{Bridge.at - ThreeFrames, Bridge.held},
+                      {Gate.at - ThreeFrames, Gate.held},
+                      {Jump.at - ThreeFrames, Jump.held}}));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // Three frames late at the bridge the ball may reach the flapper too slowly to roll on past it; it
 // then rests there, and three presses put it back at the start for a retry.
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
-    const bool won = Play({{Bridge.at + ThreeFrames, Bridge.held}, {Gate.at + ThreeFrames, Gate.held}});
+    const bool won = Play({{Bridge.at + ThreeFrames, Bridge.held},
+                           {Gate.at + ThreeFrames, Gate.held},
+                           {Jump.at + ThreeFrames, Jump.held}});
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -224,7 +231,10 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
 }
 
 // The wedge's checkpoint at the head of the flights: a ball put back there at rest rolls on down
-// the flights into the finish.
+// the flights, and a tap as it rolls over the last wedge's pad carries it into the finish.
+// Where the last wedge's pad lies under the ball rolling west.
+constexpr float JumpPadX = 39.05f;
+
 TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
     ASSERT_FALSE(Play({Bridge, Gate}, 9.5f)) << "on the flights, past the checkpoint";
     const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
@@ -233,9 +243,19 @@ TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
     checkPoints->TeleportToLastCheckPoint();
     Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
     Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(Vec3::Zero());
-    GameSeconds(12.0f);
+    const float putBack = world.time().time;
+    while (Ball()->position().x > JumpPadX && world.time().time - putBack < 15.0f) {
+        Frames(1);
+    }
+    Tap();
+    GameSeconds(5.0f);
     EXPECT_TRUE(world.stats().finished);
     EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
+    EXPECT_FALSE(Play({Bridge, Gate}, 16.0f));
+    EXPECT_GE(world.stats().deaths, 1);
 }
 
 } // namespace
