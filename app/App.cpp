@@ -126,7 +126,11 @@ int RunGame(int argc, const char* const* argv, const std::function<void(World&)>
         return ExitCannotRun;
     }
     // Only once the game can run; without a sound device the mixer plays silently.
-    audio.emplace(AudioDevice::OpenDefault(AudioMixer::DefaultVoices));
+    std::unique_ptr<AudioDevice> device = AudioDevice::OpenDefault(AudioMixer::DefaultVoices);
+    if (!device) {
+        world->log().Info("no sound device: the game plays without sound");
+    }
+    audio.emplace(std::move(device));
     renderer.emplace();
     // Bodies that ask for it are drawn between their last two physics steps.
     renderer->SetPoseProvider([&physics](const SceneObject& object) { return physics.DrawPose(object); });

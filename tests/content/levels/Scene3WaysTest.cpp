@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -90,14 +91,14 @@ TEST_P(Scene3Stretch, IsWonWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene3, Scene3Stretch,
-                         ::testing::Values(Stretch{"FromCheckPoint4", 4, "Scene3-from-checkpoint4.jsonl"}),
+                         ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A ball that takes the last jump fork's lower exit climbs PipeOPH11 and comes out on Bldg11's
 // roof, from where the course runs on through chain B; it used to stop inside the pipe, where the
 // pipe ran into the track that feeds the fork.
 TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
-    Scene3From scene(8);
+    Scene3From scene(9);
     bool onRoof = false;
     for (int frame = 0; frame < 500 && !onRoof; ++frame) {
         scene.Frames(1);
@@ -110,7 +111,7 @@ TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
 // A ball that takes the first jump fork's lower exit jumps BumperFallSpike48 with one press,
 // runs through JoinPath24 (where PipeOPH23 comes in) and waits at SideBumpRamp46's bumper.
 TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
-    Scene3From scene(5);
+    Scene3From scene(6);
     scene.Play({{210, true}, {216, false}}, 500);
     EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), {14.78f, 9.665f, 8.671f}), 0.1f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
@@ -119,10 +120,74 @@ TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
 // The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
 // the ramp to the top bumper, where the course ends.
 TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
-    Scene3From scene(7);
+    Scene3From scene(8);
     scene.Play({{80, true}, {86, false}}, 110);
     EXPECT_GT(scene.world.Find("MainBall")->position().y, 6.4f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
+}
+
+// The two presses that used to have a window of a frame or two, made over their windows from the
+// checkpoint before each: JumpChoice13's kick (the ball reaches the fork at rolling speed) takes
+// the upper exit towards Bldg4, and chain A's first kick carries the ball over the fall onto spikes.
+struct Window {
+    const char* name;
+    int start;                  // the Scene3Start setting
+    std::array<int, 3> presses; // the window's early end, middle and late end, 3 frames inside
+    int frames;                 // how long the ball is watched
+};
+
+class Scene3PressWindow : public ::testing::TestWithParam<Window> {};
+
+TEST_P(Scene3PressWindow, EveryPressInItGetsTheBallPast) {
+    const Window& window = GetParam();
+    for (const int press : window.presses) {
+        Scene3From scene(window.start);
+        scene.Play({{press, true}, {press + 6, false}}, window.frames);
+        const Vec3 at = scene.world.Find("MainBall")->position();
+        EXPECT_EQ(scene.world.stats().deaths, 0) << "press at " << press;
+        if (window.start == 4) {
+            // On the track from the upper exit to BumperFallSpike10, east of the fork.
+            EXPECT_GT(at.x, 23.3f) << "press at " << press;
+            EXPECT_LT(at.z, 3.8f) << "press at " << press;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene3, Scene3PressWindow,
+                         ::testing::Values(Window{"JumpChoice13", 4, {94, 107, 121}, 300},
+                                           Window{"ChainAFirstFall", 5, {241, 262, 283}, 380}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without the kick the ball takes JumpChoice13's lower exit.
+TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
+    Scene3From scene(4);
+    scene.Frames(300);
+    EXPECT_LT(scene.world.Find("MainBall")->position().x, 23.0f);
+}
+
+// The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens
+// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23; without
+// the press the ball lands on the shaft's floor below the catcher's door and stays there.
+TEST(Scene3BoxEndForkEndPath, APressHeldThroughTheDropLetsTheBallIntoPipe23) {
+    constexpr float PipeAbove = 7.9f; // the ball climbs the pipe north of the shaft
+    Scene3From pressed(7);
+    bool climbing = false;
+    for (int frame = 0; frame < 300 && !climbing; ++frame) {
+        if (frame == 60) {
+            pressed.PressKey();
+        } else if (frame == 100) {
+            pressed.ReleaseKey();
+        }
+        pressed.Frames(1);
+        const Vec3 at = pressed.world.Find("MainBall")->position();
+        climbing = at.y > PipeAbove && at.z > 3.5f;
+    }
+    EXPECT_TRUE(climbing);
+
+    Scene3From idle(7);
+    idle.Frames(300);
+    EXPECT_LT(idle.world.Find("MainBall")->position().y, 7.5f);
+    EXPECT_EQ(idle.world.stats().deaths, 0);
 }
 
 } // namespace
