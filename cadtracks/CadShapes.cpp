@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tw::cadshapes {
 
@@ -208,6 +209,14 @@ Outline2 Join(std::initializer_list<Outline2> parts) {
         out.insert(out.end(), part.begin(), part.end());
     }
     return out;
+}
+
+Outline2 StairBandBack(Vec2 start, float tread, float riser, int steps, float depth) {
+    Outline2 band = StairBand({-start.x, start.y}, tread, riser, steps, depth);
+    for (Vec2& p : band) {
+        p.x = -p.x;
+    }
+    return Reversed(std::move(band));
 }
 
 Outline2 Reversed(Outline2 points) {

@@ -80,6 +80,9 @@ private:
 // A stair band in a u-v plane: the stepped top from start (steps of tread along u and riser down),
 // then the same steps `depth` lower, back: 4 x steps points.
 Outline2 StairBand(Vec2 start, float tread, float riser, int steps, float depth);
+// The same band running towards -u from its top at `start`, wound as the band running towards +u
+// (its mirror), so that a plain piece made of it reaches the same side of its plane.
+Outline2 StairBandBack(Vec2 start, float tread, float riser, int steps, float depth);
 // Joins outlines point for point.
 Outline2 Join(std::initializer_list<Outline2> parts);
 Outline2 Reversed(Outline2 points);

@@ -37,7 +37,8 @@ float ObsListRLC::TrackDriftTowards(Vec3 P, Vec3 Q, Vec3 side) const {
         }
         const Vec3 d(pose->Position.x - P.x, 0.0f, pose->Position.z - P.z);
         const float t = Vec3::Dot(d, u);
-        const float off = Vec3::Dot(d, side);
+        // Measured from the segment's line, which is where the footprint keeps its distance.
+        const float off = Vec3::Dot(d - t * u, side);
         // Points of this segment only: those of the runs before and after it lie beyond its ends
         // or far to its side.
         if (t >= 0.0f && t <= length && std::abs(off) < MaxTrackDrift) {

@@ -62,7 +62,8 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
      .MaterialStyle = 2},
     // The roof rises towards the north-east: only its south-west corner is a low point. The ball
     // comes in through the west wall, runs a little way uphill, and rolls back down into the
-    // south-west corner, beside the exit in the south wall.
+    // south-west corner, beside the exit in the south wall. The roof pose lies where the roof at
+    // BldgIn7 is as far below chain H's fall onto spikes as the track from it can descend.
     {.Footprint = {{26.45f, 0, 3.2428f},
                    {26.45f, 0, 4.3f},
                    {27.0f, 0, 4.3f},
@@ -77,7 +78,7 @@ const std::array<BuildingPlan, BuildingCount> Buildings = {{
                    {28.5f, 0, 3.32f},
                    {27.6f, 0, 3.32f},
                    {27.6f, 0, 3.2428f}},
-     .RoofAt = {30.004f, 6.3f, 8.158f},
+     .RoofAt = {28.191f, 6.3f, 5.569f},
      .RoofFall = {0.5735637f, 0.0f, 0.819161f},
      .TopSlope = -0.25f,
      .BottomLevel = -2.0f,
@@ -191,8 +192,11 @@ const ChainStarts Starts = {
     .JoinPath29 = {.from = Pose::World, .at = {20.05f, 7.15f, 6.6f}, .heading = East},
     .BoxSideChoice20 = {.from = Pose::World, .at = {24.63f, 5.62f, 7.36f}, .heading = East},
     // Chain H runs south, so that JumpChoice13's lower exit faces west and PipeOPH11 climbs away
-    // from the track that feeds the fork towards Bldg11.
-    .PlainPathOPH14 = {.from = Pose::World, .at = {23.2f, 6.33f, 5.885f}, .heading = South},
+    // from the track that feeds the fork towards Bldg11. It starts 0.5 above the top bumper's exit:
+    // the covered U-turn climbs, so that a ball kicked at any moment of the top bumper's window
+    // comes onto the path slowly and reaches the fork at rolling speed, where the kick has a wide
+    // window; a kick too weak to climb rolls back down the ramp.
+    .PlainPathOPH14 = {.from = Pose::World, .at = {23.2f, 7.12f, 5.885f}, .heading = South},
     .BumperFallSpike10 = {.from = Pose::JumpChoice13Out, .at = {0.5f, -0.06f, -0.45f}, .heading = East},
 };
 

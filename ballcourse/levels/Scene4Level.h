@@ -104,8 +104,9 @@ struct CameraZoneRow {
 inline constexpr std::array<CameraZoneRow, 4> CameraZones{{
     // The roll across Bldg41 and the drop onto Bldg31: seen from higher, over the brick tower.
     {{25.6f, 8.2f, 15.6f}, {2.4f, 2.4f, 3.6f}, {-1.5f, 2.5f, 1.5f}},
-    // The roll across Bldg31's roof to its exit: seen from the south-east, clear of the tower.
-    {{25.5f, 6.3f, 13.4f}, {1.6f, 0.8f, 1.2f}, {1.0f, 1.5f, 0.5f}},
+    // The drop past Bldg30 and the roll across Bldg31's roof to its exit: seen from the east and
+    // above, so that Bldg30 stays behind the ball.
+    {{25.3f, 6.7f, 13.55f}, {2.0f, 1.4f, 1.5f}, {2.0f, 3.0f, 2.0f}},
     // The box fork and the side-bumper ramp beside Bldg31: the usual view.
     {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.0f}},
     // The top of the ramp and the run down to the join: seen from above.

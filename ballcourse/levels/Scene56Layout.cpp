@@ -13,11 +13,13 @@ using Plan = PlanPoint;
 // slow ball. The second box fork sends the ball by pipe to Bldg12, where the rail Bldg11 keeps it
 // from the south edge and turns it north-east off the roof onto Bldg10; there the rail Bldg5
 // catches it at the east edge and turns it west along its bar across the bumper, whose kick lifts
-// it over the rail's west arm towards Bldg4, which lies just below Bldg10's west edge. On Bldg4
-// the diagonal rail Bldg3 turns the ball south into the channel of Bldg2, between Bldg1's wall and
-// Bldg4's side, which narrows to Bldg0's in-connection; Bldg0 falls to its exit corner and chain
-// A. Rails are thin slabs 0.1 above the roof they stand on; Bldg6 to Bldg9 are awnings west of
-// Bldg4, Bldg13, Bldg15 and Bldg16 the eastern skyline.
+// it over the rail's west arm towards Bldg4, which lies just below Bldg10's west edge. A step on
+// the inside of that arm holds a ball that missed the kick at rest in the corner, so that the
+// stuck-ball rescue puts it back on Bldg12 for another try. On Bldg4 the diagonal rail Bldg3
+// turns the ball south into the channel of Bldg2, between Bldg1's wall and Bldg4's side, which
+// narrows to Bldg0's in-connection; Bldg0 falls to its exit corner and chain A, whose stationary
+// bumper ends the route. Rails are thin slabs 0.1 above the roof they stand on; Bldg6 to Bldg9 are
+// awnings west of Bldg4, Bldg13, Bldg15 and Bldg16 the eastern skyline.
 constexpr Plan Bldg0Plan[] = {{52.523506f, 32.206875f}, {52.523506f, 31.474483f}, {54.364353f, 31.474483f},
                               {54.364353f, 29.198317f}, {51.09132f, 29.198317f},  {51.09132f, 32.19155f}};
 constexpr Plan Bldg1Plan[] = {{54.51917f, 33.078003f}, {54.713062f, 33.078003f}, {54.713062f, 31.611465f},
@@ -33,9 +35,9 @@ constexpr Plan Bldg3Plan[] = {{54.3641f, 34.5677f}, {54.4359f, 34.5323f}, {53.35
 constexpr Plan Bldg4Plan[] = {{52.6f, 35.12f}, {52.68f, 35.2f}, {54.42f, 35.2f},
                               {54.5f, 35.12f}, {54.5f, 32.25f}, {52.95f, 32.25f},
                               {52.75f, 31.9f}, {52.6f, 31.9f},  {52.58f, 33.0f}};
-constexpr Plan Bldg5Plan[] = {{57.2f, 34.23f},  {57.23f, 34.26f}, {58.87f, 34.26f}, {58.9f, 34.23f},
-                              {58.9f, 33.48f},  {58.87f, 33.45f}, {58.85f, 33.45f}, {58.82f, 33.48f},
-                              {58.82f, 34.18f}, {57.28f, 34.18f}, {57.28f, 33.45f}, {57.2f, 33.45f}};
+constexpr Plan Bldg5Plan[] = {{57.2f, 34.26f},  {58.87f, 34.26f}, {58.9f, 34.23f},  {58.9f, 33.48f},
+                              {58.87f, 33.45f}, {58.82f, 33.45f}, {58.82f, 34.18f}, {57.28f, 34.18f},
+                              {57.28f, 34.06f}, {57.32f, 34.06f}, {57.32f, 33.45f}, {57.2f, 33.45f}};
 constexpr Plan Bldg6Plan[] = {{51.4f, 35.2f}, {52.5f, 35.2f}, {52.5f, 34.25f}, {51.4f, 34.25f}};
 constexpr Plan Bldg7Plan[] = {{51.3f, 34.07f},  {51.38f, 34.15f}, {52.5f, 34.15f},  {52.5f, 33.38f},
                               {52.42f, 33.38f}, {52.42f, 33.3f},  {51.38f, 33.3f},  {51.38f, 33.38f},

@@ -78,6 +78,15 @@ Ref<SceneObject> PlainPathOutlines::WallObject(bool Right, std::span<const Vec3>
                           "PathWallMat", std::nullopt);
 }
 
+Mesh PlainPathOutlines::FloorSlab(std::span<const Vec3> Outline, const PosDir& SPD, float WidthV,
+                                  float Depth) {
+    const Vec3 right =
+        MiscFunctions::RotateV3AroundPointV3(SPD.Direction, Vec3::Zero(), WorldUp, 90.0f).normalized();
+    // The slab starts at the right edge and is extruded across to the left edge.
+    const Vec3 origin = SPD.Position + (WidthV / 2.0f) * right - Vec3(0.0f, Depth, 0.0f);
+    return MeshCreationScripts::ExtrudedMeshV2(Outline, PosDir(origin, -WidthV * right), TrackUVUnit);
+}
+
 void PlainPath::DefinePP(const PosDir& SPDV, float BottomLevel, float SlopeV, float WidthV, float LengthV,
                          bool VertSWall, bool VertEWall, float SideWallHt, float SideWallThickness,
                          bool WithLowWalls, bool HasProtrusion, bool HasRightSideWall, bool HasLeftSideWall,
@@ -107,17 +116,11 @@ void PlainPath::DefinePP(const PosDir& SPDV, float BottomLevel, float SlopeV, fl
 
     const std::vector<Vec3> wall =
         PlainPathOutlines::LowWall(LengthV, SlopeV, SideWallHt, VertSWall, VertEWall);
-    const std::string wallMaterial = "PathWallMat";
-    const Vec3 thickness = SideWallThickness * s;
     if (HasRightSideWall) {
-        const Vec3 origin = SPDV.Position - (WidthV / 2.0f + SideWallThickness) * s;
-        RSideWallGO =
-            ExtrudedObject("SJRightCover", wall, PosDir(origin, thickness), wallMaterial, std::nullopt);
+        RSideWallGO = PlainPathOutlines::WallObject(true, wall, SPDV.Position, s, WidthV, SideWallThickness);
     }
     if (HasLeftSideWall) {
-        const Vec3 origin = SPDV.Position + (WidthV / 2.0f) * s;
-        LSideWallGO =
-            ExtrudedObject("SJLeftCover", wall, PosDir(origin, thickness), wallMaterial, std::nullopt);
+        LSideWallGO = PlainPathOutlines::WallObject(false, wall, SPDV.Position, s, WidthV, SideWallThickness);
     }
 }
 
@@ -126,10 +129,7 @@ Mesh PlainPath::PlainPlatform(const PosDir& SPD, float WidthV, float BottomLevel
     const float depth = SPD.Position.y - BottomLevel;
     const std::vector<Vec3> outline =
         PlainPathOutlines::Floor(depth, PathLength, Slope, HasProtrusion, SlopedBottom);
-    const Vec3 right = MF.RotateV3AroundPointV3(SPD.Direction, Vec3::Zero(), WorldUp, 90.0f).normalized();
-    // The slab starts at the right edge and is extruded across to the left edge.
-    const Vec3 origin = SPD.Position + (WidthV / 2.0f) * right - Vec3(0.0f, depth, 0.0f);
-    return MCS.ExtrudedMeshV2(outline, PosDir(origin, -WidthV * right), TrackUVUnit);
+    return PlainPathOutlines::FloorSlab(outline, SPD, WidthV, depth);
 }
 
 void PlainPath::DeleteGOs() {

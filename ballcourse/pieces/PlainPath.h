@@ -39,6 +39,10 @@ struct PlainPathOutlines {
     // WidthV wide whose left side is s, from the entry point Entry; material "PathWallMat".
     static Ref<SceneObject> WallObject(bool Right, std::span<const Vec3> Wall, Vec3 Entry, Vec3 s,
                                        float WidthV, float SideWallThickness);
+    // A floor outline extruded into a slab WidthV wide, centred on the heading of SPD (the entry
+    // point and a horizontal heading) from its right edge to its left; Depth as in Floor. The
+    // mesh is in world coordinates.
+    static Mesh FloorSlab(std::span<const Vec3> Outline, const PosDir& SPD, float WidthV, float Depth);
 };
 
 class PlainPath : public PieceOf<PlainPath> {

@@ -64,10 +64,8 @@ Mesh GroovedSlab(const PosDir& SPD, float WidthV, float BottomLevel, float Groov
     const float depth = SPD.Position.y - BottomLevel;
     const std::vector<Vec3> outline = SlopedJump::GroovedOutline(
         depth, GrooveLength, GrooveDepth, Slope, SLength, ELength, SlopedBottom, PathYThickness);
-    const Vec3 right =
-        MiscFunctions::RotateV3AroundPointV3(SPD.Direction, Vec3::Zero(), Vec3::Up(), 90.0f).normalized();
-    const Vec3 origin = SPD.Position + (WidthV / 2.0f) * right - Vec3(0.0f, depth, 0.0f);
-    return MeshCreationScripts::ExtrudedMeshV2(outline, PosDir(origin, -WidthV * right), UVUnit);
+    // Made exactly as the plain path's floor.
+    return PlainPathOutlines::FloorSlab(outline, SPD, WidthV, depth);
 }
 
 void SlopedJump::TurnOntoSlope(SceneObject& object, Vec3 h, Vec3 d, float SlopeV) const {

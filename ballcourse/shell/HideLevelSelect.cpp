@@ -13,8 +13,11 @@ namespace tw {
 void HideLevelSelect::Start() {
     HideB = false;
     if (!object().world().settings().HasKey("L1")) {
-        // No level finished yet: the panel goes as soon as the clock passes the delay.
+        // No level finished yet: there is nothing to choose. The panel goes at once rather than
+        // when the clock passes the delay, since the clock stands still while the track is built
+        // and every button would be on offer meanwhile.
         HideB = true;
+        GoHide();
         return;
     }
     UnlockPass();

@@ -2,7 +2,8 @@
 
 // The level-select panel: at start it shows the level buttons up to the highest level finished
 // (the settings keys "L1", "L2", "L3", "Scene5Finished", "L4", "L5") and marks that one with the
-// yellow look; it hides the panel 1 s of game time after the first press.
+// yellow look; it hides the panel 1 s of game time after the first press. With no level finished
+// it hides the panel at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

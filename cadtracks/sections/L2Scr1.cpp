@@ -2,8 +2,9 @@
 // round a curved rail and drops off the lane's end over a bed of spikes, where two flip platforms
 // hang on brackets: the one at rest is a bridge, the other a gate. Held, the press swings both,
 // so the gate becomes the bridge that catches the falling ball and hands it into a covered chute,
-// which pours it into a bowl with a flapper, where the track ends. West of the bowl stands a
-// terrace of arched piers, and beside the platforms a small pocket with a pad.
+// which pours it into a trough with a flapper; the trough's open west end hands the ball to the
+// flights of the second section. North of the trough stands a terrace of arched piers, and beside
+// the platforms a small pocket with a pad.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -29,6 +30,20 @@ constexpr float BracketX = 45.198666f; // the brackets' plane
 constexpr float ChuteWest = 44.86f;    // the ledge's west edge
 constexpr float TunnelWest = 45.10f;
 constexpr float TunnelEast = 45.40f;
+constexpr float TroughWest = 43.70f; // the trough's open end, over the wedge below it
+constexpr float TerraceSouth = 21.60f;
+
+// A bar of width w from a to b in plan, its corners cut by a fifth of w: 8 points, clockwise.
+Outline2 SlantedBar(Vec2 a, Vec2 b, float w) {
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    const Vec2 d = (b - a) / length;
+    const Vec2 n(-d.y, d.x);
+    Outline2 out;
+    for (Vec2 p : ChamferedRect(0.0f, -w * 0.5f, length, w * 0.5f, w * 0.2f)) {
+        out.push_back(a + d * p.x + n * p.y);
+    }
+    return out;
+}
 
 // The lane's floor profile, 0.05 under the rail's. East of the rail's straight end it falls
 // steeply, so that the ball leaves the ledge drifting east, over the platform that catches it.
@@ -53,22 +68,22 @@ Outline3 Bracket(float z, float y) {
                    BracketX);
 }
 
-// A balustrade along z from 20.60 to 23.90 between x0 and x1, its outer side (towards the sign
-// of `bulge`) a shallow arc of `arcPoints` points.
+// A balustrade along z from the terrace's south end to 23.90 between x0 and x1, its outer side
+// (towards the sign of `bulge`) a shallow arc of `arcPoints` points.
 Outline2 Balustrade(float x0, float x1, float bulge, int arcPoints) {
-    const float half = 1.65f;
-    const float mid = 22.25f;
+    const float half = (23.90f - TerraceSouth) * 0.5f;
+    const float mid = (23.90f + TerraceSouth) * 0.5f;
     const float radius = (half * half + bulge * bulge) / (2.0f * std::abs(bulge));
     const float reach = std::asin(half / radius) * 180.0f / std::numbers::pi_v<float>;
     if (bulge > 0.0f) {
-        Outline2 plan{{x0, 20.60f}, {x0, 23.90f}};
+        Outline2 plan{{x0, TerraceSouth}, {x0, 23.90f}};
         const Outline2 side = Arc({x1 + bulge - radius, mid}, radius, reach, -reach, arcPoints);
         plan.insert(plan.end(), side.begin(), side.end());
         return plan;
     }
     Outline2 plan = Arc({x0 + bulge + radius, mid}, radius, 180.0f + reach, 180.0f - reach, arcPoints);
     plan.push_back({x1, 23.90f});
-    plan.push_back({x1, 20.60f});
+    plan.push_back({x1, TerraceSouth});
     return plan;
 }
 
@@ -125,19 +140,20 @@ std::vector<SectionStep> Steps() {
 
     // The chute under the platforms: a floor falling south, and a roof 0.14 over it that opens
     // into a bell at the mouth, where the ball comes in from the platform above.
-    const Outline2 chuteFloor = Walk({21.40f, -2.01f}).Bend(22.0f, 1.0f, 9).Go(0.35f).Go(0.45f);
+    const Outline2 chuteFloor = Walk({21.25f, -2.01f}).Go(0.15f).Bend(22.0f, 1.0f, 9).Go(0.85f);
     Outline2 chuteRoofUnder = chuteFloor;
     for (Vec2& p : chuteRoofUnder) {
         p.y += 0.14f + std::max(0.0f, p.x - 22.6f);
     }
-    const Outline3 chutePlan = Level(Rect(TunnelWest, 21.45f, TunnelEast, 23.20f), 0.0f);
+    const Outline3 chutePlan = Level(Rect(TunnelWest, 21.30f, TunnelEast, 23.20f), 0.0f);
 
-    // The bowl: a stadium whose trough runs along x at z 20.9, walled high on the south.
-    const Outline2 bowlPlan = Join({Arc({43.665f, 21.035f}, 0.465f, 270.0f, 90.0f, 14),
-                                    Arc({45.085f, 21.035f}, 0.465f, 90.0f, -90.0f, 14)});
-    const Outline2 bowlTop{
-        {20.50f, -1.60f}, {20.70f, -2.045f}, {20.90f, -2.065f}, {21.20f, -2.04f}, {21.55f, -1.98f}};
-
+    // The trough: a channel along x under the chute's mouth, rounded at its east end and open at
+    // its west end, where the ball rolls off onto the first flight. The wall across its east end
+    // turns the ball coming down the chute west, along the trough's floor by its south wall, where
+    // the flapper at rest bars the way: pressed, it swings north and lets the ball by.
+    const Outline2 troughPlan = RoundedEnd(TroughWest, 20.58f, 45.58f, 21.50f, 24);
+    const Outline2 troughTop{
+        {20.50f, -1.55f}, {20.62f, -2.02f}, {20.70f, -2.066f}, {20.90f, -2.05f}, {21.55f, -1.98f}};
     return {
         SectionPieceStep{.NewGroup = true,
                          .Piece = {.Plan = {{45.15867f, 0, 23.875774f},
@@ -193,29 +209,29 @@ std::vector<SectionStep> Steps() {
             .Piece = {.Plan = Bracket(23.725775f, -0.9716662f), .UV = White, .Thickness = 0.05f}},
         SectionPieceStep{.Piece = {.Plan = chutePlan,
                                    .UV = Yellow,
-                                   .Bottom = AcrossX(Outline2{{21.35f, -2.40f}, {23.25f, -2.40f}}, 45.36f),
+                                   .Bottom = AcrossX(Outline2{{21.20f, -2.40f}, {23.25f, -2.40f}}, 45.36f),
                                    .Top = AcrossX(chuteFloor, 45.36f)}},
         SectionPieceStep{
             .Piece = {.Plan = chutePlan,
                       .UV = {0.6f, 0.9f},
                       .Bottom = AcrossX(chuteRoofUnder, 45.0f),
                       .Top = AcrossX(
-                          Outline2{{21.35f, -1.60f}, {22.0f, -1.45f}, {22.6f, -1.20f}, {23.25f, -0.65f}},
+                          Outline2{{21.20f, -1.62f}, {22.0f, -1.45f}, {22.6f, -1.20f}, {23.25f, -0.65f}},
                           45.0f)}},
         FlushStep{.Material = 0},
         SectionPieceStep{.NewGroup = true,
-                         .Piece = {.Plan = Level(bowlPlan, 0.0f),
+                         .Piece = {.Plan = Level(troughPlan, 0.0f),
                                    .UV = White,
                                    .Bottom = AcrossX(Walk({20.45f, -2.35f}).Bend(8.0f, 1.15f, 21), 44.25f),
-                                   .Top = AcrossX(bowlTop, 44.25f)}},
+                                   .Top = AcrossX(troughTop, 44.25f)}},
         FlapperStep{.Piece = 7,
                     .Pt1 = Vec3(44.12747f, -2.007512f, 20.812572f),
                     .Toward = Vec3(-1, 0, 0),
                     .MotS = -2000.0f,
                     .Lower = -30.0f,
                     .Upper = 45.0f},
-        // The bowl's east wall.
-        SectionPieceStep{.Piece = {.Plan = Level(ChamferedRect(45.55f, 20.57f, 45.59f, 21.50f, 0.01f), 0.0f),
+        // The wall across the trough's east end, from the chute's mouth south-west.
+        SectionPieceStep{.Piece = {.Plan = Level(SlantedBar({45.47f, 21.35f}, {45.02f, 20.62f}, 0.03f), 0.0f),
                                    .UV = White,
                                    .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.57f),
                                    .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.57f)}},
@@ -223,27 +239,33 @@ std::vector<SectionStep> Steps() {
         SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
                      .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),
                      .Width = 0.3f},
-        // The terrace west of the bowl: a deck on an arcade, a post, and a balustrade.
-        SectionPieceStep{.NewGroup = true,
-                         .Piece = {.Plan = Level(Join({{{42.96f, 20.60f}, {42.96f, 23.75f}},
-                                                       Arc({43.08f, 23.75f}, 0.12f, 180.0f, 0.0f, 10),
-                                                       {{43.20f, 20.60f}}}),
-                                                 0.0f),
-                                   .UV = Ivory,
-                                   .Bottom = AcrossX(Outline2{{20.55f, -2.0f}, {24.0f, -1.80f}}, 43.08f),
-                                   .Top = AcrossX(Outline2{{20.55f, -1.80f}, {24.0f, -1.62f}}, 43.08f)}},
-        SectionPieceStep{.Piece = {.Plan = Level(Balustrade(43.20f, 43.24f, 0.02f, 49), 0.0f),
-                                   .UV = Sky,
-                                   .Bottom = AcrossX(Arcade(20.55f, 24.0f, 3), 43.22f),
-                                   .Top = AcrossX(Outline2{{20.55f, -1.55f}, {24.0f, -1.37f}}, 43.22f)}},
-        SectionPieceStep{.Piece = {.Plan = Level(Circle({43.40f, 20.75f}, 0.05f, 5), 0.0f),
-                                   .UV = Ivory,
-                                   .Bottom = AcrossX(Outline2{{20.60f, -2.60f}, {20.90f, -2.60f}}, 43.40f),
-                                   .Top = AcrossX(Outline2{{20.60f, -1.30f}, {20.90f, -1.30f}}, 43.40f)}},
-        SectionPieceStep{.Piece = {.Plan = Level(Balustrade(42.92f, 42.96f, -0.02f, 23), 0.0f),
-                                   .UV = Sky,
-                                   .Bottom = AcrossX(Arcade(20.55f, 24.0f, 3), 42.94f),
-                                   .Top = AcrossX(Outline2{{20.55f, -1.55f}, {24.0f, -1.37f}}, 42.94f)}},
+        // The terrace north of the trough's open end: a deck on an arcade, a post, and a balustrade.
+        SectionPieceStep{
+            .NewGroup = true,
+            .Piece = {.Plan = Level(Join({{{42.96f, TerraceSouth}, {42.96f, 23.75f}},
+                                          Arc({43.08f, 23.75f}, 0.12f, 180.0f, 0.0f, 10),
+                                          {{43.20f, TerraceSouth}}}),
+                                    0.0f),
+                      .UV = Ivory,
+                      .Bottom = AcrossX(Outline2{{TerraceSouth - 0.05f, -2.0f}, {24.0f, -1.80f}}, 43.08f),
+                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.80f}, {24.0f, -1.62f}}, 43.08f)}},
+        SectionPieceStep{
+            .Piece = {.Plan = Level(Balustrade(43.20f, 43.24f, 0.02f, 49), 0.0f),
+                      .UV = Sky,
+                      .Bottom = AcrossX(Arcade(TerraceSouth - 0.05f, 24.0f, 3), 43.22f),
+                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.55f}, {24.0f, -1.37f}}, 43.22f)}},
+        SectionPieceStep{
+            .Piece = {.Plan = Level(Circle({43.40f, TerraceSouth + 0.15f}, 0.05f, 5), 0.0f),
+                      .UV = Ivory,
+                      .Bottom =
+                          AcrossX(Outline2{{TerraceSouth, -2.60f}, {TerraceSouth + 0.30f, -2.60f}}, 43.40f),
+                      .Top =
+                          AcrossX(Outline2{{TerraceSouth, -1.30f}, {TerraceSouth + 0.30f, -1.30f}}, 43.40f)}},
+        SectionPieceStep{
+            .Piece = {.Plan = Level(Balustrade(42.92f, 42.96f, -0.02f, 23), 0.0f),
+                      .UV = Sky,
+                      .Bottom = AcrossX(Arcade(TerraceSouth - 0.05f, 24.0f, 3), 42.94f),
+                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.55f}, {24.0f, -1.37f}}, 42.94f)}},
         FlushStep{.Material = 0},
         // A pocket beside the platforms, with a pad that throws a ball towards the terrace.
         SectionPieceStep{

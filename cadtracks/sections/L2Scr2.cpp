@@ -1,6 +1,8 @@
-// The second track's second section, east of the platforms: a wedge with a pad at the head of a
-// long flight down to a landing, two shorter flights turning south from it, and two blocks baked
-// into the mesh at the foot. Each flight is a body between two rails that stand a little higher.
+// The second track's second section, west of the trough: a wedge with a pad under the trough's
+// open end, a long flight down to a landing, two shorter flights on in the same line, and two
+// blocks baked into the mesh at the foot of the third section's last flight, whose channel
+// catches the ball. Each flight is a body
+// between two rails that stand a little higher; the whole run falls west along z 20.55 to 20.85.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -12,64 +14,85 @@ using namespace cadshapes;
 
 constexpr Vec2 Body{0.1f, 0.1f};
 constexpr Vec2 RailCell{0.4f, 0.1f};
-constexpr float Tread = 0.06f;
-constexpr float Riser = 0.05f;
-constexpr float RailRise = 0.04f;
+constexpr float Tread = 0.09f;
+constexpr float Riser = 0.03f;
+constexpr float RailRise = 0.05f;
+constexpr float Run = Tread + Riser * 0.1f; // along x, a step
+constexpr float South = 20.55f;             // the body's south face
+constexpr float North = 20.85f;             // and its north face
+constexpr float RailWidth = 0.03f;
 
 SectionPieceStep Plate(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
 }
 
-std::vector<SectionStep> Steps() {
-    // Flight 1 runs east along z 21.85 to 22.15, from the wedge down to the landing.
-    const Vec2 top1{46.45f, -1.90f};
-    const Outline2 rail1 = StairBand({top1.x, top1.y + RailRise}, Tread, Riser, 15, 0.12f);
-    const Outline2 body1 = StairBand(top1, Tread, Riser, 15, 0.12f);
-    const float landingY = top1.y - Riser * 15.0f;
-    const float landingX = top1.x + (Tread + Riser * 0.1f) * 15.0f;
-    // Flights 2 and 3 run south along x 47.45 to 47.75 from the landing's south edge.
-    const Vec2 top2{22.40f, landingY};
-    const Vec2 top3{22.40f + (Tread + Riser * 0.1f) * 8.0f + 0.04f, landingY - Riser * 8.0f};
-    const auto rails = [](Vec2 top) {
-        return StairBand({top.x, top.y + RailRise}, Tread, Riser, 8, 0.12f);
+// A stair band running west (towards -x) from its top at `top`, in the plane of constant z, its
+// slab reaching towards +z.
+Outline3 WestFlight(Vec2 top, int steps, float depth, float z) {
+    return AcrossZ(StairBandBack(top, Tread, Riser, steps, depth), z);
+}
+
+// A flight of `steps` from `top`: its south rail, its body and its north rail.
+std::vector<SectionStep> Flight(Vec2 top, int steps, float bodyDepth, bool bodyLast) {
+    const Vec2 railTop{top.x, top.y + RailRise};
+    std::vector<SectionStep> pieces{
+        Plate(WestFlight(railTop, steps, 0.12f, South - RailWidth), RailCell, RailWidth),
+        Plate(WestFlight(railTop, steps, 0.12f, North), RailCell, RailWidth),
     };
-    const float footY = top3.y - Riser * 8.0f;
-    const float footZ = top3.x + (Tread + Riser * 0.1f) * 8.0f;
-    return {
+    const SectionStep body = Plate(WestFlight(top, steps, bodyDepth, South), Body, North - South);
+    pieces.insert(bodyLast ? pieces.end() : pieces.begin() + 1, body);
+    return pieces;
+}
+
+std::vector<SectionStep> Steps() {
+    // The wedge under the trough's end, its top falling west onto flight 1.
+    const float wedgeWest = 43.32f;
+    const Vec2 top1{wedgeWest, -2.16f};
+    const Vec2 landing{top1.x - Run * 15.0f, top1.y - Riser * 15.0f};
+    const float landingWest = landing.x - 0.45f;
+    const Vec2 top2{landingWest, landing.y};
+    const Vec2 top3{top2.x - Run * 8.0f, top2.y - Riser * 8.0f};
+    std::vector<SectionStep> steps{
         SectionPieceStep{.NewGroup = true,
-                         .Piece = {.Plan = Level(Rect(46.00f, 21.85f, 46.45f, 22.15f), 0.0f),
+                         .Piece = {.Plan = Level(Rect(wedgeWest, South, 43.78f, North), 0.0f),
                                    .UV = Body,
-                                   .Bottom = AcrossZ(Outline2{{45.95f, -2.30f}, {46.50f, -2.30f}}, 22.0f),
-                                   .Top = AcrossZ(Outline2{{45.95f, -2.02f}, {46.50f, -1.88f}}, 22.0f)}},
+                                   .Bottom = AcrossZ(Outline2{{43.27f, -2.50f}, {43.83f, -2.50f}}, 20.70f),
+                                   .Top = AcrossZ(Outline2{{43.27f, -2.165f}, {43.83f, -2.11f}}, 20.70f)}},
         BumperStep{.Piece = 0,
-                   .Pt1 = Vec3(46.22f, 0.0f, 22.0f),
+                   .Pt1 = Vec3(43.55f, 0.0f, 20.70f),
                    .Toward = Vec3(1, 0, 0),
                    .Length = 0.25f,
                    .Width = 0.4f},
-        Plate(AcrossZ(rail1, 21.82f), RailCell, 0.03f),
-        Plate(AcrossZ(body1, 21.85f), Body, 0.3f),
-        Plate(AcrossZ(rail1, 22.15f), RailCell, 0.03f),
-        Plate(Level(Rect(landingX, 21.82f, landingX + 0.45f, 22.40f), landingY), Body, 0.18f),
-        Plate(AcrossX(rails(top2), 47.45f), RailCell, 0.03f),
-        Plate(AcrossX(rails(top2), 47.78f), RailCell, 0.03f),
-        Plate(AcrossX(StairBand(top2, Tread, Riser, 8, 1.2f), 47.75f), Body, 0.3f),
-        Plate(AcrossX(rails(top3), 47.45f), RailCell, 0.03f),
-        Plate(AcrossX(rails(top3), 47.78f), RailCell, 0.03f),
-        Plate(AcrossX(StairBand(top3, Tread, Riser, 8, 0.12f), 47.75f), Body, 0.3f),
+    };
+    const auto append = [&steps](std::vector<SectionStep> more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+    };
+    append(Flight(top1, 15, 0.12f, false));
+    append({Plate(Level(Rect(landingWest, South - RailWidth, landing.x, North + RailWidth), landing.y), Body,
+                  0.18f)});
+    append(Flight(top2, 8, 1.2f, true));
+    append(Flight(top3, 8, 0.12f, true));
+    // The channel of the two blocks runs along z under the foot of flight 5 (of the third
+    // section), which goes on from the foot of flight 3: the ball drops over its east wall and
+    // rests against its west wall.
+    const Vec2 foot5{37.706f, -3.71f};
+    const float blockY = foot5.y - 0.14f;
+    append({
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(47.45f, footY, footZ + 0.05f),
+                  .Pos = Vec3(foot5.x - 0.28f, blockY, 20.50f),
                   .XDir = Vec3(1, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(47.45f, footY, footZ + 0.30f),
+                  .Pos = Vec3(foot5.x - 0.28f, blockY, 20.70f),
                   .XDir = Vec3(0.9906349f, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},
         FlushStep{.Material = 0},
-    };
+    });
+    return steps;
 }
 } // namespace
 

@@ -131,15 +131,17 @@ void MazeButton(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
                Color::Hex(0x9b7fe0), Color::White(), [controller] { controller->LinkToWendlip(); });
 }
 
-// Shown until a little after the first press: what the one control does.
+// Shown until a little after the first press: what the one control does, and where the second
+// game is.
 void ControlHintPanel(SceneObject& canvas) {
-    // Low enough to stay clear of the level select on a landscape screen, high enough to clear the
-    // maze button on a portrait one.
-    auto hint = CreateUiElement(canvas, "ControlHint", Bottom, {0.0f, 74.0f}, {250.0f, 58.0f}, CentrePivot);
+    // Between the maze button and the level select, clear of both on a portrait screen.
+    auto hint = CreateUiElement(canvas, "ControlHint", Bottom, {0.0f, 80.0f}, {250.0f, 64.0f}, CentrePivot);
     Face(*hint, PanelColour, ImageShape::Rounded, 14.0f);
     IconOn(*hint, Icon::Bolt, {-102.0f, 0.0f}, 30.0f, Accent);
-    auto text =
-        Label(*hint, "Touch the screen or hold SPACE:\nevery orange bumper and\nflapper fires at once", 11);
+    auto text = Label(*hint,
+                      "Touch the screen or hold SPACE:\nevery orange bumper and\nflapper fires at once.\n"
+                      "MAZE button: a second game",
+                      11);
     text->object().GetComponent<RectTransform>()->SetAnchoredPosition({14.0f, 0.0f});
     hint->AddComponent<ControlHint>();
 }
@@ -162,7 +164,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     // waiting at the middle stays in sight: 180 from the left edge is the middle of a portrait
     // canvas (360 wide), and the panel's top stays below the loading text.
     auto panel =
-        CreateUiElement(canvas, "LevelSelect", BottomLeft, {180.0f, 190.0f}, {250.0f, 160.0f}, CentrePivot);
+        CreateUiElement(canvas, "LevelSelect", BottomLeft, {180.0f, 196.0f}, {250.0f, 160.0f}, CentrePivot);
     Face(*panel, PanelColour, ImageShape::Rounded, 18.0f);
     auto title = CreateUiElement(*panel, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f}, CentrePivot);
     Label(*title, "CHOOSE A LEVEL", 18, Cream);
@@ -197,6 +199,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->B5 = buttons[4];
     hide->Scene6Button = buttons[5];
     panel->AddComponent<LevelButtonRows>()->Buttons = buttons;
+    panel->AddComponent<LevelSelectMakesWay>()->Controller = loading->Controller;
     auto yellow = CreateUiElement(*panel, "YellowLook", Centre, {}, {1.0f, 1.0f}, CentrePivot);
     Face(*yellow, Yellow, ImageShape::Rounded, 10.0f);
     yellow->SetActive(false);

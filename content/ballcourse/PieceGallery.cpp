@@ -5,8 +5,12 @@
 #include "ballcourse/pieces/JoinPath.h"
 #include "ballcourse/pieces/JumpAndTrapScr.h"
 #include "ballcourse/pieces/ObstPathCls.h"
+#include "ballcourse/pieces/PipePath.h"
+#include "ballcourse/pieces/PlainPath.h"
 #include "ballcourse/pieces/PlatformScr.h"
 #include "ballcourse/pieces/SideBumpRamp.h"
+#include "ballcourse/pieces/SlidingBoxUnits.h"
+#include "ballcourse/pieces/SlopedJump.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/Resources.h"
@@ -109,6 +113,47 @@ void BuildPieceGallery(World& world) {
         join.Define(*Pose({0, 0.5f, 0}, {1, 0, 0}), 0.08f, "Beige", "Clear Plastic", true);
         Ball(world, join.InPDR2->Position + Vec3(0, 0.06f, 0));
         Look({0.35f, 1.4f, -0.9f}, {0.35f, 0.5f, -0.1f});
+        break;
+    }
+    case 8: {
+        // A walled run down a slope, its clear side covers over a level run after it.
+        PlainPath run;
+        run.DefinePP(PosDir({0, 0.6f, 0}, {1, 0, 0}), 0.0f, -0.2f, 0.15f, 1.0f, false, true, 0.08f, 0.04f,
+                     true, true, true, true, "PathFloorMat2", false, "default");
+        PlainPath level;
+        level.DefinePP(PosDir(run.OutPDR->Position, {1, 0, 0}), 0.0f, 0.0f, 0.15f, 0.8f, true, true, 0.0f,
+                       0.0f, false, false, false, false, "PathFloorMat3", false, "default");
+        LeftRightCovers covers;
+        covers.Define({{0, 0, 0}, {0.8f, 0, 0}, {0.8f, 0.2f, 0}, {0, 0.2f, 0}},
+                      PosDir(run.OutPDR->Position, {1, 0, 0}), 0.15f, 0.02f);
+        Ball(world, run.OutPDR->Position + Vec3(0.4f, 0.05f, 0));
+        Look({0.6f, 1.3f, -1.4f}, {0.9f, 0.35f, 0});
+        break;
+    }
+    case 9: {
+        SlopedJump jump;
+        jump.DefineSJ(PosDir({0, 0.6f, 0}, {1, 0, 0}), 0.0f, -0.3f, 0.15f, 0.2f, true, true, 0.08f, 0.04f,
+                      0.4f, 0.3f, true, 2000.0f, false, "PathFloorMat2");
+        Ball(world, jump.BScr->OrigPos + Vec3(0, 0.06f, 0));
+        Look({0.2f, 1.1f, -0.9f}, {0.5f, 0.4f, 0});
+        break;
+    }
+    case 10: {
+        PipePath pipe;
+        pipe.PreDefine(Pose({0, 0.5f, 0}, {1, 0, 0}), Pose({1.2f, 0.3f, 0.6f}, {1, 0, 0}), 0.075f, 0.2f,
+                       true);
+        pipe.Define();
+        Ball(world, {0.05f, 0.5f, 0});
+        Look({0.3f, 1.3f, -0.9f}, {0.6f, 0.4f, 0.3f});
+        break;
+    }
+    case 11: {
+        HorizontalBoxNoWall box;
+        box.PreAssignVariables(HorizontalBoxNoWall::Straight, 0.90000004f, false, nullptr,
+                               Pose({0, 0.6f, 0}, {1, 0, 0}), 0.0f);
+        box.Define();
+        Ball(world, box.GetSpawnPt());
+        Look({0.2f, 1.3f, -0.9f}, {0.45f, 0.5f, 0});
         break;
     }
     case 7: {

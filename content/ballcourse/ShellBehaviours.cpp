@@ -56,6 +56,13 @@ void LevelButtonRows::LateUpdate() {
     }
 }
 
+void LevelSelectMakesWay::LateUpdate() {
+    if (Controller && (Controller->GameState == GameWorldScr::Countdown ||
+                       Controller->GameState == GameWorldScr::Finished)) {
+        object().SetActive(false);
+    }
+}
+
 void ListenerFollow::LateUpdate() {
     if (!MainBallLoc::MainBallGO) {
         return;

@@ -2,8 +2,8 @@
 
 // Small behaviours of the ball-course scene shell that the game's own components leave to the
 // scene: the control hint for a first-time player, the loading notice shown in the frame a press
-// starts the next scene, the rows of the level buttons on show, and the listener that keeps the
-// ears near the ball.
+// starts the next scene, the rows of the level buttons on show and the panel's making way for the
+// continue and finish panels, and the listener that keeps the ears near the ball.
 
 #include "ballcourse/shell/GameWorldScr.h"
 #include "engine/core/Component.h"
@@ -56,6 +56,16 @@ public:
 
 private:
     bool placed_ = false;
+};
+
+// On the level-select panel: when the continue is on offer or the level is finished, the panel
+// makes way for those panels in the middle of the screen (it would have gone at the first press).
+class LevelSelectMakesWay final : public ComponentOf<LevelSelectMakesWay> {
+public:
+    // After the scene controller has changed its state in this frame.
+    void LateUpdate() override;
+
+    Ref<GameWorldScr> Controller;
 };
 
 // On the listener's object: every frame it stands at the ball's last known position, turned like

@@ -18,11 +18,12 @@ constexpr Vec3 Start{16.505f, 9.318f, 9.2f};
 
 // Checkpoints: a ball's centre on a sloped floor, with headroom, 10 to 20 s of play apart on the
 // winning route.
-constexpr std::array<Vec3, 4> CheckPoints = {{
+constexpr std::array<Vec3, 5> CheckPoints = {{
     {16.372f, 8.9f, 7.223f},   // the track down from Bldg11's roof, before chain B
     {14.897f, 8.214f, 4.119f}, // the fall onto spikes after the box end fork's wall catcher
     {25.12f, 5.562f, 7.385f},  // in the box side fork's stopper
-    {25.108f, 4.719f, 3.088f}, // the track down from Bldg4's roof, before chain A
+    {23.175f, 6.95f, 5.14f},   // on chain H's path, before JumpChoice13
+    {25.108f, 5.509f, 3.088f}, // the track down from Bldg4's roof, before chain A
 }};
 
 // The other way out of each fork, where a ball set there at rest can only go on that way: a
@@ -33,24 +34,26 @@ constexpr std::array<Vec3, 4> OtherWays = {{
     {18.075f, 10.14f, 9.046f},
     {14.647f, 8.11f, 2.973f},
     {25.2916f, 5.31f, 8.03f},
-    {22.975f, 5.585f, 4.3733f},
+    {22.975f, 6.375f, 4.3733f},
 }};
 
-// Camera zones: in the box side fork the ramp covers and the glass wall south of the box hide the
-// ball from the camera behind it, so there the camera looks down from above; on the start of chain
-// H it is back behind the ball.
+// Camera zones: chain H's path south of chain G's fall shaft, and in the box side fork the ramp
+// covers and the glass wall south of the box, hide the ball from the camera behind it, so from the
+// shaft on the camera looks down from the north; on chain H's path it is back behind the ball.
 struct CameraZone {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZone, 2> CameraZones = {{
-    {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = {0.0f, 2.0f, 1.8f}},
-    {.centre = {23.2f, 6.2f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
+constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
+constexpr std::array<CameraZone, 3> CameraZones = {{
+    {.centre = {23.45f, 6.4f, 6.6f}, .size = {0.5f, 0.6f, 0.4f}, .offset = FromAbove},
+    {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = FromAbove},
+    {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
 // The finish gate stands in front of chain A's stationary bumper.
-constexpr Vec3 FinishFloor{20.0f, 3.395f, 3.69f};
+constexpr Vec3 FinishFloor{20.0f, 4.185f, 3.69f};
 // The whole course seen from the south, for the "Scene3Overview" setting.
 constexpr Vec3 OverviewEye{20.0f, 26.0f, -16.0f};
 constexpr Vec3 OverviewTarget{21.0f, 5.0f, 7.0f};
@@ -60,8 +63,8 @@ constexpr Vec3 FinishHeading{-0.9888715f, 0.0f, 0.14877202f};
 
 namespace {
 
-// Where the ball starts: at the course's start, or with the setting "Scene3Start" at 1 to 4 at
-// rest on that checkpoint, at 5 to 8 on one of the other ways, so that each stretch can be played
+// Where the ball starts: at the course's start, or with the setting "Scene3Start" at 1 to 5 at
+// rest on that checkpoint, at 6 to 9 on one of the other ways, so that each stretch can be played
 // on its own.
 Vec3 BallStart(World& world) {
     const int from = world.settings().GetInt("Scene3Start", 0);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "maze/play/ChangeLevelUIControl.h"
 #include "maze/play/GameWorld.h"
@@ -13,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -145,26 +148,73 @@ Ref<SceneObject> Wheel(SceneObject& parent, const std::string& name, float x) {
     return wheel;
 }
 
+// The pause menu is laid out for the window's shape: in portrait one column (title, resume with
+// sound and exit, the level wheels, the links); in landscape, where the canvas is only 720 high, two
+// columns (title, buttons and links on the left, the level wheels on the right). Positions are of
+// element centres from the panel's centre, in reference pixels.
+struct MenuPlace {
+    Vec2 portrait;
+    Vec2 landscape;
+};
+
+class MenuLayout final : public ComponentOf<MenuLayout> {
+public:
+    void Update() override { Apply(Screen::width() > Screen::height()); }
+
+    void Add(const Ref<SceneObject>& element, MenuPlace place) {
+        auto rect = element->GetComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        places_.push_back({rect, place});
+    }
+    void SetPanel(const Ref<SceneObject>& panel, MenuPlace size) {
+        panel_ = panel->GetComponent<RectTransform>();
+        panelSize_ = size;
+    }
+    void Apply(bool landscape) {
+        if (panel_) {
+            panel_->SetSizeDelta(landscape ? panelSize_.landscape : panelSize_.portrait);
+        }
+        for (auto& [rect, place] : places_) {
+            if (rect) {
+                rect->SetAnchoredPosition(landscape ? place.landscape : place.portrait);
+            }
+        }
+    }
+
+private:
+    Ref<RectTransform> panel_;
+    MenuPlace panelSize_;
+    std::vector<std::pair<Ref<RectTransform>, MenuPlace>> places_;
+};
+
 void BuildMenuCanvas(GameWorld& gw, SceneObject& controllerObject, SceneObject& canvas) {
     Paint(*Fill(canvas, "Dim"), Color::Hex(0x0c1020, 0.55f), ImageShape::Rectangle);
+    auto layout = canvas.AddComponent<MenuLayout>();
     auto panel = CreateUiElement(canvas, "MenuPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 680.0f});
     Paint(*panel, PanelColour);
-    Label(*CreateUiElement(*panel, "MenuTitle", {0.5f, 1.0f}, {0.0f, -18.0f}, {600.0f, 70.0f}), "PAUSED", 56,
-          Cream);
+    layout->SetPanel(panel, {{640.0f, 680.0f}, {1100.0f, 420.0f}});
+    auto title = CreateUiElement(*panel, "MenuTitle", {0.5f, 0.5f}, {}, {380.0f, 70.0f});
+    Label(*title, "PAUSED", 56, Cream);
+    layout->Add(title, {{0.0f, 287.0f}, {-330.0f, 150.0f}});
 
     // Resume, sound and exit in a row.
-    IconButton(*panel, "ResumeButton", {0.5f, 1.0f}, {0.0f, -100.0f}, 120.0f, Mint, Icon::Play,
-               [&gw] { gw.UnPause(); });
-    auto sound = IconButton(*panel, "SoundButton", {0.5f, 1.0f}, {-170.0f, -112.0f}, 96.0f, Sky,
-                            Icon::SoundOn, [&gw] { gw.ToggleSound(); });
+    auto resume = IconButton(*panel, "ResumeButton", {0.5f, 0.5f}, {}, 120.0f, Mint, Icon::Play,
+                             [&gw] { gw.UnPause(); });
+    layout->Add(resume, {{0.0f, 180.0f}, {-330.0f, 40.0f}});
+    auto sound = IconButton(*panel, "SoundButton", {0.5f, 0.5f}, {}, 96.0f, Sky, Icon::SoundOn,
+                            [&gw] { gw.ToggleSound(); });
+    layout->Add(sound, {{-170.0f, 180.0f}, {-475.0f, 40.0f}});
     auto tick = Fill(*sound, "SoundOffMark");
     Paint(*tick, Danger, ImageShape::Rectangle, Icon::Close);
     gw.SoundTick = tick;
-    IconButton(*panel, "ExitButton", {0.5f, 1.0f}, {170.0f, -112.0f}, 96.0f, Danger, Icon::Exit,
-               [&gw] { gw.ExitGame(); });
+    auto exit = IconButton(*panel, "ExitButton", {0.5f, 0.5f}, {}, 96.0f, Danger, Icon::Exit,
+                           [&gw] { gw.ExitGame(); });
+    layout->Add(exit, {{170.0f, 180.0f}, {-185.0f, 40.0f}});
 
     // The level wheels.
-    auto change = CreateUiElement(*panel, "LevelChoice", {0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 290.0f});
+    auto change = CreateUiElement(*panel, "LevelChoice", {0.5f, 0.5f}, {}, {600.0f, 290.0f});
+    layout->Add(change, {{0.0f, -30.0f}, {220.0f, 10.0f}});
     Label(*CreateUiElement(*change, "LevelChoiceLabel", {0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 60.0f}),
           "LEVEL", 36, Cream);
     auto clui = change->AddComponent<ChangeLevelUIControl>();
@@ -174,19 +224,32 @@ void BuildMenuCanvas(GameWorld& gw, SceneObject& controllerObject, SceneObject& 
     clui->Ones = Wheel(*change, "Ones", 150.0f);
     clui->ChangeButton = IconButton(*change, "ChangeButton", {1.0f, 0.5f}, {-8.0f, 0.0f}, 84.0f, Accent,
                                     Icon::Check, [clui] { clui->ForceCHangeLevel(); });
-    auto warning = CreateUiElement(*panel, "Warning", {0.5f, 0.0f}, {0.0f, 132.0f}, {600.0f, 44.0f});
+    auto warning = CreateUiElement(*panel, "Warning", {0.5f, 0.5f}, {}, {600.0f, 44.0f});
     Label(*warning, "Highest Level: 1", 30, Color::Hex(0xffb3b8));
     warning->SetActive(false);
+    layout->Add(warning, {{0.0f, -186.0f}, {220.0f, -150.0f}});
     clui->WarningTextGO = warning;
     gw.ChangeUIGO = change;
 
-    // The links along the bottom.
-    IconButton(*panel, "MusicLink", {0.5f, 0.0f}, {-150.0f, 24.0f}, 88.0f, Color::Hex(0x9b7fe0), Icon::Music,
-               [&gw] { gw.ToMusic(); });
-    IconButton(*panel, "OtherGameLink", {0.5f, 0.0f}, {0.0f, 24.0f}, 88.0f, Color::Hex(0x4f5d75),
-               Icon::Gamepad, [&gw] { gw.LinkToOtherGame(); });
-    IconButton(*panel, "RateLink", {0.5f, 0.0f}, {150.0f, 24.0f}, 88.0f, Color::Hex(0xffd166), Icon::Star,
-               [&gw] { gw.RateThisGame(); });
+    // The links.
+    struct Link {
+        const char* name;
+        Color face;
+        Icon icon;
+        void (GameWorld::*open)();
+        float x;
+    };
+    const std::array<Link, 3> links{{
+        {"MusicLink", Color::Hex(0x9b7fe0), Icon::Music, &GameWorld::ToMusic, -150.0f},
+        {"OtherGameLink", Color::Hex(0x4f5d75), Icon::Gamepad, &GameWorld::LinkToOtherGame, 0.0f},
+        {"RateLink", Color::Hex(0xffd166), Icon::Star, &GameWorld::RateThisGame, 150.0f},
+    }};
+    for (const Link& l : links) {
+        auto button = IconButton(*panel, l.name, {0.5f, 0.5f}, {}, 88.0f, l.face, l.icon,
+                                 [&gw, open = l.open] { (gw.*open)(); });
+        layout->Add(button, {{l.x, -272.0f}, {-330.0f + l.x * 0.8f, -130.0f}});
+    }
+    layout->Apply(Screen::width() > Screen::height());
 }
 
 } // namespace

@@ -74,6 +74,48 @@ bool SameBits(const btTransform& a, const btTransform& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// How far a hull's contact point may lie outside the hull's faces: Bullet puts the points of a
+// penetrating contact up to twice the margin out, and a little rounding.
+constexpr btScalar HullWitnessSlack = 2.0f * detail::ConvexMargin + 2e-4f;
+
+// Whether a contact point, given in its collision object's frame, lies off the hull collider it
+// belongs to. A body's solid colliders are children of its compound; a static collider's frame is
+// its object's.
+bool OffTheHull(const ColliderRecord& hull, const btVector3& pointInObject) {
+    const btVector3 p = hull.body != nullptr ? hull.localToBody.invXform(pointInObject) : pointInObject;
+    return std::any_of(hull.shape.hull.begin(), hull.shape.hull.end(), [&](const detail::HullTriangle& face) {
+        return face.normal.dot(p - face.a) > HullWitnessSlack;
+    });
+}
+
+bool IsKind(const ColliderRecord* record, detail::BuiltShape::Kind kind) {
+    return record != nullptr && record->shape.kind == kind;
+}
+
+// Bullet's distance between a hull and a mesh triangle can give, where a face of the hull lies
+// level with an edge of the triangle, a touching point that is no point of the hull, with a normal
+// across the true gap. Kept in the manifold it is refreshed every step and stops a box sliding
+// past the edge as if a wall stood there. Such points are dropped.
+void DropContactsOffHulls(btCollisionAlgorithm& algorithm, btManifoldArray& manifolds) {
+    using Kind = detail::BuiltShape::Kind;
+    manifolds.resize(0);
+    algorithm.getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        btPersistentManifold& m = *manifolds[i];
+        for (int j = m.getNumContacts() - 1; j >= 0; --j) {
+            const btManifoldPoint& p = m.getContactPoint(j);
+            const ColliderRecord* a = detail::ColliderOf(m.getBody0(), p.m_index0);
+            const ColliderRecord* b = detail::ColliderOf(m.getBody1(), p.m_index1);
+            const bool off =
+                (IsKind(a, Kind::Hull) && IsKind(b, Kind::Mesh) && OffTheHull(*a, p.m_localPointA)) ||
+                (IsKind(b, Kind::Hull) && IsKind(a, Kind::Mesh) && OffTheHull(*b, p.m_localPointB));
+            if (off) {
+                m.removeContactPoint(j);
+            }
+        }
+    }
+}
+
 bool IsStatic(const ProxyOwner& owner) {
     return owner.kind == ProxyKind::StaticCollider ||
            (owner.kind == ProxyKind::Trigger && owner.body == nullptr);
@@ -117,6 +159,7 @@ void PhysicsWorld::Impl::UpdatePairContacts(btBroadphasePair& pair, const btDisp
     if (pair.m_algorithm == nullptr) {
         return;
     }
+    DropContactsOffHulls(*pair.m_algorithm, manifolds);
     PairMemo& memo = pairMemos[key];
     memo.a = a->getWorldTransform();
     memo.b = b->getWorldTransform();

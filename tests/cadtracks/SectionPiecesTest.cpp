@@ -204,5 +204,38 @@ TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
     }
 }
 
+// The point counts of each piece of the second set's first three sections (plan, bottom profile,
+// top profile; a plain piece has no profiles), as their step lists give them: the level data may
+// move every point but keep every count.
+struct Counts {
+    std::size_t plan;
+    std::size_t bottom;
+    std::size_t top;
+};
+
+void ExpectCounts(const char* name, std::span<const SectionStep> steps, std::span<const Counts> counts) {
+    const std::vector<const CadPiece*> pieces = PiecesOf<SectionStep, SectionPieceStep>(steps);
+    ASSERT_EQ(pieces.size(), counts.size()) << name;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->Plan.size(), counts[i].plan) << name << " piece " << i;
+        EXPECT_EQ(pieces[i]->Bottom.size(), counts[i].bottom) << name << " piece " << i;
+        EXPECT_EQ(pieces[i]->Top.size(), counts[i].top) << name << " piece " << i;
+    }
+}
+
+TEST(SectionPieces, TheSecondSetKeepsEveryPointCount) {
+    const Counts l2Scr1[] = {{14, 2, 8},  {20, 2, 10}, {20, 8, 10}, {8, 0, 0},   {8, 0, 0},
+                             {4, 2, 12},  {4, 12, 4},  {28, 22, 5}, {8, 10, 2},  {13, 2, 2},
+                             {51, 15, 2}, {5, 2, 2},   {25, 15, 2}, {30, 2, 16}, {10, 2, 3}};
+    const Counts l2Scr2[] = {{4, 2, 2},  {60, 0, 0}, {60, 0, 0}, {60, 0, 0}, {4, 0, 0}, {32, 0, 0},
+                             {32, 0, 0}, {32, 0, 0}, {32, 0, 0}, {32, 0, 0}, {32, 0, 0}};
+    const Counts l2Scr3[] = {{6, 0, 0},  {12, 5, 4}, {6, 0, 0},  {6, 0, 0},  {6, 0, 0},
+                             {4, 0, 0},  {8, 0, 0},  {4, 0, 0},  {32, 0, 0}, {4, 2, 2},
+                             {32, 0, 0}, {32, 0, 0}, {32, 0, 0}, {32, 0, 0}, {32, 0, 0}};
+    ExpectCounts("L2Scr1", L2Scr1Steps(), l2Scr1);
+    ExpectCounts("L2Scr2", L2Scr2Steps(), l2Scr2);
+    ExpectCounts("L2Scr3", L2Scr3Steps(), l2Scr3);
+}
+
 } // namespace
 } // namespace tw::test

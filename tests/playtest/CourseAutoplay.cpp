@@ -40,6 +40,9 @@ constexpr std::int64_t StartStep = 3;
 // batch holds a press that gets the ball to a new checkpoint.
 constexpr std::int64_t LookBack = 360;
 constexpr std::int64_t LookPastRest = 30;
+// Up to this many frames into a rest when none of those gets further: one round of a sliding box
+// (0.9 each way at about 0.5 units/s).
+constexpr std::int64_t LookPastRestRound = 300;
 constexpr std::int64_t StartsPerBatch = 4;
 // Trials run side by side on half the cores, at most this many; PLAYTEST_JOBS overrides this.
 constexpr int MaxParallelTrials = 8;
@@ -539,26 +542,43 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     std::vector<std::vector<Press>> trials;
     std::vector<Outcome> outcomes;
     int spent = 1;
-    for (std::size_t b = 0; b < starts.size() && spent < budget; b += StartsPerBatch) {
-        std::vector<std::vector<Press>> batch;
-        std::int64_t earliest = starts[b];
-        for (std::size_t s = b; s < std::min(starts.size(), b + StartsPerBatch); ++s) {
-            earliest = std::min(earliest, starts[s]);
-            for (const std::int64_t length : PressLengths) {
-                auto trial = presses;
-                trial.push_back({starts[s], length});
-                batch.push_back(std::move(trial));
+    // Tries the starts in batches until one gets the ball to a new checkpoint.
+    const auto tryStarts = [&](const std::vector<std::int64_t>& window) {
+        for (std::size_t b = 0; b < window.size() && spent < budget; b += StartsPerBatch) {
+            std::vector<std::vector<Press>> batch;
+            std::int64_t earliest = window[b];
+            for (std::size_t s = b; s < std::min(window.size(), b + StartsPerBatch); ++s) {
+                earliest = std::min(earliest, window[s]);
+                for (const std::int64_t length : PressLengths) {
+                    auto trial = presses;
+                    trial.push_back({window[s], length});
+                    batch.push_back(std::move(trial));
+                }
+            }
+            const auto found = search.TryFrom(earliest, presses, batch, beyond);
+            spent += static_cast<int>(batch.size());
+            trials.insert(trials.end(), batch.begin(), batch.end());
+            outcomes.insert(outcomes.end(), found.begin(), found.end());
+            if (std::any_of(found.begin(), found.end(), [&](const Outcome& o) {
+                    return o.finished() || static_cast<std::size_t>(o.reached) > beyond;
+                })) {
+                return;
             }
         }
-        const auto found = search.TryFrom(earliest, presses, batch, beyond);
-        spent += static_cast<int>(batch.size());
-        trials.insert(trials.end(), batch.begin(), batch.end());
-        outcomes.insert(outcomes.end(), found.begin(), found.end());
-        if (std::any_of(found.begin(), found.end(), [&](const Outcome& o) {
-                return o.finished() || static_cast<std::size_t>(o.reached) > beyond;
-            })) {
-            break;
+    };
+    tryStarts(starts);
+    // A ball at rest may wait for a moving part rather than for any press: a sliding box that
+    // must come under the kicked ball passes only once or twice a round. When no press soon after
+    // the rest gets further, the later ones of a whole round are tried, earliest first.
+    const bool advanced =
+        std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& o) { return Advances(o, current); });
+    if (!advanced && current.end == Outcome::End::Rested && last + 1 < search.limit()) {
+        std::vector<std::int64_t> later;
+        const std::int64_t end = std::min(current.failure + LookPastRestRound, search.limit() - 1);
+        for (std::int64_t start = last + StartStep; start <= end; start += StartStep) {
+            later.push_back(start);
         }
+        tryStarts(later);
     }
 
     std::vector<std::size_t> order;

@@ -180,9 +180,10 @@ TEST(RandomLevel, AShortZSegmentBeforeATurnTowardsPlusXIsLeftEmpty) {
 // The track wanders off the main path's line, towards the buildings too (a side-bump ramp carries
 // it 0.375 aside); the buildings beside it move away by as much, so that no column stands in the
 // track. Seed 25 starts with a side-bump ramp whose catcher's chute ran into a column 0.4 outside
-// its building, and the ball stopped there.
+// its building, and the ball stopped there; on seed 35 a box choice stands beside a segment that
+// runs 3.3 aside over its length, so the drift is measured from the segment's line.
 TEST(RandomLevel, NoBuildingColumnStandsInTheTrack) {
-    for (std::uint64_t seed : {25u, 2u, 47u}) {
+    for (std::uint64_t seed : {25u, 35u, 2u}) {
         SCOPED_TRACE(seed);
         RandomLevelScene scene(seed);
         scene.Build();

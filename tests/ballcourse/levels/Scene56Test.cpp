@@ -4,6 +4,8 @@
 
 #include "ballcourse/levels/LevelCreatorScrForScene5.h"
 #include "ballcourse/shell/BumperScr.h"
+#include "ballcourse/shell/MainBallCheckPointScr.h"
+#include "ballcourse/shell/MainBallScrForDeathDetection.h"
 #include "content/Scenes.h"
 #include "content/ballcourse/CourseLook.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 #include "tests/support/FrameDriver.h"
 
@@ -209,6 +212,45 @@ TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCo
     EXPECT_GT(vertices, 0);
     EXPECT_TRUE(finite) << "no vertex is not-a-number";
     EXPECT_EQ(run.world.errorCount(), 0);
+}
+
+TEST(Scene56, ABallThatMissesBldg10sKickRestsByItsBumperAndThreePressesPutItBackOnBldg12) {
+    Scene56Run run("Scene5");
+    Ref<LevelCreatorScrForScene5> builder = run.world.FindObjectOfType<LevelCreatorScrForScene5>();
+    run.Frames(350);
+    const Scene56Track& track = builder->Track;
+    Ref<MainBallCheckPointScr> ball = run.world.FindObjectOfType<MainBallCheckPointScr>();
+    ASSERT_TRUE(ball);
+    // The ball arrives as the route brings it (taken from a played route): off Bldg12 into Bldg5's
+    // bar on Bldg10, then rolling west along the bar and across the bumper, with the spin it
+    // brings from the turn. No press comes.
+    for (SceneObject* object : run.world.AllObjects()) {
+        if (object->name() == "CheckPoint" &&
+            Inside(Scene56::Buildings()[12].Footprint, object->position())) {
+            ball->LastCheckPoint = object->ref();
+        }
+    }
+    ASSERT_TRUE(ball->LastCheckPoint);
+    const Vec3 checkPoint = ball->LastCheckPoint->position();
+    Ref<Rigidbody> body = ball->object().GetComponent<Rigidbody>();
+    ball->object().SetPosition({58.15519f, 6.32203f, 34.13f});
+    body->SetVelocity({-1.43825f, -0.2876f, 0.0f});
+    body->SetAngularVelocity({5.41859f, 3.86997f, -3.15306f});
+    run.Frames(300);
+    const Vec3 bumper = track.Bumpers[1]->BumperGO->position();
+    const Vec3 stopped = ball->object().position();
+    EXPECT_LT(Vec3::Distance(stopped, bumper), 0.35f) << "the ball stops beside the bumper";
+    // It stays put, so that the stuck-ball rescue can take it.
+    run.Frames(600);
+    EXPECT_LT(Vec3::Distance(ball->object().position(), stopped), 0.005f);
+    for (int press = 0; press < MainBallScrForDeathDetection::RescuePresses; ++press) {
+        run.PressKey();
+        run.Frames(6);
+        run.ReleaseKey();
+        run.Frames(20);
+    }
+    EXPECT_LT(Vec3::Distance(ball->object().position(), checkPoint), 0.4f) << "put back on Bldg12";
+    EXPECT_EQ(run.world.stats().deaths, 0);
 }
 
 TEST(Scene56, BothScenesBuildTheSameObjectsInTheSamePlaces) {

@@ -72,6 +72,11 @@ TEST_F(ExtrudedTracks, PosesOnOneLineGetAStraightTrack) {
     EXPECT_EQ(to->Direction, Vec3(0, 0, 1));
 
     // Facing each other, or one behind the other, is no line to run: nothing is built.
+    auto facing = Track(Pose({0, 0, 0}, {0, 0, 1}), Pose({0, 0, 1}, {0, 0, -1}));
+    EXPECT_FALSE(facing->AnalyzeAndSetPathV2());
+    EXPECT_FALSE(facing->O3dFloor);
+    EXPECT_FALSE(facing->O3dLWall);
+    EXPECT_EQ(facing->NoOfPDRsCreated, 0);
     EXPECT_FALSE(ArcLineArcPlanner::Straight(*Pose({0, 0, 0}, {0, 0, 1}), *Pose({0, 0, 1}, {0, 0, -1})));
     EXPECT_FALSE(ArcLineArcPlanner::Straight(*Pose({0, 0, 0}, {0, 0, 1}), *Pose({0, 0, -1}, {0, 0, 1})));
     EXPECT_FALSE(ArcLineArcPlanner::Straight(*Pose({0, 0, 0}, {0, 0, 1}), *Pose({0.1f, 0, 1}, {0, 0, 1})));

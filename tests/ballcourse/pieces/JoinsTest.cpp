@@ -137,18 +137,21 @@ namespace {
 // The second route of the box join: the ball rolls down the short path onto the stationary
 // bumper and waits; a press as the shuttling box comes back over the disc kicks it into the box,
 // and a second press kicks it out at the box's far end onto the exit path. One press alone never
-// reaches the exit. Measured first presses (steps of 2): +x and +z 296-306 and 316-318 with the
-// second 180-200 frames later; the diagonal 328-334 and 342-346, the second 160-200 later. Along
-// -x exactly the box jams against the stopper path's cover 0.005 beside its line, and no timing
-// wins there.
+// reaches the exit. Measured first presses (steps of 2): +x, -x and +z 296-306 and 316-318 with
+// the second 180-200 frames later; the diagonal 328-334 and 342-346, the second 160-200 later.
+// Along -x the box slides past the end of the stopper path's wall 0.005 away, its top level with
+// the wall's top edge; there the hull-against-triangle contact once gave a touching point off the
+// box with a normal along its travel, and the box stuck 0.12 into its run.
 TEST(JoinBoxRun, TwoPressesTakeTheSecondRouteThroughTheBox) {
     struct Case {
         Vec3 heading;
         int first;
         int second;
     };
-    const std::vector<Case> cases{
-        {{1, 0, 0}, 300, 500}, {{0, 0, 1}, 304, 494}, {Vec3(1, 0, 1).normalized(), 332, 512}};
+    const std::vector<Case> cases{{{1, 0, 0}, 300, 500},
+                                  {{-1, 0, 0}, 300, 490},
+                                  {{0, 0, 1}, 304, 494},
+                                  {Vec3(1, 0, 1).normalized(), 332, 512}};
     for (const Case& k : cases) {
         const auto build = [h = k.heading] {
             JoinBox unit;

@@ -148,48 +148,96 @@ TEST_F(JumpAndTrap, CollectionSkipsEmptySlotsOnDelete) {
 namespace tw::test {
 namespace {
 
+// The piece at (0, 1, 0) with its inlet open, a lead-in floor before the entry, a 0.15-wide path
+// on from the exit, and the real ball rolling in at 0.6 units/s from `back` before the entry.
+struct TrapCourse {
+    TrapCourse(Vec3 heading, InletSide side, float back) {
+        RegisterBallCoursePrefabs(run.world.resources());
+        piece.SetPlatformJTV2(PosDir(entry, heading), static_cast<std::int32_t>(side));
+        auto floor = SceneObject::Create("LeadIn");
+        floor->SetPositionAndRotation(entry - 0.5f * heading + Vec3(0, -0.05f, 0),
+                                      Quat::FromToRotation({1, 0, 0}, heading));
+        floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.2f});
+        along = Vec3(piece.OutPDR->Direction.x, 0, piece.OutPDR->Direction.z).normalized();
+        out.Define(units::NewPose(piece.OutPDR->Position, along), UnsetFloat, -0.1f, 0.15f, 0.5f, false, true,
+                   0.08f, 0.04f, true, false, nullptr, PlainPathOPH::Straight, false, false, "Beige", false,
+                   "default");
+        ball = TestBall(entry - back * heading + Vec3(0, BallRadius + 0.001f, 0));
+        ball->GetComponent<Rigidbody>()->SetVelocity(0.6f * heading);
+    }
+    // The ball has reached the end of the path beyond the exit.
+    bool Out() const { return Vec3::Distance(ball->position(), out.OutPDR->Position) < 0.15f; }
+
+    CourseRun run;
+    const Vec3 entry{0, 1, 0};
+    JumpAndTrapScr piece;
+    PlainPathOPH out;
+    Vec3 along; // the level heading of the track beyond
+    Ref<SceneObject> ball;
+};
+
 struct TrapRun {
     bool waitedInChamber = false; // before the press
     bool leftByTheExit = false;   // reached the end of the track beyond the exit
     float doorAfter = 0.0f;       // the hinge angle once the ball has gone, degrees
 };
 
-// The ball rolls in at 0.6 units/s through the start inlet and comes to rest in the chamber; the
-// press comes 3 s later, and a short path leads on from the exit. The run ends when the ball
-// reaches that path's end, or 3 s after the press.
+// Through the start inlet the ball comes to rest in the chamber; the press comes 3 s later. The
+// run ends when the ball reaches the path's end, or 3 s after the press.
 TrapRun PlayTrap(Vec3 heading) {
-    CourseRun run;
-    RegisterBallCoursePrefabs(run.world.resources());
-    JumpAndTrapScr piece;
-    const Vec3 entry(0, 1, 0);
-    piece.SetPlatformJTV2(PosDir(entry, heading), static_cast<std::int32_t>(InletSide::Start));
-    auto floor = SceneObject::Create("LeadIn");
-    floor->SetPositionAndRotation(entry - 0.5f * heading + Vec3(0, -0.05f, 0),
-                                  Quat::FromToRotation({1, 0, 0}, heading));
-    floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 0.2f});
-    const Vec3 d = Vec3(piece.OutPDR->Direction.x, 0, piece.OutPDR->Direction.z).normalized();
-    PlainPathOPH out;
-    out.Define(units::NewPose(piece.OutPDR->Position, d), UnsetFloat, -0.1f, 0.15f, 0.5f, false, true, 0.08f,
-               0.04f, true, false, nullptr, PlainPathOPH::Straight, false, false, "Beige", false, "default");
-
-    auto ball = TestBall(entry - 0.3f * heading + Vec3(0, BallRadius + 0.001f, 0));
-    ball->GetComponent<Rigidbody>()->SetVelocity(0.6f * heading);
+    TrapCourse course(heading, InletSide::Start, 0.3f);
+    CourseRun& run = course.run;
     TrapRun result;
     run.GameSeconds(3.0f);
-    result.waitedInChamber = Vec3::Dot(piece.OutPDR->Position - ball->position(), d) > 0.1f &&
-                             ball->position().y < entry.y + BallRadius + 0.01f;
+    result.waitedInChamber =
+        Vec3::Dot(course.piece.OutPDR->Position - course.ball->position(), course.along) > 0.1f &&
+        course.ball->position().y < course.entry.y + BallRadius + 0.01f;
     run.PressKey();
     run.Frames(6);
     run.ReleaseKey();
-    const Vec3 end = out.OutPDR->Position;
     for (int frame = 0; frame < 240 && !result.leftByTheExit; ++frame) {
         run.Frames(1);
-        result.leftByTheExit = Vec3::Distance(ball->position(), end) < 0.15f;
+        result.leftByTheExit = course.Out();
     }
     run.GameSeconds(1.0f);
-    result.doorAfter = piece.TrapDoorGo->GetComponent<HingeJoint>()->angle();
+    result.doorAfter = course.piece.TrapDoorGo->GetComponent<HingeJoint>()->angle();
     EXPECT_EQ(run.world.errorCount(), 0);
     return result;
+}
+
+// Through a side inlet the ball rolls in from 0.1 before the entry, across the heading, and the
+// press comes the given number of frames later. True when the ball reaches the path's end.
+bool SideInletLeavesByTheExit(Vec3 heading, InletSide side, int pressFrame) {
+    TrapCourse course(heading, side, 0.1f);
+    bool left = false;
+    for (int frame = 0; frame < pressFrame + 240 && !left; ++frame) {
+        if (frame == pressFrame) {
+            course.run.PressKey();
+        }
+        if (frame == pressFrame + 6) {
+            course.run.ReleaseKey();
+        }
+        course.run.Frames(1);
+        left = course.Out();
+    }
+    EXPECT_EQ(course.run.world.errorCount(), 0);
+    return left;
+}
+
+// The chamber is 0.2 wide between plates 0.11 from its middle, and the track beyond the exit 0.15:
+// the kicked ball keeps the offset across at which it was kicked and enters that track only from
+// within 0.025 of the middle. A ball that came in from the side is thrown out when the press
+// catches it crossing the middle (frames 26 to 40 here, measured at every heading below); at
+// rest against the far plate, 0.06 off the middle, it is lifted but meets the end of the track's
+// wall and falls back.
+TEST(JumpAndTrapRun, SideInletsNeedThePressWhileTheBallCrossesTheChamber) {
+    for (const Vec3 heading : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 1).normalized()}) {
+        for (const InletSide side : {InletSide::Right, InletSide::Left}) {
+            EXPECT_TRUE(SideInletLeavesByTheExit(heading, side, 32))
+                << Str(heading) << " side " << static_cast<int>(side);
+        }
+    }
+    EXPECT_FALSE(SideInletLeavesByTheExit({1, 0, 0}, InletSide::Right, 240)) << "from rest at the far plate";
 }
 
 // The ball that rolled in waits in the chamber; the press kicks it up into the door, which swings

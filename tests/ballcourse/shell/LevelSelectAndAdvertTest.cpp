@@ -79,8 +79,7 @@ TEST_P(UnlockTest, ButtonsUpToTheHighestLevelReachedAreShownThatOneYellow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, UnlockTest,
-    ::testing::Values(UnlockCase{{}, "111111", -1}, UnlockCase{{"L1"}, "100000", 0},
-                      UnlockCase{{"L1", "L2"}, "110000", 1},
+    ::testing::Values(UnlockCase{{"L1"}, "100000", 0}, UnlockCase{{"L1", "L2"}, "110000", 1},
                       UnlockCase{{"L1", "L2", "L3", "Scene5Finished", "L4", "L5"}, "111111", -1},
                       // A gap hides only its own button.
                       UnlockCase{{"L1", "L3"}, "101000", 0}));
@@ -98,12 +97,13 @@ TEST_F(LevelSelectTest, ThePanelGoesOneSecondAfterTheFirstPress) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
-TEST_F(LevelSelectTest, WithNoLevelFinishedThePanelGoesAsTheClockPassesOneSecond) {
+// With no level finished no level can be chosen, also while the clock stands still during the
+// build: the panel is gone from the first frame.
+TEST_F(LevelSelectTest, WithNoLevelFinishedThePanelIsGoneAtOnce) {
+    world.time().timeScale = 0.0f;
     Build({});
-    GameSeconds(0.95f);
-    EXPECT_TRUE(panel->activeSelf());
-    GameSeconds(0.1f);
     EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(select->HideB);
 }
 
 TEST_F(LevelSelectTest, ASceneButtonLoadsItsScene) {

@@ -108,6 +108,12 @@ protected:
 };
 
 TEST_P(CourseShell, AFingerCanHitEveryButtonInEveryState) {
+    // Every level finished: all six level buttons are on offer.
+    for (const char* key : {"L1", "L2", "L3", "Scene5Finished", "L4", "L5"}) {
+        world.settings().SetInt(key, 1);
+    }
+    world.LoadScene("ShellBench");
+    Frames(1);
     ExpectAFingerCanHitEveryButton("at the start, with the level select");
     GameSeconds(1.5f);
     ExpectAFingerCanHitEveryButton("in play");
@@ -138,9 +144,9 @@ TEST_P(CourseShell, TheButtonsDoWhatTheyShow) {
     EXPECT_EQ(world.activeSceneName(), GameWorldScr::MazeSceneName);
 }
 
-// The level select at the start of a level: clear of the control hint and of the middle of the
-// screen, where the camera holds the waiting ball, and with the buttons of the levels reached in
-// centred rows.
+// The level select at the start of a level: clear of the control hint (itself clear of the maze
+// button) and of the middle of the screen, where the camera holds the waiting ball, and with the buttons of
+// the levels reached in centred rows.
 TEST_P(CourseShell, TheLevelSelectLeavesTheBallInSightAndCentresItsButtons) {
     world.settings().SetInt("L1", 1);
     world.settings().SetInt("L2", 1);
@@ -152,11 +158,13 @@ TEST_P(CourseShell, TheLevelSelectLeavesTheBallInSightAndCentresItsButtons) {
         EXPECT_TRUE(element && PlaceElement(*element, placed)) << name;
         return placed.rect;
     };
+    const auto apart = [](const UIRect& a, const UIRect& b) {
+        return a.max.y <= b.min.y || b.max.y <= a.min.y || a.max.x <= b.min.x || b.max.x <= a.min.x;
+    };
     const UIRect panel = rectOf("LevelSelect");
     const UIRect hint = rectOf("ControlHint");
-    EXPECT_TRUE(panel.max.y <= hint.min.y || hint.max.y <= panel.min.y || panel.max.x <= hint.min.x ||
-                hint.max.x <= panel.min.x)
-        << "the level select and the control hint overlap";
+    EXPECT_TRUE(apart(panel, hint)) << "the level select and the control hint overlap";
+    EXPECT_TRUE(apart(hint, rectOf("Maze"))) << "the control hint covers the maze button it names";
     const Vec2 middle{0.5f * static_cast<float>(GetParam().width),
                       0.5f * static_cast<float>(GetParam().height)};
     EXPECT_FALSE(panel.Contains(middle)) << "the level select covers the waiting ball";

@@ -133,24 +133,33 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
 }
 
 // The second track: the press is held while the ball falls from the ledge past the platforms, so
-// that the gate lies down as the bridge that catches it.
+// that the gate lies down as the bridge that catches it, and again as the ball rolls along the
+// trough towards the flapper, which then swings out of its way; at the end of the flights a tap
+// on the wedge throws the ball over the gap.
+struct Hold {
+    float at;   // game seconds after the start press
+    float held; // game seconds
+};
+
 class CadTrack2Route : public CadTrackFixture {
 protected:
-    bool Play(float pressAt, float held, float seconds = 20.0f, const std::function<void()>& eachFrame = {}) {
+    bool Play(std::initializer_list<Hold> holds, float seconds = 30.0f,
+              const std::function<void()>& eachFrame = {}) {
         Load("CadTrack2");
         BuildTrack();
         Tap();
-        const float start = world.time().time;
-        bool pressed = false;
-        while (world.time().time - start < seconds && !world.stats().finished) {
-            const float t = world.time().time - start;
-            if (!pressed && held > 0.0f && t >= pressAt) {
+        start_ = world.time().time;
+        auto next = holds.begin();
+        bool down = false;
+        while (world.time().time - start_ < seconds && !world.stats().finished) {
+            const float t = world.time().time - start_;
+            if (!down && next != holds.end() && t >= next->at) {
                 PressKey();
-                pressed = true;
-            }
-            if (pressed && t >= pressAt + held) {
+                down = true;
+            } else if (down && t >= next->at + next->held) {
                 ReleaseKey();
-                held = 0.0f;
+                down = false;
+                ++next;
             }
             Frames(1);
             if (eachFrame) {
@@ -159,32 +168,93 @@ protected:
         }
         return world.stats().finished;
     }
+
+private:
+    float start_ = 0.0f;
 };
 
-constexpr float BridgePress = 1.82f;
-constexpr float BridgeHeld = 0.8f;
+constexpr Hold Bridge{.at = 1.82f, .held = 0.8f};
+// The flapper must be open before the ball reaches it, at about 5.5 s, and stay open until the ball
+// is well past its hinge.
+constexpr Hold Gate{.at = 4.3f, .held = 2.4f};
+// The wedge's pad lands the ball on the far flight when tapped within about 12 frames of this.
+constexpr Hold Jump{.at = 13.25f, .held = 0.04f};
 
-TEST_F(CadTrack2Route, HoldingThePressAsTheBallFallsWinsWithoutADeath) {
-    EXPECT_TRUE(Play(BridgePress, BridgeHeld));
+TEST_F(CadTrack2Route, HoldingThePressAtTheBridgeAndTheFlapperWinsWithoutADeath) {
+    EXPECT_TRUE(Play({Bridge, Gate, Jump}));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
-TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSightUnderTheChuteRoof) {
+TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play(BridgePress, BridgeHeld, 20.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Bridge, Gate, Jump}, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
-TEST_F(CadTrack2Route, ThePressMayComeThreeFramesEarly) {
-    EXPECT_TRUE(Play(BridgePress - ThreeFrames, BridgeHeld));
+TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
+    EXPECT_TRUE(Play({{Bridge.at - ThreeFrames, Bridge.held},
+                      {Gate.at - ThreeFrames, Gate.held},
+                      {Jump.at - ThreeFrames, Jump.held}}));
+    EXPECT_EQ(world.stats().deaths, 0);
 }
 
-TEST_F(CadTrack2Route, ThePressMayComeThreeFramesLate) {
-    EXPECT_TRUE(Play(BridgePress + ThreeFrames, BridgeHeld));
+// Three frames late at the bridge the ball may reach the flapper too slowly to roll on past it; it
+// then rests there, and three presses put it back at the start for a retry.
+TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
+    const bool won = Play({{Bridge.at + ThreeFrames, Bridge.held},
+                           {Gate.at + ThreeFrames, Gate.held},
+                           {Jump.at + ThreeFrames, Jump.held}});
+    EXPECT_EQ(world.stats().deaths, 0);
+    if (won) {
+        return;
+    }
+    const Vec3 start = Ball()->GetComponent<MainBallCheckPointScr>()->LastCheckPoint->position();
+    for (int i = 0; i < 3; ++i) {
+        Tap();
+        Frames(10);
+    }
+    Frames(2);
+    EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.25f) << "put back at the start";
 }
 
 TEST_F(CadTrack2Route, WithoutAPressTheBallFallsPastTheGate) {
-    EXPECT_FALSE(Play(0.0f, 0.0f, 10.0f));
+    EXPECT_FALSE(Play({}, 10.0f));
+    EXPECT_GE(world.stats().deaths, 1);
+}
+
+TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
+    EXPECT_FALSE(Play({Bridge}, 14.0f));
+    EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
+    const Vec3 ball = Ball()->position();
+    EXPECT_NEAR(ball.z, 20.70f, 0.06f) << "by the trough's south wall";
+    EXPECT_GT(ball.x, 44.13f) << "east of the flapper's hinge";
+}
+
+// The wedge's checkpoint at the head of the flights: a ball put back there at rest rolls on down
+// the flights, and a tap as it rolls over the last wedge's pad carries it into the finish.
+// Where the last wedge's pad lies under the ball rolling west.
+constexpr float JumpPadX = 39.05f;
+
+TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
+    ASSERT_FALSE(Play({Bridge, Gate}, 9.5f)) << "on the flights, past the checkpoint";
+    const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
+    ASSERT_TRUE(checkPoints->LastCheckPoint);
+    ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 43.38f, 0.01f) << "the wedge's, not the start's";
+    checkPoints->TeleportToLastCheckPoint();
+    Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
+    Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(Vec3::Zero());
+    const float putBack = world.time().time;
+    while (Ball()->position().x > JumpPadX && world.time().time - putBack < 15.0f) {
+        Frames(1);
+    }
+    Tap();
+    GameSeconds(5.0f);
+    EXPECT_TRUE(world.stats().finished);
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
+    EXPECT_FALSE(Play({Bridge, Gate}, 16.0f));
     EXPECT_GE(world.stats().deaths, 1);
 }
 

@@ -90,14 +90,14 @@ TEST_P(Scene3Stretch, IsWonWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene3, Scene3Stretch,
-                         ::testing::Values(Stretch{"FromCheckPoint4", 4, "Scene3-from-checkpoint4.jsonl"}),
+                         ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A ball that takes the last jump fork's lower exit climbs PipeOPH11 and comes out on Bldg11's
 // roof, from where the course runs on through chain B; it used to stop inside the pipe, where the
 // pipe ran into the track that feeds the fork.
 TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
-    Scene3From scene(8);
+    Scene3From scene(9);
     bool onRoof = false;
     for (int frame = 0; frame < 500 && !onRoof; ++frame) {
         scene.Frames(1);
@@ -110,7 +110,7 @@ TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
 // A ball that takes the first jump fork's lower exit jumps BumperFallSpike48 with one press,
 // runs through JoinPath24 (where PipeOPH23 comes in) and waits at SideBumpRamp46's bumper.
 TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
-    Scene3From scene(5);
+    Scene3From scene(6);
     scene.Play({{210, true}, {216, false}}, 500);
     EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), {14.78f, 9.665f, 8.671f}), 0.1f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
@@ -119,10 +119,35 @@ TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
 // The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
 // the ramp to the top bumper, where the course ends.
 TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
-    Scene3From scene(7);
+    Scene3From scene(8);
     scene.Play({{80, true}, {86, false}}, 110);
     EXPECT_GT(scene.world.Find("MainBall")->position().y, 6.4f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
+}
+
+// The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens
+// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23; without
+// the press the ball lands on the shaft's floor below the catcher's door and stays there.
+TEST(Scene3BoxEndForkEndPath, APressHeldThroughTheDropLetsTheBallIntoPipe23) {
+    constexpr float PipeAbove = 7.9f; // the ball climbs the pipe north of the shaft
+    Scene3From pressed(7);
+    bool climbing = false;
+    for (int frame = 0; frame < 300 && !climbing; ++frame) {
+        if (frame == 60) {
+            pressed.PressKey();
+        } else if (frame == 100) {
+            pressed.ReleaseKey();
+        }
+        pressed.Frames(1);
+        const Vec3 at = pressed.world.Find("MainBall")->position();
+        climbing = at.y > PipeAbove && at.z > 3.5f;
+    }
+    EXPECT_TRUE(climbing);
+
+    Scene3From idle(7);
+    idle.Frames(300);
+    EXPECT_LT(idle.world.Find("MainBall")->position().y, 7.5f);
+    EXPECT_EQ(idle.world.stats().deaths, 0);
 }
 
 } // namespace
