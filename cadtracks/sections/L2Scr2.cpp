@@ -68,8 +68,13 @@ std::vector<SectionStep> Steps() {
         steps.insert(steps.end(), more.begin(), more.end());
     };
     append(Flight(top1, 15, 0.12f, false));
-    append({Plate(Level(Rect(landingWest, South - RailWidth, landing.x, North + RailWidth), landing.y), Body,
-                  0.18f)});
+    // The landing falls a little west, so that a ball put back on the wedge above does not stop on it.
+    const float landingEastY = landing.y + 0.02f;
+    append({Plate({{landingWest, landing.y, South - RailWidth},
+                   {landingWest, landing.y, North + RailWidth},
+                   {landing.x, landingEastY, North + RailWidth},
+                   {landing.x, landingEastY, South - RailWidth}},
+                  Body, 0.18f)});
     append(Flight(top2, 8, 1.2f, true));
     append(Flight(top3, 8, 0.12f, true));
     // The channel of the two blocks runs along z past the flip platform at the foot of flight 5

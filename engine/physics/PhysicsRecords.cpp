@@ -265,7 +265,16 @@ void PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
     const SceneObject& object = collider.object();
     btVector3 centre;
     record.scale = object.lossyScale();
-    record.shape = detail::BuildShape(collider.shape(), record.scale, centre);
+    const detail::ColliderShape description = collider.shape();
+    const auto* mesh = std::get_if<detail::MeshShape>(&description);
+    if (mesh != nullptr && mesh->mesh && !mesh->convex &&
+        detail::BuiltFromMesh(record.prebuilt, *mesh->mesh, record.scale)) {
+        record.shape = std::move(record.prebuilt);
+        centre = btVector3(0, 0, 0);
+    } else {
+        record.shape = detail::BuildShape(description, record.scale, centre);
+    }
+    record.prebuilt = {};
     record.layer = object.layer();
     record.trigger = collider.isTrigger();
     record.body = OwningBody(collider);
@@ -309,6 +318,21 @@ void PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
     AddProxy(*record.object, record.owner);
     record.boundsMin = btVector3(1, 1, 1); // none given yet
     record.boundsMax = btVector3(-1, -1, -1);
+}
+
+void PhysicsWorld::Impl::Prebuild(ColliderRecord& record) {
+    const detail::ColliderShape description = record.collider->shape();
+    const auto* mesh = std::get_if<detail::MeshShape>(&description);
+    if (mesh == nullptr || !mesh->mesh || mesh->convex) {
+        record.prebuilt = {};
+        return;
+    }
+    const Vec3 scale = record.collider->object().lossyScale();
+    if (detail::BuiltFromMesh(record.prebuilt, *mesh->mesh, scale)) {
+        return; // already made from this very data
+    }
+    btVector3 centre;
+    record.prebuilt = detail::BuildShape(description, scale, centre);
 }
 
 void PhysicsWorld::Impl::MakeBody(BodyRecord& record) {

@@ -94,6 +94,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     record->collider = &collider;
     *collider.physicsId_ = record->id;
     impl_->resolveColliders.insert(record->id);
+    impl_->Prebuild(*record);
     impl_->colliders.emplace(record->id, std::move(record));
 }
 
@@ -140,6 +141,7 @@ void PhysicsWorld::ColliderMoved(Collider& collider) {
     if (record->body != nullptr) {
         if (!(collider.object().lossyScale() == record->scale)) {
             impl_->resolveColliders.insert(record->id);
+            impl_->Prebuild(*record);
         } else if (&record->body->rigidbody->object() != &collider.object()) {
             impl_->movedChildren.insert(record->body->id);
         }
@@ -147,6 +149,7 @@ void PhysicsWorld::ColliderMoved(Collider& collider) {
     }
     if (!(collider.object().lossyScale() == record->scale)) {
         impl_->resolveColliders.insert(record->id); // grown or shrunk: a new shape
+        impl_->Prebuild(*record);
     } else {
         impl_->movedStatics.insert(record->id);
     }
@@ -155,6 +158,7 @@ void PhysicsWorld::ColliderMoved(Collider& collider) {
 void PhysicsWorld::ColliderChanged(Collider& collider) {
     if (ColliderRecord* record = impl_->FindCollider(*collider.physicsId_)) {
         impl_->resolveColliders.insert(record->id);
+        impl_->Prebuild(*record);
     }
 }
 

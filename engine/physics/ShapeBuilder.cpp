@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tw::detail {
 
@@ -59,6 +60,11 @@ BuiltShape MakeCapsule(const CapsuleShape& capsule, Vec3 scale) {
     return built;
 }
 
+// Whole triangles only: a trailing partial triangle is ignored.
+std::size_t UsedIndices(const Mesh& mesh) {
+    return mesh.triangles().size() / 3 * 3;
+}
+
 BuiltShape MakeTriangleMesh(const Mesh& mesh, Vec3 scale) {
     BuiltShape built;
     const auto& triangles = mesh.triangles();
@@ -70,8 +76,8 @@ BuiltShape MakeTriangleMesh(const Mesh& mesh, Vec3 scale) {
         const Vec3 p = Vec3::Scale(v, scale);
         built.vertices.insert(built.vertices.end(), {p.x, p.y, p.z});
     }
-    built.indices.assign(triangles.begin(), triangles.end());
-    built.indices.resize(built.indices.size() / 3 * 3);
+    built.indices.assign(triangles.begin(),
+                         triangles.begin() + static_cast<std::ptrdiff_t>(UsedIndices(mesh)));
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(built.indices.size() / 3);
     part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(built.indices.data());
@@ -149,6 +155,30 @@ BuiltShape MakeHull(const Mesh& mesh, Vec3 scale) {
 }
 
 } // namespace
+
+bool BuiltFromMesh(const BuiltShape& built, const Mesh& mesh, Vec3 worldScale) {
+    if (built.kind != BuiltShape::Kind::Mesh || built.vertices.size() != mesh.vertexCount() * 3 ||
+        built.indices.size() != UsedIndices(mesh)) {
+        return false;
+    }
+    const auto& triangles = mesh.triangles();
+    for (std::size_t i = 0; i < built.indices.size(); ++i) {
+        if (built.indices[i] != static_cast<int>(triangles[i])) {
+            return false;
+        }
+    }
+    // Compared as bits: the shape's tree depends on every bit of every coordinate.
+    const float* stored = built.vertices.data();
+    for (Vec3 v : mesh.vertices()) {
+        const Vec3 p = Vec3::Scale(v, worldScale);
+        const float scaled[3] = {p.x, p.y, p.z};
+        if (std::memcmp(scaled, stored, sizeof scaled) != 0) {
+            return false;
+        }
+        stored += 3;
+    }
+    return true;
+}
 
 btVector3 ScaledCentre(const ColliderShape& description, Vec3 worldScale) {
     return std::visit(

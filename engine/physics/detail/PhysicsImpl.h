@@ -132,6 +132,8 @@ struct PhysicsWorld::Impl {
     void RemoveProxy(btCollisionObject& object);
     void Detach(detail::ColliderRecord& record);
     void Resolve(detail::ColliderRecord& record);
+    // Builds a triangle mesh collider's shape ahead of its resolve (see ColliderRecord::prebuilt).
+    void Prebuild(detail::ColliderRecord& record);
     void RebuildBody(detail::BodyRecord& body);
     void MakeBody(detail::BodyRecord& body);
     void DestroyBody(detail::BodyRecord& body);

@@ -73,6 +73,11 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     BodyRecord* body = nullptr; // the body it belongs to; null for a static collider
     BuiltShape shape;
+    // A triangle mesh shape built when the mesh was set, taken by the next resolve if it was built
+    // from the very mesh data that the collider then holds. Building a mesh's tree is most of the
+    // cost of a level's colliders; made here, it falls into the level's build rather than into the
+    // first step of play.
+    BuiltShape prebuilt;
     btTransform localToBody = btTransform::getIdentity(); // collider frame in the body's frame
     btTransform world = btTransform::getIdentity();       // collider frame in the world
     // Static colliders and triggers have an object of their own; a body's solid colliders are

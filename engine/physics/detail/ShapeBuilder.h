@@ -13,6 +13,10 @@ inline constexpr float ConvexMargin = 0.001f;
 // rotated frame (scaled, not rotated).
 BuiltShape BuildShape(const ColliderShape& description, Vec3 worldScale, btVector3& centre);
 
+// Whether built is a triangle mesh shape made from exactly this mesh's vertices and triangles at
+// this scale, bit for bit, so that building it again would give the same shape.
+bool BuiltFromMesh(const BuiltShape& built, const Mesh& mesh, Vec3 worldScale);
+
 // The shape's centre in the object's frame, scaled.
 btVector3 ScaledCentre(const ColliderShape& description, Vec3 worldScale);
 

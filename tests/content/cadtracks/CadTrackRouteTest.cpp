@@ -137,7 +137,7 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
 // trough towards the flapper, which then swings out of its way; at the end of the flights a tap
 // on the wedge throws the ball over the gap.
 // The ball crosses this x on the flight before the last wedge, a little before its pad.
-constexpr float WedgeApproachX = 39.40f;
+constexpr float WedgeApproachX = 39.15f;
 
 struct Hold {
     float at;   // game seconds after the start press
@@ -191,7 +191,7 @@ constexpr Hold Bridge{.at = 1.82f, .held = 0.8f};
 // is well past its hinge.
 constexpr Hold Gate{.at = 4.3f, .held = 2.4f};
 // Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
-constexpr int JumpTap = 42;
+constexpr int JumpTap = 8;
 constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack2Route, HoldingThePressAtTheBridgeAndTheFlapperWinsWithoutADeath) {

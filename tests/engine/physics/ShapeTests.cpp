@@ -78,6 +78,24 @@ TEST_F(Shapes, EachShapeHoldsTheBallOnItsTop) {
              AddPrimitiveCollider(o, PrimitiveType::Plane);
          },
          0.0f},
+        {"mesh scaled after it was set",
+         [](SceneObject& o) {
+             o.AddComponent<MeshCollider>()->SetSharedMesh(
+                 OrientedBox(Vec3::Zero(), {0.2f, 0, 0}, {0, 0.05f, 0}, {0, 0, 0.2f}));
+             o.SetLocalScale({1, 2, 1});
+         },
+         0.1f},
+        {"mesh edited before the first step",
+         [](SceneObject& o) {
+             auto mesh = OrientedBox(Vec3::Zero(), {0.2f, 0, 0}, {0, 0.05f, 0}, {0, 0, 0.2f});
+             o.AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+             std::vector<Vec3> raised = mesh->vertices();
+             for (Vec3& v : raised) {
+                 v.y += 0.1f;
+             }
+             mesh->SetVertices(std::move(raised));
+         },
+         0.15f},
         {"empty mesh: through to the floor", [](SceneObject& o) { o.AddComponent<MeshCollider>(); }, -1.0f},
         {"empty hull: through to the floor",
          [](SceneObject& o) {
