@@ -272,8 +272,8 @@ std::vector<SectionStep> Steps() {
             .NewGroup = true,
             .Piece = {.Plan = Level(OpenNorthU(44.46f, 23.35f, 44.86f, 23.86f, 0.04f), 0.0f),
                       .UV = Sky,
-                      .Bottom = AcrossZ(Outline2{{44.40f, -1.05f}, {44.92f, -1.05f}}, 23.60f),
-                      .Top = AcrossZ(Walk({44.40f, -0.55f}, -5.0f).Bend(-12.0f, 0.52f, 15), 23.60f)}},
+                      .Bottom = AcrossX(Outline2{{23.30f, -1.05f}, {23.92f, -1.05f}}, 44.66f),
+                      .Top = AcrossX(Walk({23.30f, -0.55f}, -5.0f).Bend(-12.0f, 0.62f, 15), 44.66f)}},
         SectionPieceStep{
             .Piece = {.Plan = Level(RoundedStart(44.50f, 23.39f, 44.82f, 23.76f, 6), 0.0f),
                       .UV = White,

@@ -29,7 +29,7 @@ Outline3 GroundAlongX(float x0, float x1, float z) {
 // The gutter's cross-section along x: a lip on the west, a rounded floor at -3.25 and a bank
 // rising on the east, with `floorPoints` points across its floor.
 Outline2 GutterSection(int floorPoints) {
-    Outline2 section{{41.05f, -2.95f}, {41.16f, -2.95f}};
+    Outline2 section{{41.05f, -2.95f}, {41.15f, -2.95f}};
     const Outline2 floor = Arc({41.38f, -3.0f}, 0.25f, 205.0f, 330.0f, floorPoints);
     section.insert(section.end(), floor.begin(), floor.end());
     section.push_back({41.62f, -2.98f});
