@@ -24,6 +24,7 @@ constexpr Vec2 Track{0.9f, 0.1f};
 constexpr Vec2 Stair{0.4f, 0.1f};
 constexpr Vec2 Rail{0.4f, 0.6f};
 constexpr Vec2 Stone{0.1f, 0.4f};
+constexpr Vec2 Ivory{0.1f, 0.1f};
 
 constexpr float Floor = -2.0755658f;    // the ground floor's top
 constexpr float FrontZ = 22.367662f;    // the tower's front face
@@ -171,7 +172,7 @@ std::vector<SectionStep> Steps() {
         AcrossZ(Outline2{{38.25f, -0.745f}, {38.42f, -0.745f}, {38.82f, -1.22f}, {39.0f, -1.22f}}, BandMid)));
     // The stepped run after the ramp, nine steps down, with a pad on its second tread.
     steps.push_back(Sectioned(
-        Level(RoundedEnd(38.92f, BandSouth, 39.40f, BandNorth, 9), -0.8505875f), Stone,
+        Level(RoundedEnd(38.92f, BandSouth, 39.40f, BandNorth, 9), -0.8505875f), Stair,
         AcrossZ(Outline2{{38.85f, -1.45f}, {39.0f, -1.55f}, {39.3f, -1.95f}, {39.55f, -2.0f}}, BandMid),
         AcrossZ(Walk({38.85f, -1.22f}).Go(0.07f).Stairs(0.05f, 0.06f, 9), BandMid)));
     steps.push_back(BumperStep{.Piece = 17,
@@ -182,9 +183,9 @@ std::vector<SectionStep> Steps() {
 
     // A grand flight at the court's north edge, thirteen steps down to the floor.
     steps.push_back(Sectioned(
-        Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Stair,
+        Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Track,
         AcrossZ(Outline2{{39.90f, -1.50f}, {40.05f, -1.50f}, {40.70f, -2.20f}, {40.85f, -2.20f}}, 24.925f),
-        AcrossZ(Walk({39.90f, -1.2955658f}).Go(0.07f).Stairs(0.05f, 0.06f, 13).Go(0.15f), 24.925f)));
+        AcrossZ(Walk({39.92f, -1.2955658f}).Stairs(0.05f, 0.06f, 13).Go(0.15f), 24.925f)));
     // The grooved chute, tilted 15 degrees about x: its foot is the mouth of the second pipe.
     // Its grooves are 0.1 wide, one of them right over the pipe's mouth.
     const float grooveStart = 37.3336f;
@@ -240,7 +241,7 @@ std::vector<SectionStep> Steps() {
     // ball cannot climb; the pad at its foot, leaning with the slope, throws the ball over the rise
     // onto the tray.
     steps.push_back(
-        Sectioned(Level(RoundedEnd(39.40f, PocketSouth, 40.10f, BandNorth + 0.01f, 6), -0.8505875f), Track,
+        Sectioned(Level(RoundedEnd(39.40f, PocketSouth, 40.10f, BandNorth + 0.01f, 6), -0.8505875f), Ivory,
                   AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
                   AcrossZ(Walk({39.35f, -1.775f})
                               .Go(0.08f)
@@ -257,8 +258,7 @@ std::vector<SectionStep> Steps() {
                                .Length = 0.2f,
                                .Width = 0.2f});
     // The vault over the court behind the tower.
-    steps.push_back(
-        Plain(AcrossZ(Reversed(ArchBand({39.20f, Floor}, 0.62f, 0.72f, 9)), 25.10f), Facade, 2.5f));
+    steps.push_back(Plain(AcrossZ(Reversed(ArchBand({39.20f, Floor}, 0.62f, 0.72f, 9)), 25.10f), Rail, 2.5f));
     // The door's reveals.
     steps.push_back(
         Plain(AcrossX(Rect(FrontZ + 0.1f, Floor, FrontZ + 0.4f, -1.0755659f), 39.482273f), Stone, 0.1f));
@@ -299,7 +299,7 @@ std::vector<SectionStep> Steps() {
 
     // ---- group 2: the ground floor, the court behind the tower, the tray and the start ----
     steps.push_back(
-        Plain(Level(OpenBox(38.0f, FrontZ + 0.1f, 40.77f, 25.15f, 0.05f), -1.9755659f), Stone, 0.2f, true));
+        Plain(Level(OpenBox(38.0f, FrontZ + 0.1f, 40.77f, 25.15f, 0.05f), -1.9755659f), Rail, 0.2f, true));
     steps.push_back(Plain(Level(Rect(38.062176f, FrontZ + 0.1f, EastX, 25.10f), Floor), Facade, 2.77f));
     // A low plinth inside the vault.
     steps.push_back(Sectioned(Level(Rect(38.70f, 23.10f, 39.70f, 23.70f), 0.0f), Track,
@@ -314,7 +314,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(
         Level(Join({{{39.98f, 22.47f}}, Arc({40.375f, 23.55f}, 0.39f, 180.0f, 0.0f, 8), {{40.765f, 22.47f}}}),
               0.0f),
-        Track, AcrossZ(Outline2{{39.90f, -2.40f}, {40.85f, -2.40f}}, 23.10f),
+        Ivory, AcrossZ(Outline2{{39.90f, -2.40f}, {40.85f, -2.40f}}, 23.10f),
         AcrossZ(Outline2{{39.90f, tableTop}, {40.85f, tableTop}}, 23.10f)));
     steps.push_back(FlapperStep{.Piece = 57,
                                 .Pt1 = Vec3(40.217007f, -2.0755658f, 23.36625f),
@@ -364,7 +364,7 @@ std::vector<SectionStep> Steps() {
                                           .To({23.45f, -1.18f}),
                                       37.982f)));
     steps.push_back(
-        Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Stone, 0.1f));
+        Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Rail, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at
     // the court's north edge.
     const Vec3 leaning(std::sin(7.0f * std::numbers::pi_v<float> / 180.0f),

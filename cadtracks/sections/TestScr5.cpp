@@ -160,7 +160,7 @@ std::vector<SectionStep> Steps() {
         // A canopy over the finish: a thin curved plate.
         SectionPieceStep{
             .Piece = {.Plan = Level(Join({RoundedStart(40.30f, 23.60f, 40.95f, 24.30f, 8)}), 0.0f),
-                      .UV = Accent,
+                      .UV = Ivory,
                       .Bottom = AcrossZ(Walk({40.20f, -2.736316f}, 12.0f).Bend(-12.0f, 0.8f, 7), 23.95f),
                       .Top = AcrossZ(Walk({40.20f, -2.70f}, 12.0f).Bend(-12.0f, 0.8f, 6), 23.95f)}},
         FlushStep{.Material = 0},
