@@ -153,7 +153,7 @@ std::vector<SectionStep> Steps() {
     // the flapper at rest bars the way: pressed, it swings north and lets the ball by.
     const Outline2 troughPlan = RoundedEnd(TroughWest, 20.58f, 45.58f, 21.50f, 24);
     const Outline2 troughTop{
-        {20.50f, -1.55f}, {20.62f, -2.02f}, {20.70f, -2.066f}, {20.90f, -2.05f}, {21.55f, -1.98f}};
+        {20.50f, -1.55f}, {20.60f, -2.03f}, {20.68f, -2.072f}, {21.00f, -2.04f}, {21.55f, -1.98f}};
     return {
         SectionPieceStep{.NewGroup = true,
                          .Piece = {.Plan = {{45.15867f, 0, 23.875774f},

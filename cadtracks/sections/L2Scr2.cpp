@@ -72,10 +72,10 @@ std::vector<SectionStep> Steps() {
                   0.18f)});
     append(Flight(top2, 8, 1.2f, true));
     append(Flight(top3, 8, 0.12f, true));
-    // The channel of the two blocks runs along z under the foot of flight 5 (of the third
-    // section), which goes on from the foot of flight 3: the ball drops over its east wall and
-    // rests against its west wall.
-    const Vec2 foot5{37.706f, -3.71f};
+    // The channel of the two blocks runs along z past the flip platform at the foot of flight 5
+    // (of the third section), which goes on from the foot of flight 3: the ball drops over its
+    // east wall and rests against its west wall.
+    const Vec2 foot5{37.706f - 0.30f, -3.71f};
     const float blockY = foot5.y - 0.14f;
     append({
         CloneStep{.Baked = true,

@@ -66,6 +66,7 @@ constexpr Vec2 Top4{39.987f, -3.09f}; // where flight 3 ends
 constexpr Vec2 Foot4{Top4.x - Run * 8.0f, Top4.y - Riser * 8.0f};
 constexpr float WedgeWest = 38.80f;
 constexpr Vec2 Top5{38.45f, -3.47f};
+constexpr Vec2 Foot5{Top5.x - Run * 8.0f, Top5.y - Riser * 8.0f};
 
 Outline3 WestFlight(Vec2 top, int steps, float depth, float z) {
     return AcrossZ(StairBandBack(top, Tread, Riser, steps, depth), z);
@@ -149,9 +150,10 @@ std::vector<SectionStep> Steps() {
         Rail(Top5, North),
         Plate(WestFlight(Top5, 8, 0.12f, South), Body, North - South),
         FlushStep{.Material = 0},
-        // The flip platform, its hinge along x, lying flat at rest, north of the drum.
+        // The flip platform, its hinge along x on the run's south side, lying flat at rest as the
+        // floor between flight 5 and the channel of the blocks.
         CloneStep{.Template = 0,
-                  .Pos = Vec3(42.10f, -2.46f, 21.80f),
+                  .Pos = Vec3(Foot5.x, Foot5.y - 0.02f, South),
                   .XDir = Vec3(0, 1, 0),
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = 2000.0f},

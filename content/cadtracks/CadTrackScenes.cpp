@@ -90,8 +90,8 @@ void BuildCadTrack2(World& world) {
     shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.3f, -1.0f, 3.3f));
     // A checkpoint on the wedge at the head of the flights, past the flapper.
     shell.AddCheckPoint(Vec3(43.38f, -2.104f, 20.70f));
-    // The finish stands in the channel of the blocks at the foot of the last flight.
-    shell.AddFinish(Vec3(37.576f, -3.81f, 20.7f), Vec3(-1.0f, 0.0f, 0.0f));
+    // The finish stands in the channel of the blocks past the flip platform.
+    shell.AddFinish(Vec3(37.276f, -3.81f, 20.7f), Vec3(-1.0f, 0.0f, 0.0f));
 }
 
 } // namespace tw

@@ -5,11 +5,15 @@
 #include "ballcourse/levels/EarlyLevel1.h"
 #include "ballcourse/levels/EarlyLevel2.h"
 #include "ballcourse/levels/EarlyLevel3.h"
+#include "ballcourse/levels/EarlyLevelSteps.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 
 #include "tests/support/FrameDriver.h"
@@ -131,6 +135,65 @@ TEST_F(EarlyLevel1, BuildsWhileTimeRunsAndStaysActive) {
     auto others = builder->Tracks;
     others.erase(others.begin() + 2);
     EXPECT_EQ(TrackEnds(others), "");
+}
+
+// The three clear plates stand beside their bumpers with stop, their 0.3 side along the stated
+// horizontal axis: the first return route's frame forward (step 29), across the spike run before
+// the fifth box (step 119) and the fourth box's exit frame forward (step 129). The heading comes
+// in radians and the engine's turn takes degrees, so a unit slip shows here as a skewed plate.
+TEST_F(EarlyLevel1, GlassPlatesLieAlongTheirAxes) {
+    Frames(160);
+    std::vector<SceneObject*> plates;
+    for (SceneObject* object : world.AllObjects()) {
+        if (object->name() == "Cube" && object->localScale() == Vec3(0.3f, 1.0f, 0.02f)) {
+            plates.push_back(object);
+        }
+    }
+    ASSERT_EQ(plates.size(), 3u);
+    const Vec3 axes[] = {FrameOf(*builder->PPGoingBack1->OutPDR).XX, builder->AxV.ZZ,
+                         FrameOf(*builder->M2HB->OutPDR).XX};
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        SCOPED_TRACE("plate " + std::to_string(i));
+        EXPECT_LT(Vec3::Distance(plates[i]->right(), axes[i]), 1e-3f)
+            << Text(plates[i]->right()) << " against " << Text(axes[i]);
+        EXPECT_NEAR(plates[i]->up().y, 1.0f, 1e-4f);
+        const auto renderer = plates[i]->GetComponent<MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(renderer->sharedMaterial(), world.resources().Load<Material>("Materials/Clear Plastic"));
+    }
+}
+
+// Step 9's sliding box reserves the bumper's exit first, low, 2.5 box lengths along and on the
+// side away from the box's side axis, then the wall catcher's, high, 3.5 lengths along and on that
+// side; defining the catcher moves its reserved pose 0.07 further along its heading and, as the
+// raised catcher does with the pose it is handed, lifts it by half its 0.3 door plus 0.25.
+TEST_F(EarlyLevel1, FirstBoxPlacesItsChildrenByDiscLocAndSide) {
+    Frames(10);
+    const auto box = std::dynamic_pointer_cast<HorizontalBoxNoWall>(builder->BV3->FromOPHRef);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(builder->WMCV2->FromOPHRef, box);
+    EXPECT_EQ(builder->BV3->ConnectionNo, 0);
+    EXPECT_EQ(builder->WMCV2->ConnectionNo, 1);
+    const Vec3 heading = box->PD.Direction.normalized();
+    AxisCls frame;
+    frame.Define(heading);
+    struct Expected {
+        int index;
+        float along; // box lengths of 0.15
+        float side;  // along the frame's ZZ
+        float above; // over the box's bottom level, less the climb along the box
+    };
+    const Expected cases[] = {{0, 2.5f, -0.075f, -0.2f}, {1, 3.5f, 0.075f + 0.07f, 0.25f + 0.4f}};
+    for (const Expected& e : cases) {
+        SCOPED_TRACE("exit " + std::to_string(e.index));
+        const PosDirRot& exit = *box->ExitPrefs.PDRs.at(static_cast<std::size_t>(e.index));
+        const Vec3 d = exit.Position - box->PD.Position;
+        const float g = e.along * 0.15f;
+        EXPECT_NEAR(Vec3::Dot(Vec3(d.x, 0.0f, d.z), Vec3(heading.x, 0.0f, heading.z).normalized()),
+                    g * Vec3(heading.x, 0.0f, heading.z).magnitude(), 2e-3f);
+        EXPECT_NEAR(Vec3::Dot(d, frame.ZZ), e.side, 2e-3f);
+        EXPECT_NEAR(exit.Position.y, box->BottomLV + g * heading.y + e.above, 2e-3f);
+    }
 }
 
 // Level 2 sets time running at start, builds the whole course in its first frame and keeps the

@@ -136,6 +136,9 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
 // that the gate lies down as the bridge that catches it, and again as the ball rolls along the
 // trough towards the flapper, which then swings out of its way; at the end of the flights a tap
 // on the wedge throws the ball over the gap.
+// The ball crosses this x on the flight before the last wedge, a little before its pad.
+constexpr float WedgeApproachX = 39.40f;
+
 struct Hold {
     float at;   // game seconds after the start press
     float held; // game seconds
@@ -143,7 +146,9 @@ struct Hold {
 
 class CadTrack2Route : public CadTrackFixture {
 protected:
-    bool Play(std::initializer_list<Hold> holds, float seconds = 30.0f,
+    // Plays the holds; with jumpTap at 0 or more, also taps that many frames after the ball
+    // crosses WedgeApproachX, as a player who watches the ball roll towards the last wedge does.
+    bool Play(std::initializer_list<Hold> holds, int jumpTap = -1, float seconds = 30.0f,
               const std::function<void()>& eachFrame = {}) {
         Load("CadTrack2");
         BuildTrack();
@@ -151,8 +156,16 @@ protected:
         start_ = world.time().time;
         auto next = holds.begin();
         bool down = false;
+        int sinceApproach = -1;
         while (world.time().time - start_ < seconds && !world.stats().finished) {
             const float t = world.time().time - start_;
+            if (sinceApproach < 0 && Ball()->position().x < WedgeApproachX) {
+                sinceApproach = 0;
+            }
+            if (sinceApproach >= 0 && sinceApproach++ == jumpTap) {
+                Tap();
+                continue;
+            }
             if (!down && next != holds.end() && t >= next->at) {
                 PressKey();
                 down = true;
@@ -177,33 +190,32 @@ constexpr Hold Bridge{.at = 1.82f, .held = 0.8f};
 // The flapper must be open before the ball reaches it, at about 5.5 s, and stay open until the ball
 // is well past its hinge.
 constexpr Hold Gate{.at = 4.3f, .held = 2.4f};
-// The wedge's pad lands the ball on the far flight when tapped within about 12 frames of this.
-constexpr Hold Jump{.at = 13.25f, .held = 0.04f};
+// Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
+constexpr int JumpTap = 42;
+constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack2Route, HoldingThePressAtTheBridgeAndTheFlapperWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Bridge, Gate, Jump}));
+    EXPECT_TRUE(Play({Bridge, Gate}, JumpTap));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({Bridge, Gate, Jump}, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Bridge, Gate}, JumpTap, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
-    EXPECT_TRUE(Play({{Bridge.at - ThreeFrames, Bridge.held},
-                      {Gate.at - ThreeFrames, Gate.held},
-                      {Jump.at - ThreeFrames, Jump.held}}));
+    EXPECT_TRUE(Play({{Bridge.at - ThreeFrames, Bridge.held}, {Gate.at - ThreeFrames, Gate.held}},
+                     JumpTap - ThreeFrameCount));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // Three frames late at the bridge the ball may reach the flapper too slowly to roll on past it; it
 // then rests there, and three presses put it back at the start for a retry.
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
-    const bool won = Play({{Bridge.at + ThreeFrames, Bridge.held},
-                           {Gate.at + ThreeFrames, Gate.held},
-                           {Jump.at + ThreeFrames, Jump.held}});
+    const bool won = Play({{Bridge.at + ThreeFrames, Bridge.held}, {Gate.at + ThreeFrames, Gate.held}},
+                          JumpTap + ThreeFrameCount);
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -218,12 +230,12 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
 }
 
 TEST_F(CadTrack2Route, WithoutAPressTheBallFallsPastTheGate) {
-    EXPECT_FALSE(Play({}, 10.0f));
+    EXPECT_FALSE(Play({}, -1, 10.0f));
     EXPECT_GE(world.stats().deaths, 1);
 }
 
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
-    EXPECT_FALSE(Play({Bridge}, 14.0f));
+    EXPECT_FALSE(Play({Bridge}, -1, 14.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
     const Vec3 ball = Ball()->position();
     EXPECT_NEAR(ball.z, 20.70f, 0.06f) << "by the trough's south wall";
@@ -236,7 +248,7 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
 constexpr float JumpPadX = 39.05f;
 
 TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
-    ASSERT_FALSE(Play({Bridge, Gate}, 9.5f)) << "on the flights, past the checkpoint";
+    ASSERT_FALSE(Play({Bridge, Gate}, -1, 9.5f)) << "on the flights, past the checkpoint";
     const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(checkPoints->LastCheckPoint);
     ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 43.38f, 0.01f) << "the wedge's, not the start's";
@@ -254,7 +266,7 @@ TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
 }
 
 TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
-    EXPECT_FALSE(Play({Bridge, Gate}, 16.0f));
+    EXPECT_FALSE(Play({Bridge, Gate}, -1, 16.0f));
     EXPECT_GE(world.stats().deaths, 1);
 }
 

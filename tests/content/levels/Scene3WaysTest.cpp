@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -123,6 +124,45 @@ TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
     scene.Play({{80, true}, {86, false}}, 110);
     EXPECT_GT(scene.world.Find("MainBall")->position().y, 6.4f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
+}
+
+// The two presses that used to have a window of a frame or two, made over their windows from the
+// checkpoint before each: JumpChoice13's kick (the ball reaches the fork at rolling speed) takes
+// the upper exit towards Bldg4, and chain A's first kick carries the ball over the fall onto spikes.
+struct Window {
+    const char* name;
+    int start;                  // the Scene3Start setting
+    std::array<int, 3> presses; // the window's early end, middle and late end, 3 frames inside
+    int frames;                 // how long the ball is watched
+};
+
+class Scene3PressWindow : public ::testing::TestWithParam<Window> {};
+
+TEST_P(Scene3PressWindow, EveryPressInItGetsTheBallPast) {
+    const Window& window = GetParam();
+    for (const int press : window.presses) {
+        Scene3From scene(window.start);
+        scene.Play({{press, true}, {press + 6, false}}, window.frames);
+        const Vec3 at = scene.world.Find("MainBall")->position();
+        EXPECT_EQ(scene.world.stats().deaths, 0) << "press at " << press;
+        if (window.start == 4) {
+            // On the track from the upper exit to BumperFallSpike10, east of the fork.
+            EXPECT_GT(at.x, 23.3f) << "press at " << press;
+            EXPECT_LT(at.z, 3.8f) << "press at " << press;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene3, Scene3PressWindow,
+                         ::testing::Values(Window{"JumpChoice13", 4, {94, 107, 121}, 300},
+                                           Window{"ChainAFirstFall", 5, {241, 262, 283}, 380}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without the kick the ball takes JumpChoice13's lower exit.
+TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
+    Scene3From scene(4);
+    scene.Frames(300);
+    EXPECT_LT(scene.world.Find("MainBall")->position().x, 23.0f);
 }
 
 // The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens
