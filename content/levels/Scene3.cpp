@@ -46,11 +46,18 @@ struct CameraZone {
     Vec3 offset;
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
-constexpr std::array<CameraZone, 3> CameraZones = {{
+constexpr std::array<CameraZone, 4> CameraZones = {{
+    // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
+    // the camera goes back behind the ball.
+    {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     {.centre = {23.45f, 6.4f, 6.6f}, .size = {0.5f, 0.6f, 0.4f}, .offset = FromAbove},
     {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = FromAbove},
     {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
+
+// From behind, the waiting ball hides behind chain D's ramp wall and the first checkpoint stands
+// in front of the camera, so the course starts with the camera above the ball, already in place.
+constexpr Vec3 StartCameraOffset = FromAbove;
 
 // The finish gate stands in front of chain A's stationary bumper.
 constexpr Vec3 FinishFloor{20.0f, 4.185f, 3.69f};
@@ -97,6 +104,12 @@ void BuildScene3(World& world) {
     auto builderObject = SceneObject::Create("LevelCreator");
     auto builder = builderObject->AddComponent<LevelCreatorScrForScene3>();
     builder->LoadingText = shell.AddLoadingText("LOADING");
+
+    if (world.settings().GetInt("Scene3Start", 0) == 0) {
+        shell.camera->PosOffset = StartCameraOffset;
+        shell.cameraObject->SetPosition(Start + TargetAndMoveRoutine::FollowOffset + StartCameraOffset);
+        shell.cameraObject->LookAt(Start);
+    }
 
     // Set "Scene3Overview" to 1 to look at the whole course from a fixed camera.
     if (world.settings().GetInt("Scene3Overview", 0) == 1) {
