@@ -86,8 +86,8 @@ public:
     float ChangeSceneTime = 0.0f;
     bool IsLastLevel = false;
     std::string NextScene;
-    // The web page of the music credits that ToMusic opens.
-    std::string MusicCreditsLink = "https://tumbleway.example/music-credits";
+    // The music credits that ToMusic opens: the page shipped with the game, as in the maze.
+    std::string MusicCreditsLink = "docs/music-credits.md";
 
     static constexpr const char* OtherGameLinkA = "market://details?id=com.Tesmor.Tuskorn";
     static constexpr const char* OtherGameLinkB = "market://details?id=com.Tesmor.Grumhollow";
