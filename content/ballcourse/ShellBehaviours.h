@@ -1,14 +1,15 @@
 #pragma once
 
 // Small behaviours of the ball-course scene shell that the game's own components leave to the
-// scene: the control hint for a first-time player, the loading notice shown in the frame a press
-// starts the next scene, the rows of the level buttons on show and the panel's making way for the
-// continue and finish panels, and the listener that keeps the ears near the ball.
+// scene: the control hint for a first-time player, the placing of panels by the window's shape, the loading
+// notice shown in the frame a press starts the next scene, the rows of the level buttons on show and the
+// panel's making way for the continue and finish panels, and the listener that keeps the ears near the ball.
 
 #include "ballcourse/shell/GameWorldScr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Vec2.h"
 
 #include <array>
 
@@ -23,6 +24,20 @@ public:
 private:
     bool pressed_ = false;
     float pressTime_ = 0.0f;
+};
+
+// On an interface element: each frame it stands where the window's shape leaves room for it, by
+// its anchor point and its position from it in reference pixels.
+class PlaceByScreenShape final : public ComponentOf<PlaceByScreenShape> {
+public:
+    struct Place {
+        Vec2 anchor;
+        Vec2 position;
+    };
+    void Update() override;
+
+    Place Portrait;
+    Place Landscape;
 };
 
 // Shows `Notice` in the frame that loads another scene, so that the player sees the loading text
