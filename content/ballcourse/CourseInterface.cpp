@@ -141,23 +141,24 @@ void MazeButton(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
 
 // Shown until a little after the first press: what the one control does, and where the second
 // game is.
-void ControlHintPanel(SceneObject& canvas) {
+void ControlHintPanel(SceneObject& canvas, const Ref<GameWorldScr>& controller) {
     // On a portrait screen between the maze button and the level select, clear of both; on a
     // landscape one in the bottom-right corner, since a course's first view may hold the ball low
     // in the middle of the picture.
-    constexpr Vec2 size{250.0f, 64.0f};
+    constexpr Vec2 size{264.0f, 64.0f};
     constexpr float inset = 8.0f;
     const PlaceByScreenShape::Place portrait{Bottom, {0.0f, 80.0f}};
     const PlaceByScreenShape::Place landscape{BottomRight, {-inset - 0.5f * size.x, inset + 0.5f * size.y}};
     auto hint = CreateUiElement(canvas, "ControlHint", portrait.anchor, portrait.position, size, CentrePivot);
     Face(*hint, PanelColour, ImageShape::Rounded, 14.0f);
-    IconOn(*hint, Icon::Bolt, {-102.0f, 0.0f}, 30.0f, Accent);
+    IconOn(*hint, Icon::Bolt, {-110.0f, 0.0f}, 30.0f, Accent);
     auto text = Label(*hint,
                       "Touch the screen or hold SPACE:\nevery orange bumper and\nflapper fires at once.\n"
                       "MAZE button: a second game",
                       11);
     text->object().GetComponent<RectTransform>()->SetAnchoredPosition({14.0f, 0.0f});
     hint->AddComponent<ControlHint>();
+    hint->AddComponent<GivesWayToPanels>()->Controller = controller;
     PlaceByShape(*hint, portrait, landscape);
 }
 
@@ -220,7 +221,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->B5 = buttons[4];
     hide->Scene6Button = buttons[5];
     panel->AddComponent<LevelButtonRows>()->Buttons = buttons;
-    panel->AddComponent<LevelSelectMakesWay>()->Controller = loading->Controller;
+    panel->AddComponent<GivesWayToPanels>()->Controller = loading->Controller;
     auto yellow = CreateUiElement(*panel, "YellowLook", Centre, {}, {1.0f, 1.0f}, CentrePivot);
     Face(*yellow, Yellow, ImageShape::Rounded, 10.0f);
     yellow->SetActive(false);
@@ -282,7 +283,7 @@ Ref<SceneObject> BuildCourseInterface(const Ref<GameWorldScr>& controller, const
     LifeTemplate(gw, *canvasObject);
     CornerRow(controller, *canvasObject);
     MazeButton(controller, *canvasObject);
-    ControlHintPanel(*canvasObject);
+    ControlHintPanel(*canvasObject, controller);
     LevelSelect(*canvasObject, loading);
     ContinueOffer(controller, *canvasObject);
     FinishPanels(controller, *canvasObject, setup);

@@ -65,7 +65,7 @@ void LevelButtonRows::LateUpdate() {
     }
 }
 
-void LevelSelectMakesWay::LateUpdate() {
+void GivesWayToPanels::LateUpdate() {
     if (Controller && (Controller->GameState == GameWorldScr::Countdown ||
                        Controller->GameState == GameWorldScr::Finished)) {
         object().SetActive(false);

@@ -124,6 +124,9 @@ TEST_P(CourseShell, AFingerCanHitEveryButtonInEveryState) {
     controller().LevelFInish();
     Frames(2);
     ExpectAFingerCanHitEveryButton("at the finish");
+    // No press came, so the control hint is gone only if it gives way to the finish's buttons.
+    const Ref<SceneObject> hint = world.Find("ControlHint");
+    EXPECT_TRUE(!hint || !hint->activeInHierarchy()) << "the control hint stays over the finish's buttons";
 }
 
 TEST_P(CourseShell, TheButtonsDoWhatTheyShow) {
