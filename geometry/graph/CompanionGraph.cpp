@@ -263,11 +263,10 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
 }
 
 template <class V> bool CompanionGraph<V>::ANodeIsInBetween(std::int64_t SN, std::int64_t EN) const {
-    const Vec3 s = this->node(SN).pt;
-    const Vec3 e = this->node(EN).pt;
+    const SegmentOnTest<V> between(this->node(SN).pt, this->node(EN).pt, V::OnSegmentTolerance);
     for (std::int64_t k = 0; k < this->NodeList.NoOfItems; ++k) {
         const std::int64_t id = this->NodeList.ItemVal[static_cast<std::size_t>(k)];
-        if (id != SN && id != EN && OnSegment(this->node(id).pt, s, e)) {
+        if (id != SN && id != EN && between.Holds(this->node(id).pt)) {
             return true;
         }
     }

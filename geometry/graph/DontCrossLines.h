@@ -9,6 +9,7 @@
 #include "geometry/foundations/containers/ArrayLisst.h"
 #include "geometry/graph/KernelVariants.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,7 +44,32 @@ public:
     mutable std::vector<IntersectionPtLineNoCls> Crossings;
 
 private:
+    // What the winding test reads of each segment, worked out once per set of segments: the ends,
+    // their distance, whether the start is the previous segment's end (the distance to it is then
+    // already measured), and the box beyond which no point lies on the segment.
+    struct WindingSegment {
+        Vec3 SPt;
+        Vec3 EPt;
+        float length = 0.0f;
+        bool startIsPreviousEnd = false;
+        std::array<double, 3> lo{};
+        std::array<double, 3> hi{};
+        double reach = 0.0;
+    };
+    struct WindingCache {
+        // The segment set it was made for: segments are only added through InsertALine.
+        std::uint64_t version = 0;
+        std::int64_t count = -1;
+        std::vector<WindingSegment> segments;
+        // ReferenceNormal, scaled up as the test scales it.
+        Vec3 reference;
+    };
+
     Vec3 ReferenceNormal() const;
+    const WindingCache& Winding() const;
+
+    std::uint64_t version_ = 1;
+    mutable WindingCache winding_;
 };
 
 using DontCrossLinesCollection = ConstraintSegments<KernelVariant1>;

@@ -10,6 +10,7 @@
 #include "geometry/foundations/maths/MiscFunction2s.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/foundations/maths/SegmentProximity.h"
+#include "geometry/graph/ReachBounds.h"
 
 #include <algorithm>
 
@@ -54,10 +55,28 @@ template <> struct MathsObject<KernelVariant1> { MiscFunctions MF; };
 
 namespace tw {
 
-// The kernel's on-segment test (PointLineCheck3dV2, end points included).
+// The kernel's on-segment test (PointLineCheck3dV2, end points included), after the exact box
+// rejection of ReachBounds.h.
 template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    return V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
+    return !SegmentReach(SPt, EPt, Tolerance).Excludes(Pt) &&
+           V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
 }
+
+// The same test for many points against one segment, with the box worked out once.
+template <class V> class SegmentOnTest {
+public:
+    SegmentOnTest(Vec3 SPt, Vec3 EPt, double Tolerance)
+        : s_(SPt), e_(EPt), tolerance_(Tolerance), reach_(SPt, EPt, Tolerance) {}
+    bool Holds(Vec3 Pt) const {
+        return !reach_.Excludes(Pt) && V::Math::PointLineCheck3dV2(Pt, s_, e_, tolerance_);
+    }
+
+private:
+    Vec3 s_;
+    Vec3 e_;
+    double tolerance_;
+    SegmentReach reach_;
+};
 
 } // namespace tw
 
