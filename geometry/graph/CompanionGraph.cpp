@@ -232,6 +232,7 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
     }
     const Vec3 from = this->node(FromNodeNo).pt;
     const float candidateLength = Vec3::Distance(from, to.pt);
+    const CandidateSegment<V> candidate(from, to.pt, V::OnSegmentTolerance);
     bool result = true;
     for (const std::int64_t toLink : to.links()) {
         const std::int64_t v = this->link(toLink).OppositeNode(ToNodeNo);
@@ -241,13 +242,13 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
                 continue;
             }
             const Vec3 up = this->node(u).pt;
-            if (OnSegment(up, from, to.pt)) {
+            if (candidate.Holds(up)) {
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
             const Vec3 vp = this->node(v).pt;
-            if (SegmentsCross<V>(from, to.pt, vp, up, meeting)) {
+            if (candidate.Crosses(vp, up, meeting)) {
                 if (candidateLength < Vec3::Distance(vp, up)) {
                     IntersectedLink.push_back(vLink);
                     ThisIsTheShorterDistance = true;

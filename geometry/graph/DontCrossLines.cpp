@@ -21,13 +21,15 @@ template <class V> std::int64_t ConstraintSegments<V>::InsertALine(Vec3 P1, Vec3
 template <class V>
 bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParallelLines*/) const {
     Crossings.clear();
-    for (std::int64_t k = 0; k < NoOfItems; ++k) {
-        const std::int64_t id = ItemVal[static_cast<std::size_t>(k)];
-        const DontCrossLinesCls& segment = DCLs[static_cast<std::size_t>(id)];
+    const std::vector<CachedSegment>& segments = Cached().segments;
+    // The candidate's on-segment tolerance is not used here.
+    const CandidateSegment<V> candidate(P1, P2, 0.0);
+    for (const CachedSegment& segment : segments) {
         Vec3 meeting;
-        if (!SegmentsCross<V>(P1, P2, segment.SPt, segment.EPt, meeting)) {
+        if (!candidate.Crosses(segment.SPt, segment.EPt, segment.box, meeting)) {
             continue;
         }
+        const std::int64_t id = segment.id;
         if (static_cast<double>(Vec3::Distance(meeting, P1)) > 0.001 &&
             static_cast<double>(Vec3::Distance(meeting, P2)) > 0.001) {
             Crossings.push_back({id, meeting});
@@ -69,22 +71,23 @@ bool SameBits(Vec3 a, Vec3 b) {
 
 } // namespace
 
-template <class V>
-const typename ConstraintSegments<V>::WindingCache& ConstraintSegments<V>::Winding() const {
-    if (winding_.version == version_ && winding_.count == NoOfItems) {
-        return winding_;
+template <class V> const typename ConstraintSegments<V>::SegmentCache& ConstraintSegments<V>::Cached() const {
+    if (cache_.version == version_ && cache_.count == NoOfItems) {
+        return cache_;
     }
-    winding_.version = version_;
-    winding_.count = NoOfItems;
-    winding_.segments.clear();
+    cache_.version = version_;
+    cache_.count = NoOfItems;
+    cache_.segments.clear();
     for (std::int64_t k = 0; k < NoOfItems; ++k) {
         const DontCrossLinesCls& segment =
             DCLs[static_cast<std::size_t>(ItemVal[static_cast<std::size_t>(k)])];
-        WindingSegment w;
+        CachedSegment w;
+        w.id = ItemVal[static_cast<std::size_t>(k)];
+        w.box = GrownSegmentBox(segment.SPt, segment.EPt);
         w.SPt = segment.SPt;
         w.EPt = segment.EPt;
         w.length = Vec3::Distance(segment.SPt, segment.EPt);
-        w.startIsPreviousEnd = k > 0 && SameBits(winding_.segments.back().EPt, segment.SPt);
+        w.startIsPreviousEnd = k > 0 && SameBits(cache_.segments.back().EPt, segment.SPt);
         // The closest point along the segment lies on it or at most 1e-4 past an end along it, up
         // to the rounding of its float arithmetic (a few units in the last place of the ends and
         // the distance along); a point more than the reach outside the box is more than 1e-5 away.
@@ -99,15 +102,15 @@ const typename ConstraintSegments<V>::WindingCache& ConstraintSegments<V>::Windi
         // Not finite: no point is ever rejected by the box.
         w.reach = finite ? 2e-4 + 1e-6 * (2.0 * largest + static_cast<double>(w.length))
                          : std::numeric_limits<double>::infinity();
-        winding_.segments.push_back(w);
+        cache_.segments.push_back(w);
     }
-    winding_.reference = ScaleUp(ReferenceNormal());
-    return winding_;
+    cache_.reference = ScaleUp(ReferenceNormal());
+    return cache_;
 }
 
 template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const {
-    const WindingCache& cache = Winding();
-    for (const WindingSegment& segment : cache.segments) {
+    const SegmentCache& cache = Cached();
+    for (const CachedSegment& segment : cache.segments) {
         bool outside = false;
         for (int axis = 0; axis < 3; ++axis) {
             const double p = P1[axis];
@@ -125,7 +128,7 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
     // that is the previous segment's end is the one already measured to that end.
     double sum = 0.0;
     float toPreviousEnd = 0.0f;
-    for (const WindingSegment& segment : cache.segments) {
+    for (const CachedSegment& segment : cache.segments) {
         const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, segment.SPt);
         const float toEnd = Vec3::Distance(P1, segment.EPt);
         toPreviousEnd = toEnd;

@@ -44,10 +44,13 @@ public:
     mutable std::vector<IntersectionPtLineNoCls> Crossings;
 
 private:
-    // What the winding test reads of each segment, worked out once per set of segments: the ends,
-    // their distance, whether the start is the previous segment's end (the distance to it is then
-    // already measured), and the box beyond which no point lies on the segment.
-    struct WindingSegment {
+    // What the crossing and winding tests read of each segment, worked out once per set of
+    // segments, in scan order: its id, the ends, the crossing test's grown box, their distance,
+    // whether the start is the previous segment's end (the distance to it is then already
+    // measured), and the box beyond which no point lies on the segment.
+    struct CachedSegment {
+        std::int64_t id = -1;
+        GrownSegmentBox box;
         Vec3 SPt;
         Vec3 EPt;
         float length = 0.0f;
@@ -56,20 +59,20 @@ private:
         std::array<double, 3> hi{};
         double reach = 0.0;
     };
-    struct WindingCache {
+    struct SegmentCache {
         // The segment set it was made for: segments are only added through InsertALine.
         std::uint64_t version = 0;
         std::int64_t count = -1;
-        std::vector<WindingSegment> segments;
+        std::vector<CachedSegment> segments;
         // ReferenceNormal, scaled up as the test scales it.
         Vec3 reference;
     };
 
     Vec3 ReferenceNormal() const;
-    const WindingCache& Winding() const;
+    const SegmentCache& Cached() const;
 
     std::uint64_t version_ = 1;
-    mutable WindingCache winding_;
+    mutable SegmentCache cache_;
 };
 
 using DontCrossLinesCollection = ConstraintSegments<KernelVariant1>;

@@ -58,22 +58,29 @@ struct SegmentReach {
     }
 };
 
-// The box of a triangle, for the point-in-triangle test of the same plane (a boundary band of
-// 1e-5, then a winding sum of the three corner angles that must come within 0.02 of a full turn).
-// A point whose distance from the box exceeds the longest side by a margin is not within 1e-5 of any
-// side (each side's closest point lies within 1e-4 of the box), and sees every side under at most
-// 2 atan(1/2), about 0.93 radian; the three angles, each off by well under 0.05 after float rounding
-// (the margin keeps the distances far above the coordinates' float resolution), sum to under 3, far
-// from a full turn whatever their signs. So the test returns false for it.
+// A triangle, for the point-in-triangle test of the same plane (a boundary band of 1e-5, then a
+// winding sum of the three corner angles that must come within 0.02 of a full turn). A side of
+// length L is seen under more than 2.05 radians only from points within L / (2 tan 1.025), about
+// 0.304 L, of it. A point farther than Spindle L plus a margin from every side is therefore not
+// within 1e-5 of a side (each side's closest point lies within 1e-4 of the side), and sees each side
+// under at most 2.05 radians; its float angles are off by under 0.01 each (the margin keeps the
+// distances far above the coordinates' float resolution), so they sum to under 6.2, short of the
+// full turn's band whatever their signs, and the test returns false.
 struct TriangleReach {
+    static constexpr double Spindle = 0.31;
+
     std::array<double, 3> lo{};
     std::array<double, 3> hi{};
-    double reach = 0.0;
+    // Each side: its start, its vector, and the distance within which it must be tested.
+    std::array<std::array<double, 3>, 3> start{};
+    std::array<std::array<double, 3>, 3> along{};
+    std::array<double, 3> length2{};
+    std::array<double, 3> radius{};
+    double boxReach = 0.0;
     // False for a triangle with a coordinate that is not finite: no rejection is attempted.
     bool usable = false;
 
     explicit TriangleReach(const std::array<Vec3, 3>& T) {
-        double longest = 0.0;
         double largest = 0.0;
         bool finite = true;
         for (int axis = 0; axis < 3; ++axis) {
@@ -87,17 +94,22 @@ struct TriangleReach {
                 largest = std::max(largest, std::fabs(c));
             }
         }
+        const double margin = 0.01 + 1e-3 * largest;
+        double longest = 0.0;
         for (std::size_t i = 0; i < 3; ++i) {
             const Vec3 a = T[i];
             const Vec3 b = T[(i + 1) % 3];
-            double side = 0.0;
+            length2[i] = 0.0;
             for (int axis = 0; axis < 3; ++axis) {
-                const double d = static_cast<double>(a[axis]) - static_cast<double>(b[axis]);
-                side += d * d;
+                start[i][axis] = a[axis];
+                along[i][axis] = static_cast<double>(b[axis]) - static_cast<double>(a[axis]);
+                length2[i] += along[i][axis] * along[i][axis];
             }
-            longest = std::max(longest, std::sqrt(side));
+            const double length = std::sqrt(length2[i]);
+            radius[i] = Spindle * length + margin;
+            longest = std::max(longest, length);
         }
-        reach = longest * 1.01 + 0.01 + 1e-4 * largest;
+        boxReach = Spindle * longest + margin;
         usable = finite;
     }
 
@@ -106,13 +118,33 @@ struct TriangleReach {
         if (!usable) {
             return false;
         }
+        const std::array<double, 3> p{Pt.x, Pt.y, Pt.z};
+        bool outsideBox = false;
         for (int axis = 0; axis < 3; ++axis) {
-            const double p = Pt[axis];
-            if (p - hi[axis] > reach || lo[axis] - p > reach) {
-                return true;
+            outsideBox = outsideBox || p[axis] - hi[axis] > boxReach || lo[axis] - p[axis] > boxReach;
+        }
+        if (outsideBox) {
+            return true;
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::array<double, 3> rel{};
+            double dot = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                rel[axis] = p[axis] - start[i][axis];
+                dot += rel[axis] * along[i][axis];
+            }
+            const double t = length2[i] > 0.0 ? std::clamp(dot / length2[i], 0.0, 1.0) : 0.0;
+            double gap2 = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double g = rel[axis] - t * along[i][axis];
+                gap2 += g * g;
+            }
+            // Not-a-number (a point that is not finite) keeps the test.
+            if (!(gap2 > radius[i] * radius[i])) {
+                return false;
             }
         }
-        return false;
+        return true;
     }
 };
 

@@ -126,6 +126,7 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
     }
     const Vec3 from = this->node(FromNodeNo).pt;
     const float candidateLength = Vec3::Distance(from, to.pt);
+    const CandidateSegment<V> candidate(from, to.pt, V::OnSegmentTolerance);
     bool result = true;
     for (const std::int64_t toLink : to.links()) {
         const std::int64_t n = this->link(toLink).OppositeNode(ToNodeNo);
@@ -135,13 +136,13 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
                 continue;
             }
             const Vec3 mp = this->node(m).pt;
-            if (PointOnSegment<V>(mp, from, to.pt, V::OnSegmentTolerance)) {
+            if (candidate.Holds(mp)) {
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
             const Vec3 np = this->node(n).pt;
-            if (SegmentsCross<V>(from, to.pt, np, mp, meeting)) {
+            if (candidate.Crosses(np, mp, meeting)) {
                 if (!(candidateLength < Vec3::Distance(np, mp))) {
                     ThisIsTheShorterDistance = false;
                     return false;
