@@ -190,13 +190,13 @@ void CompanionGraph<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t Node
                                                                std::int64_t ClosestNodeNo,
                                                                bool RememberNewLine) {
     bool shorter = true;
-    std::vector<std::int64_t> crossed;
-    if (!ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed)) {
+    if (!ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed_)) {
         if (!shorter) {
             // The candidate stays unmarked and may be reached again from another node.
             return;
         }
-        for (const std::int64_t linkNo : crossed) {
+        // The buffer is read before the crawl below reuses it; deleting links does not touch it.
+        for (const std::int64_t linkNo : crossed_) {
             // A link met from both of its ends is recorded twice and found gone the second time.
             if (this->LinkList.IsExisting.at(static_cast<std::size_t>(linkNo))) {
                 this->DeleteLink(linkNo, false);

@@ -93,21 +93,19 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int6
     bool shorter = true;
     const bool clear = ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed_);
     if ((clear || shorter) && CandidateAllowed(p, q, ForSubtraction) && InsideOutline((p + q) * 0.5f)) {
-        {
-            // The buffer is read before the crawl below reuses it; deleting links does not touch it.
-            for (const std::int64_t linkNo : crossed_) {
-                // The ends of a removed link are tried again when the flood reaches them.
-                const GraphLink& gone = this->link(linkNo);
-                NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(gone.SNode)) = false;
-                NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(gone.ENode)) = false;
-                // A link met from both of its ends is recorded twice; the second delete is harmless.
-                if (this->LinkList.IsExisting.at(static_cast<std::size_t>(linkNo))) {
-                    DeleLinkForObj3d(linkNo);
-                }
+        // The buffer is read before the crawl below reuses it; deleting links does not touch it.
+        for (const std::int64_t linkNo : crossed_) {
+            // The ends of a removed link are tried again when the flood reaches them.
+            const GraphLink& gone = this->link(linkNo);
+            NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(gone.SNode)) = false;
+            NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(gone.ENode)) = false;
+            // A link met from both of its ends is recorded twice; the second delete is harmless.
+            if (this->LinkList.IsExisting.at(static_cast<std::size_t>(linkNo))) {
+                DeleLinkForObj3d(linkNo);
             }
-            if (!ANodeIsInBetween(NodeNoV, ClosestNodeNo)) {
-                CreateNewLinkForObj3d(NodeNoV, ClosestNodeNo, RememberNewLine);
-            }
+        }
+        if (!ANodeIsInBetween(NodeNoV, ClosestNodeNo)) {
+            CreateNewLinkForObj3d(NodeNoV, ClosestNodeNo, RememberNewLine);
         }
     }
     NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(ClosestNodeNo)) = true;
@@ -197,18 +195,19 @@ std::int64_t PseudoMeshTriangulator<V>::CreateNewLinkForObj3d(std::int64_t SNode
                 Vec3::Dot(normal, StandardNormalForTriangle) > 0.0f
                     ? std::array<std::int64_t, 3>{SNodeVar, ENodeVar, k}
                     : std::array<std::int64_t, 3>{SNodeVar, k, ENodeVar};
+            // The three refusals are pure, so the cheapest runs first.
+            // Crossing links that the neighbourhood check missed can offer a side that already
+            // bounds two triangles; a third would corrupt the graph, so that triangle is not made.
+            if (this->link(eLink).NoOfTrianglesConnected >= 2 ||
+                this->link(kLink).NoOfTrianglesConnected >= 2) {
+                continue;
+            }
             if (APointIsInsideTheTriangle(order)) {
                 continue;
             }
             const Vec3 centroid =
                 Vec3((s.x + e.x + kp.x) / 3.0f, (s.y + e.y + kp.y) / 3.0f, (s.z + e.z + kp.z) / 3.0f);
             if (!InsideOutline(centroid)) {
-                continue;
-            }
-            // Crossing links that the neighbourhood check missed can offer a side that already
-            // bounds two triangles; a third would corrupt the graph, so that triangle is not made.
-            if (this->link(eLink).NoOfTrianglesConnected >= 2 ||
-                this->link(kLink).NoOfTrianglesConnected >= 2) {
                 continue;
             }
             this->CreateTriangle(order);
