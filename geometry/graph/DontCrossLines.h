@@ -3,7 +3,9 @@
 // Constraint segments under the ids of an id pool: may a new segment be drawn without crossing one
 // of them (LineCanCross), and does a point lie on them or inside the loops they form
 // (PtIsInsideThisDCL). The triangulator keeps its no-cross segments and its outline in two of these.
-// Segments are only added, so every scan runs in insertion order. World units throughout.
+// Segments are only added (through InsertALine), so every scan runs in insertion order; the tests
+// read a per-segment cache that the first query after an insertion rebuilds, so one set must not be
+// queried from two threads at once. World units throughout.
 
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/containers/ArrayLisst.h"
