@@ -26,20 +26,23 @@ constexpr std::array<Vec3, 5> CheckPoints{{{55.62f, 9.19f, 31.4f},
                                            {55.5794f, 6.9951f, 32.2296f},
                                            {52.7118f, 4.31369f, 29.29f}}};
 
-// Camera zones, each adding its offset to the follow camera's usual one: along chain C and the
-// second box fork the camera looks down from the north-east, clear of the three pipes south of
-// them; from Bldg12 to Bldg2 the
-// camera looks east from above the lower roofs west of the ball, since Bldg17 stands between the
-// usual view and Bldg12; over Bldg0 it returns to the usual view from the south, along chain A.
+// Camera zones, each adding its offset to the follow camera's usual one, which stays until the
+// next zone: along chain C and the second box fork the camera looks down from the north-east,
+// clear of the three pipes south of them; from Bldg12 to Bldg2 the camera looks east from above
+// the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12; then it
+// turns back to the usual view from the south, along chain A, in two halves: the first where the
+// ball slows and turns south, the second at the last checkpoint (also for a ball put back there).
+// Turned back at once, the camera lost the fast ball for half a second.
 struct CameraZoneRow {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 3> CameraZones{{
+constexpr std::array<CameraZoneRow, 4> CameraZones{{
     {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 1.5f, 1.5f}},
     {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.0f, 1.0f, 3.7f}},
-    {{52.3f, 4.6f, 30.6f}, {3.6f, 1.0f, 3.2f}, {0.0f, 0.0f, 0.0f}},
+    {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-1.0f, 0.5f, 1.85f}},
+    {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},
 }};
 
 // The finish gate stands over chain A's stationary bumper, whose centre is its floor point: the
