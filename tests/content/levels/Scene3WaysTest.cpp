@@ -1,8 +1,9 @@
 // Scene 3 stretch by stretch, played by the real ball from recorded presses, with the ball set at
 // rest where the stretch begins (the "Scene3Start" setting): from a checkpoint, or on the other
-// way out of a fork, the ball reaches the finish without a death; the first jump fork's lower way
-// leads on to chain E, the last one's through PipeOPH11 onto Bldg11, and the box side fork's other
-// end up its side bumper ramp to the course's loose end.
+// way out of a fork, the ball reaches the finish without a death. The first jump fork's lower way
+// and the box end fork's end path both lead through chain E and chain F back onto the course, the
+// last jump fork's lower way through PipeOPH11 onto Bldg11, and the box side fork's other end up
+// its side bumper ramp to the course's loose end.
 
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
@@ -90,9 +91,12 @@ TEST_P(Scene3Stretch, IsWonWithoutADeath) {
     EXPECT_EQ(scene.world.errorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene3, Scene3Stretch,
-                         ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scene3, Scene3Stretch,
+    ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"},
+                      Stretch{"FromFirstJumpForkLowerExit", 6, "Scene3-from-jump-fork-lower-exit.jsonl"},
+                      Stretch{"FromBoxEndForkEndPath", 7, "Scene3-from-box-end-fork-end-path.jsonl"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A ball that takes the last jump fork's lower exit climbs PipeOPH11 and comes out on Bldg11's
 // roof, from where the course runs on through chain B; it used to stop inside the pipe, where the
@@ -106,15 +110,6 @@ TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
         onRoof = at.x > 16.63f && at.x < 17.82f && at.z > 7.05f && at.z < 8.25f && at.y > 9.0f;
     }
     EXPECT_TRUE(onRoof);
-}
-
-// A ball that takes the first jump fork's lower exit jumps BumperFallSpike48 with one press,
-// runs through JoinPath24 (where PipeOPH23 comes in) and waits at SideBumpRamp46's bumper.
-TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
-    Scene3From scene(6);
-    scene.Play({{210, true}, {216, false}}, 500);
-    EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), {14.78f, 9.665f, 8.671f}), 0.1f);
-    EXPECT_EQ(scene.world.stats().deaths, 0);
 }
 
 // The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
@@ -166,8 +161,9 @@ TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
 }
 
 // The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens
-// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23; without
-// the press the ball lands on the shaft's floor below the catcher's door and stays there.
+// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23 (and on
+// to the finish, as the stretch above shows); without the press the ball lands on the shaft's
+// floor below the catcher's door and stays there.
 TEST(Scene3BoxEndForkEndPath, APressHeldThroughTheDropLetsTheBallIntoPipe23) {
     constexpr float PipeAbove = 7.9f; // the ball climbs the pipe north of the shaft
     Scene3From pressed(7);
