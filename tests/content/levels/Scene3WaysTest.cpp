@@ -17,6 +17,7 @@
 
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -152,6 +153,59 @@ INSTANTIATE_TEST_SUITE_P(Scene3, Scene3PressWindow,
                          ::testing::Values(Window{"JumpChoice13", 4, {94, 107, 121}, 300},
                                            Window{"ChainAFirstFall", 5, {241, 262, 283}, 380}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The presses that chain E and chain F call for, each made 3 frames early and 3 late with the rest
+// of its stretch's route unchanged: the ball still gets past, to where the route has it next. The
+// throws of the two top bumpers come to rest at the next side bumper and at chain F's stop; the
+// falls onto spikes are jumped while the ball rolls over their bumpers.
+struct ShiftedPress {
+    const char* name;
+    int start; // the Scene3Start setting
+    const char* route;
+    int press; // the frame of the press in the route
+    int watch; // the frame at which the ball is looked for
+    Vec3 at;   // where it is then
+    float within;
+};
+
+class Scene3ChainEPress : public ::testing::TestWithParam<ShiftedPress> {};
+
+TEST_P(Scene3ChainEPress, ThreeFramesEarlyOrLateStillGetsTheBallPast) {
+    const ShiftedPress& p = GetParam();
+    const auto route = Presses(std::string(TW_ROUTES_DIR) + "/" + p.route);
+    const auto down = route.find(p.press);
+    ASSERT_TRUE(down != route.end() && down->second) << "no press at " << p.press;
+    const int held = std::next(down)->first - p.press;
+    for (const int shift : {-3, 3}) {
+        auto presses = route;
+        presses.erase(p.press);
+        presses.erase(p.press + held);
+        presses[p.press + shift] = true;
+        presses[p.press + shift + held] = false;
+        Scene3From scene(p.start);
+        scene.Play(presses, p.watch);
+        EXPECT_EQ(scene.world.stats().deaths, 0) << "press " << shift << " frames off";
+        EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), p.at), p.within)
+            << "press " << shift << " frames off";
+    }
+}
+
+constexpr const char* EndPath = "Scene3-from-box-end-fork-end-path.jsonl";
+INSTANTIATE_TEST_SUITE_P(
+    Scene3, Scene3ChainEPress,
+    ::testing::Values(
+        ShiftedPress{"BumperFallSpike48",
+                     6,
+                     "Scene3-from-jump-fork-lower-exit.jsonl",
+                     158,
+                     390,
+                     {22.489f, 7.525f, 8.795f},
+                     0.05f},
+        ShiftedPress{"SideBumpRamp46Top", 7, EndPath, 663, 830, {24.984f, 7.125f, 9.271f}, 0.05f},
+        ShiftedPress{"SideBumpRamp43Top", 7, EndPath, 863, 1050, {24.422f, 8.329f, 11.21f}, 0.05f},
+        ShiftedPress{"ChainFFall", 7, EndPath, 1215, 1690, {21.17f, 6.98f, 6.6f}, 0.3f},
+        ShiftedPress{"ChainGFall", 7, EndPath, 1710, 1850, {23.08f, 6.64f, 6.61f}, 0.3f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Without the kick the ball takes JumpChoice13's lower exit.
 TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
