@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Scene3, Scene3Stretch,
     ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"},
                       Stretch{"FromFirstJumpForkLowerExit", 6, "Scene3-from-jump-fork-lower-exit.jsonl"},
-                      Stretch{"FromBoxEndForkEndPath", 7, "Scene3-from-box-end-fork-end-path.jsonl"}),
+                      Stretch{"FromBoxEndForkEndPath", 7, "Scene3-from-box-end-fork-end-path.jsonl"},
+                      Stretch{"FromLastJumpForkLowerExit", 9, "Scene3-from-last-jump-fork-lower-exit.jsonl"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A ball that takes the last jump fork's lower exit climbs PipeOPH11 and comes out on Bldg11's
@@ -113,13 +114,16 @@ TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
     EXPECT_TRUE(onRoof);
 }
 
-// The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
-// the ramp to the top bumper, where the course ends.
-TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
+// The box side fork's start end is the way to avoid: the ball rolls into the last side bumper,
+// whose press kicks it up the ramp to the top bumper, where the course ends; the next press throws
+// it off that loose end, and it is lost.
+TEST(Scene3SideForkOtherEnd, LeadsUpToTheTopBumperAndOffTheLooseEnd) {
     Scene3From scene(8);
     scene.Play({{80, true}, {86, false}}, 110);
     EXPECT_GT(scene.world.Find("MainBall")->position().y, 6.4f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
+    scene.Play({{0, true}, {6, false}}, 150);
+    EXPECT_EQ(scene.world.stats().deaths, 1);
 }
 
 // The two presses that used to have a window of a frame or two, made over their windows from the
