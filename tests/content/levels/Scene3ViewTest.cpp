@@ -3,7 +3,8 @@
 // chain E and chain F the ball is lost from sight only for moments, under a track or behind a
 // catcher's door.
 
-#include "tests/content/cadtracks/CadTrackFixture.h"
+#include "tests/support/BallSight.h"
+#include "tests/support/SceneFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,7 @@
 namespace tw::test {
 namespace {
 
-class Scene3View : public CadTrackFixture {};
+class Scene3View : public SceneFixture {};
 
 // Frames counted from the scene load: the ball is released in frame 40, the winning route presses
 // in frames 130 (the side bumper) and 365 (the jump fork's upper exit), each held 6 frames, and
@@ -25,6 +26,7 @@ constexpr int Watched = 800;
 
 TEST_F(Scene3View, TheBallIsInSightFromTheFirstFrameToTheFirstCheckPoint) {
     Load("Scene3");
+    const BallSight sight(world);
     for (int frame = 1; frame <= Watched; ++frame) {
         for (const int press : Presses) {
             if (frame == press) {
@@ -36,7 +38,7 @@ TEST_F(Scene3View, TheBallIsInSightFromTheFirstFrameToTheFirstCheckPoint) {
         Frames(1);
         SCOPED_TRACE("frame " + std::to_string(frame));
         const Vec3 ball = Ball()->position();
-        ASSERT_FALSE(BallHidden()) << "ball at " << ball.x << ", " << ball.y << ", " << ball.z;
+        ASSERT_FALSE(sight.Hidden()) << "ball at " << ball.x << ", " << ball.y << ", " << ball.z;
     }
 }
 
