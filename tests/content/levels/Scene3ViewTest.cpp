@@ -51,7 +51,7 @@ struct OtherWay {
     int frames;
 };
 
-class Scene3OtherWayView : public CadTrackFixture, public ::testing::WithParamInterface<OtherWay> {};
+class Scene3OtherWayView : public SceneFixture, public ::testing::WithParamInterface<OtherWay> {};
 
 TEST_P(Scene3OtherWayView, TheBallIsOutOfSightOnlyForMoments) {
     constexpr int Every = 3;          // frames between looks
@@ -68,6 +68,7 @@ TEST_P(Scene3OtherWayView, TheBallIsOutOfSightOnlyForMoments) {
     ASSERT_FALSE(presses.empty());
     world.settings().SetInt("Scene3Start", way.start);
     Load("Scene3");
+    const BallSight sight(world);
     int unseen = 0;
     int longest = 0;
     int longestAt = 0;
@@ -77,7 +78,7 @@ TEST_P(Scene3OtherWayView, TheBallIsOutOfSightOnlyForMoments) {
         }
         Frames(1);
         if (frame % Every == 0) {
-            unseen = BallHidden() ? unseen + Every : 0;
+            unseen = sight.Hidden() ? unseen + Every : 0;
             if (unseen > longest) {
                 longest = unseen;
                 longestAt = frame;
