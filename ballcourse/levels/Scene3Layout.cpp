@@ -11,6 +11,7 @@ constexpr Vec3 Plinth{0.8103901f, 0.0f, -0.58589065f};
 constexpr Vec3 East{1.0f, 0.0f, 0.0f};
 constexpr Vec3 West{-1.0f, 0.0f, 0.0f};
 constexpr Vec3 South{0.0f, 0.0f, -1.0f};
+constexpr Vec3 North{0.0f, 0.0f, 1.0f};
 
 } // namespace
 
@@ -185,10 +186,24 @@ const ChainStarts Starts = {
     .RampD = {.from = Pose::World, .at = {16.43f, 9.265f, 9.2f}, .heading = East},
     .RampDEnd = {.from = Pose::World, .at = {16.63f, 10.965f, 10.1f}, .heading = East},
     .JumpChoice55 = {.from = Pose::SyncSpikes49Out, .at = {0.5f, -0.1f, -0.5f}, .heading = South},
-    .BumperFallSpike48 = {.from = Pose::JumpChoice55Out2, .at = {-0.45f, -0.06f, -0.35f}, .heading = West},
-    .SideBumpRamp46 = {.from = Pose::JoinPath24Out, .at = {-0.6f, -0.1f, 0.0f}, .heading = West},
-    .SideBumpRamp43 = {.from = Pose::SideBumpRamp46Out, .at = {-0.3f, -0.2f, 0.6f}, .heading = West},
-    .BumpersWithStopOPS41 = {.from = Pose::World, .at = {15.2f, 10.5f, 11.6f}, .heading = East},
+    // Chain E runs east, so that JoinPath24's side entry lies on its south side facing north-east:
+    // PipeOPH23 comes up from FallMVCatch36 in the south-west and bends only a little into it,
+    // clear of BumperFallSpike48's spikes behind the join. The track from JumpChoice55's lower exit
+    // turns back east under the fork in two quarter turns with a run south between them: the
+    // planner lays each arc in the plane of its pose's direction and the joining line, and a
+    // half turn from that steep exit in one arc would be a tilted loop the ball falls out of.
+    .BumperFallSpike48 = {.from = Pose::JumpChoice55Out2, .at = {0.5f, -0.7f, -1.15f}, .heading = East},
+    // Each side bumper lies well below what throws the ball onto it, so that the track falls into
+    // its end wall and the wall stops every throw; a track that rose into it would fling the ball
+    // off its crest and over the wall. The drops also bring chain F down close to JoinPath29.
+    .SideBumpRamp46 = {.from = Pose::JoinPath24Out, .at = {1.6f, -1.6f, 0.8f}, .heading = North},
+    .SideBumpRamp43 = {.from = Pose::SideBumpRamp46Out, .at = {1.7f, -1.6f, 0.4f}, .heading = North},
+    // Chain F runs west north of the side bumpers. Its bumper with stop lies 0.15 above
+    // SideBumpRamp43's top bumper, so the covered U-turn climbs a little: every throw of the top
+    // bumper's window comes to rest at the bumper, and a late, weak one rolls back to the top
+    // bumper to be thrown again. From there chain F and the track to JoinPath29 fall so little
+    // that the ball comes to chain G's fall onto spikes at rolling speed.
+    .BumpersWithStopOPS41 = {.from = Pose::World, .at = {24.9f, 8.42f, 11.2f}, .heading = West},
     .JoinPath29 = {.from = Pose::World, .at = {20.05f, 7.15f, 6.6f}, .heading = East},
     .BoxSideChoice20 = {.from = Pose::World, .at = {24.63f, 5.62f, 7.36f}, .heading = East},
     // Chain H runs south, so that JumpChoice13's lower exit faces west and PipeOPH11 climbs away

@@ -9,7 +9,11 @@
 // runs down over JumpChoice55 onto the roof of Bldg11 (a kick takes the upper exit), rolls down
 // the roof into chain B, takes the box end fork's wall catcher into chain C, the pipe into
 // JoinPath29 and chain G, the box side fork's far end into chain H, and JumpChoice13's upper exit
-// onto the roof of Bldg4, which lets it out into chain A, ending at its stationary bumper.
+// onto the roof of Bldg4, which lets it out into chain A, ending at its stationary bumper. The
+// other ways out of the forks rejoin it: JumpChoice55's lower exit and the box end fork's end path
+// (through FallMVCatch36 and PipeOPH23) meet at JoinPath24 in chain E, whose two side bumper ramps
+// lift the ball into chain F and on into JoinPath29; JumpChoice13's lower exit climbs PipeOPH11
+// back onto Bldg11; the box side fork's start end leads up a side bumper ramp to a loose end.
 
 #include "ballcourse/levels/BakedSteps.h"
 #include "engine/core/Vec3.h"

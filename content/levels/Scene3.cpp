@@ -46,13 +46,21 @@ struct CameraZone {
     Vec3 offset;
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
-constexpr std::array<CameraZone, 4> CameraZones = {{
+constexpr std::array<CameraZone, 8> CameraZones = {{
     // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
     // the camera goes back behind the ball.
     {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     {.centre = {23.45f, 6.4f, 6.6f}, .size = {0.5f, 0.6f, 0.4f}, .offset = FromAbove},
     {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = FromAbove},
     {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
+    // JumpChoice55's lower way turns back under the fork, whose bumper hides the ball from behind:
+    // the camera looks from the south-west until BumperFallSpike48.
+    {.centre = {18.15f, 10.1f, 9.05f}, .size = {0.3f, 0.3f, 0.3f}, .offset = {-2.0f, -0.6f, 1.5f}},
+    {.centre = {18.75f, 9.45f, 7.9f}, .size = {0.3f, 0.4f, 0.3f}, .offset = {0.0f, 0.0f, 0.0f}},
+    // Where chain F turns south into the track to JoinPath29, the side bumper ramps stand between
+    // the ball and the camera behind it: it looks down from above until the track runs south.
+    {.centre = {21.4f, 7.75f, 11.2f}, .size = {0.5f, 0.5f, 0.4f}, .offset = FromAbove},
+    {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
 // From behind, the waiting ball hides behind chain D's ramp wall and the first checkpoint stands

@@ -1,10 +1,15 @@
-// Scene 3's opening view: the player sees the waiting ball from the first frame on, while the
-// course is built, and follows it up chain D's covered ramp and over Bldg11's roof.
+// Scene 3's views: the player sees the waiting ball from the first frame on, while the course is
+// built, and follows it up chain D's covered ramp and over Bldg11's roof; on the other ways through
+// chain E and chain F the ball is lost from sight only for moments, under a track or behind a
+// catcher's door.
 
 #include "tests/support/BallSight.h"
 #include "tests/support/SceneFixture.h"
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <map>
 #include <string>
 
 namespace tw::test {
@@ -36,6 +41,58 @@ TEST_F(Scene3View, TheBallIsInSightFromTheFirstFrameToTheFirstCheckPoint) {
         ASSERT_FALSE(sight.Hidden()) << "ball at " << ball.x << ", " << ball.y << ", " << ball.z;
     }
 }
+
+// A stretch from one of the other ways, played by its recorded route from the ball at rest there,
+// up to where it rejoins the course at JoinPath29.
+struct OtherWay {
+    const char* name;
+    int start; // the Scene3Start setting
+    const char* route;
+    int frames;
+};
+
+class Scene3OtherWayView : public SceneFixture, public ::testing::WithParamInterface<OtherWay> {};
+
+TEST_P(Scene3OtherWayView, TheBallIsOutOfSightOnlyForMoments) {
+    constexpr int Every = 3;          // frames between looks
+    constexpr int LongestUnseen = 15; // frames: a pass under a track
+    const OtherWay& way = GetParam();
+    std::map<int, bool> presses;
+    std::ifstream in(std::string(TW_ROUTES_DIR) + "/" + way.route);
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("\"frame\":");
+        if (at != std::string::npos) {
+            presses[std::stoi(line.substr(at + 8))] = line.find("KeyDown") != std::string::npos;
+        }
+    }
+    ASSERT_FALSE(presses.empty());
+    world.settings().SetInt("Scene3Start", way.start);
+    Load("Scene3");
+    const BallSight sight(world);
+    int unseen = 0;
+    int longest = 0;
+    int longestAt = 0;
+    for (int frame = 0; frame < way.frames; ++frame) {
+        if (const auto press = presses.find(frame); press != presses.end()) {
+            press->second ? PressKey() : ReleaseKey();
+        }
+        Frames(1);
+        if (frame % Every == 0) {
+            unseen = sight.Hidden() ? unseen + Every : 0;
+            if (unseen > longest) {
+                longest = unseen;
+                longestAt = frame;
+            }
+        }
+    }
+    EXPECT_LE(longest, LongestUnseen) << "unseen up to frame " << longestAt;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene3, Scene3OtherWayView,
+    ::testing::Values(OtherWay{"FirstJumpForkLowerExit", 6, "Scene3-from-jump-fork-lower-exit.jsonl", 1450},
+                      OtherWay{"BoxEndForkEndPath", 7, "Scene3-from-box-end-fork-end-path.jsonl", 1700}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tw::test

@@ -1,8 +1,9 @@
 // Scene 3 stretch by stretch, played by the real ball from recorded presses, with the ball set at
 // rest where the stretch begins (the "Scene3Start" setting): from a checkpoint, or on the other
-// way out of a fork, the ball reaches the finish without a death; the first jump fork's lower way
-// leads on to chain E, the last one's through PipeOPH11 onto Bldg11, and the box side fork's other
-// end up its side bumper ramp to the course's loose end.
+// way out of a fork, the ball reaches the finish without a death. The first jump fork's lower way
+// and the box end fork's end path both lead through chain E and chain F back onto the course, the
+// last jump fork's lower way through PipeOPH11 onto Bldg11, and the box side fork's other end up
+// its side bumper ramp to the course's loose end.
 
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,9 +92,13 @@ TEST_P(Scene3Stretch, IsWonWithoutADeath) {
     EXPECT_EQ(scene.world.errorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene3, Scene3Stretch,
-                         ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scene3, Scene3Stretch,
+    ::testing::Values(Stretch{"FromCheckPoint5", 5, "Scene3-from-checkpoint5.jsonl"},
+                      Stretch{"FromFirstJumpForkLowerExit", 6, "Scene3-from-jump-fork-lower-exit.jsonl"},
+                      Stretch{"FromBoxEndForkEndPath", 7, "Scene3-from-box-end-fork-end-path.jsonl"},
+                      Stretch{"FromLastJumpForkLowerExit", 9, "Scene3-from-last-jump-fork-lower-exit.jsonl"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A ball that takes the last jump fork's lower exit climbs PipeOPH11 and comes out on Bldg11's
 // roof, from where the course runs on through chain B; it used to stop inside the pipe, where the
@@ -108,22 +114,16 @@ TEST(Scene3LastJumpForkLowerExit, LeadsThroughPipe11OntoTheRoofOfBldg11) {
     EXPECT_TRUE(onRoof);
 }
 
-// A ball that takes the first jump fork's lower exit jumps BumperFallSpike48 with one press,
-// runs through JoinPath24 (where PipeOPH23 comes in) and waits at SideBumpRamp46's bumper.
-TEST(Scene3FirstJumpForkLowerExit, LeadsThroughJoinPath24ToTheNextSideBumper) {
-    Scene3From scene(6);
-    scene.Play({{210, true}, {216, false}}, 500);
-    EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), {14.78f, 9.665f, 8.671f}), 0.1f);
-    EXPECT_EQ(scene.world.stats().deaths, 0);
-}
-
-// The box side fork's start end: the ball rolls into the last side bumper, whose press kicks it up
-// the ramp to the top bumper, where the course ends.
-TEST(Scene3SideForkOtherEnd, ThePressKicksTheBallUpToTheTopBumper) {
+// The box side fork's start end is the way to avoid: the ball rolls into the last side bumper,
+// whose press kicks it up the ramp to the top bumper, where the course ends; the next press throws
+// it off that loose end, and it is lost.
+TEST(Scene3SideForkOtherEnd, LeadsUpToTheTopBumperAndOffTheLooseEnd) {
     Scene3From scene(8);
     scene.Play({{80, true}, {86, false}}, 110);
     EXPECT_GT(scene.world.Find("MainBall")->position().y, 6.4f);
     EXPECT_EQ(scene.world.stats().deaths, 0);
+    scene.Play({{0, true}, {6, false}}, 150);
+    EXPECT_EQ(scene.world.stats().deaths, 1);
 }
 
 // The two presses that used to have a window of a frame or two, made over their windows from the
@@ -158,6 +158,59 @@ INSTANTIATE_TEST_SUITE_P(Scene3, Scene3PressWindow,
                                            Window{"ChainAFirstFall", 5, {241, 262, 283}, 380}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The presses that chain E and chain F call for, each made 3 frames early and 3 late with the rest
+// of its stretch's route unchanged: the ball still gets past, to where the route has it next. The
+// throws of the two top bumpers come to rest at the next side bumper and at chain F's stop; the
+// falls onto spikes are jumped while the ball rolls over their bumpers.
+struct ShiftedPress {
+    const char* name;
+    int start; // the Scene3Start setting
+    const char* route;
+    int press; // the frame of the press in the route
+    int watch; // the frame at which the ball is looked for
+    Vec3 at;   // where it is then
+    float within;
+};
+
+class Scene3ChainEPress : public ::testing::TestWithParam<ShiftedPress> {};
+
+TEST_P(Scene3ChainEPress, ThreeFramesEarlyOrLateStillGetsTheBallPast) {
+    const ShiftedPress& p = GetParam();
+    const auto route = Presses(std::string(TW_ROUTES_DIR) + "/" + p.route);
+    const auto down = route.find(p.press);
+    ASSERT_TRUE(down != route.end() && down->second) << "no press at " << p.press;
+    const int held = std::next(down)->first - p.press;
+    for (const int shift : {-3, 3}) {
+        auto presses = route;
+        presses.erase(p.press);
+        presses.erase(p.press + held);
+        presses[p.press + shift] = true;
+        presses[p.press + shift + held] = false;
+        Scene3From scene(p.start);
+        scene.Play(presses, p.watch);
+        EXPECT_EQ(scene.world.stats().deaths, 0) << "press " << shift << " frames off";
+        EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), p.at), p.within)
+            << "press " << shift << " frames off";
+    }
+}
+
+constexpr const char* EndPath = "Scene3-from-box-end-fork-end-path.jsonl";
+INSTANTIATE_TEST_SUITE_P(
+    Scene3, Scene3ChainEPress,
+    ::testing::Values(
+        ShiftedPress{"BumperFallSpike48",
+                     6,
+                     "Scene3-from-jump-fork-lower-exit.jsonl",
+                     158,
+                     390,
+                     {22.489f, 7.525f, 8.795f},
+                     0.05f},
+        ShiftedPress{"SideBumpRamp46Top", 7, EndPath, 663, 830, {24.984f, 7.125f, 9.271f}, 0.05f},
+        ShiftedPress{"SideBumpRamp43Top", 7, EndPath, 863, 1050, {24.422f, 8.329f, 11.21f}, 0.05f},
+        ShiftedPress{"ChainFFall", 7, EndPath, 1215, 1690, {21.17f, 6.98f, 6.6f}, 0.3f},
+        ShiftedPress{"ChainGFall", 7, EndPath, 1710, 1850, {23.08f, 6.64f, 6.61f}, 0.3f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Without the kick the ball takes JumpChoice13's lower exit.
 TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
     Scene3From scene(4);
@@ -166,8 +219,9 @@ TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
 }
 
 // The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens
-// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23; without
-// the press the ball lands on the shaft's floor below the catcher's door and stays there.
+// the catcher's wall as the ball comes down past it, and the ball goes on into PipeOPH23 (and on
+// to the finish, as the stretch above shows); without the press the ball lands on the shaft's
+// floor below the catcher's door and stays there.
 TEST(Scene3BoxEndForkEndPath, APressHeldThroughTheDropLetsTheBallIntoPipe23) {
     constexpr float PipeAbove = 7.9f; // the ball climbs the pipe north of the shaft
     Scene3From pressed(7);
