@@ -36,6 +36,9 @@ constexpr float BandMid = 22.15f;
 // The pocket is narrower than the lane, so that its pad lies under the ball wherever it rests.
 constexpr float PocketSouth = 22.05f;
 constexpr float PocketPad = 22.25f;
+// The pocket's south wall stands only a little above a resting ball, so that the camera, looking
+// down from the south, sees the ball over it.
+constexpr float PocketWallTop = -1.70f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -222,7 +225,7 @@ std::vector<SectionStep> Steps() {
                           Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.85f, 0.05f, 22.35f), Rail, 0.03f));
     steps.push_back(
-        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, -1.50f, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
+        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));

@@ -39,8 +39,12 @@ protected:
 
     World& driven() override { return world; }
 
+    // Loads `scene`; a test may load several in turn.
     void Load(const std::string& scene) {
-        RegisterScenes(world);
+        if (!registered_) {
+            RegisterScenes(world);
+            registered_ = true;
+        }
         world.LoadScene(scene);
         world.ApplyPendingLoad();
     }
@@ -147,6 +151,9 @@ protected:
     }
 
     void TearDown() override { EXPECT_EQ(world.errorCount(), 0); }
+
+private:
+    bool registered_ = false;
 };
 
 } // namespace tw::test
