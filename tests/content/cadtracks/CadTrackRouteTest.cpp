@@ -121,7 +121,7 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
         int jump;
     };
     for (const Case c : {Case{PocketPress - ThreeFrames, RampTap - ThreeFrameCount},
-                         Case{PocketPress + ThreeFrames, RampTap + ThreeFrameCount}, Case{10.0f, RampTap}}) {
+                         Case{PocketPress + ThreeFrames, RampTap + ThreeFrameCount}, Case{20.0f, RampTap}}) {
         EXPECT_TRUE(Play(c.pocket, c.jump)) << "pocket press at " << c.pocket << " s, jump tap " << c.jump;
         EXPECT_EQ(world.stats().deaths, 0);
     }
