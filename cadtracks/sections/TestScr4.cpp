@@ -33,9 +33,13 @@ constexpr float EastX = 39.977844f;     // the tower's east face
 constexpr float BandSouth = 21.967663f; // the ramp's lane: from the south rail...
 constexpr float BandNorth = 22.33f;     // ...to the north rail against the tower
 constexpr float BandMid = 22.15f;
-// The pocket is narrower than the lane, so that its pad lies under the ball wherever it rests.
+// The pocket is narrower than the lane, and its pad, 0.2 long across it, lies under the ball wherever
+// it rests: a resting ball creeps slowly across the pocket.
 constexpr float PocketSouth = 22.05f;
-constexpr float PocketPad = 22.25f;
+constexpr float PocketPad = 22.195f;
+// The pocket's south wall stands only a little above a resting ball, so that the camera, looking
+// down from the south, sees the ball over it.
+constexpr float PocketWallTop = -1.70f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -222,7 +226,7 @@ std::vector<SectionStep> Steps() {
                           Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.85f, 0.05f, 22.35f), Rail, 0.03f));
     steps.push_back(
-        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, -1.50f, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
+        Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
@@ -230,7 +234,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.85f, 0.05f, 37.89f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(39.88f, 39.98f, Floor, -1.90f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
+    // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
+    // creeping north in the pocket stays there.
+    steps.push_back(Plain(PlateAcrossZ(39.46f, 39.98f, Floor, -1.70f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     // Slim fins under the ramp's south edge.
     for (int k = 0; k < 7; ++k) {

@@ -20,6 +20,12 @@ constexpr Vec2 Cream{0.4f, 0.4f};
 constexpr Vec2 Blue{0.9f, 0.1f};
 constexpr Vec2 Ivory{0.1f, 0.1f};
 constexpr Vec2 Accent{0.9f, 0.4f};
+// The ramp after the gutter, and with it its pad on its centre line, lies west of the gutter's
+// middle: the ball leaves the gutter drifting west and crosses the pad's middle.
+constexpr float RampWest = 40.98f;
+constexpr float RampEast = 41.52f;
+// The landing lane's flapper stands west of where the jump lands, so that no landing ball meets it.
+constexpr float FlapperX = 40.85f;
 
 // A two-point bottom at the ground, along x at z.
 Outline3 GroundAlongX(float x0, float x1, float z) {
@@ -67,7 +73,7 @@ std::vector<SectionStep> Steps() {
     // The ramp after the gutter, falling 20 degrees towards +z, and its pad 0.16 inside its end.
     const float rampTop = -3.25f;
     const float rampEnd = 22.90f;
-    const Outline3 rampPlan = Level(Rect(41.15f, 22.40f, 41.66f, rampEnd), 0.0f);
+    const Outline3 rampPlan = Level(Rect(RampWest, 22.40f, RampEast, rampEnd), 0.0f);
     const Outline3 rampTopLine =
         AcrossX(Outline2{{22.35f, rampTop + 0.05f * 0.364f}, {22.95f, rampTop - 0.55f * 0.364f}}, 41.40f);
 
@@ -77,9 +83,10 @@ std::vector<SectionStep> Steps() {
     const Outline2 bed1 = Rect(41.10f, 22.95f, 41.66f, 23.66f);
     const Outline2 bed2 = Rect(40.50f, 22.95f, 41.02f, 23.66f);
 
-    // The landing lane, falling gently west to the finish.
+    // The landing lane, falling west to the finish steeply enough (7 degrees) that a ball landing with
+    // its spin turned east comes back.
     const Outline3 landingPlan = Level(ChamferedRect(40.55f, 23.72f, 41.66f, 24.06f, 0.04f), 0.0f);
-    const Vec2 landingWest{40.45f, -3.585f};
+    const Vec2 landingWest{40.45f, -3.66f};
     const Vec2 landingEast{41.75f, -3.495f};
     const auto landingTopAt = [&](float x) {
         return landingWest.y +
@@ -134,7 +141,7 @@ std::vector<SectionStep> Steps() {
                                    .Bottom = GroundAlongX(40.45f, 41.75f, 23.89f),
                                    .Top = AcrossZ(Outline2{landingWest, landingEast}, 23.89f)}},
         FlapperStep{.Piece = 5,
-                    .Pt1 = Vec3(40.95f, landingTopAt(40.95f) + 0.01f, 23.74f),
+                    .Pt1 = Vec3(FlapperX, landingTopAt(FlapperX) + 0.01f, 23.74f),
                     .Toward = Vec3(0, 0, 1),
                     .MotS = 2000.0f,
                     .Lower = -20.0f,
@@ -182,7 +189,7 @@ std::vector<SectionStep> Steps() {
                                    .Bottom = AcrossX(Outline2{{22.35f, Deep}, {22.95f, Deep}}, 41.40f),
                                    .Top = rampTopLine}},
         BumperStep{.Piece = 12,
-                   .Pt1 = Vec3(41.405f, 0.0f, rampEnd - 0.16f),
+                   .Pt1 = Vec3((RampWest + RampEast) * 0.5f, 0.0f, rampEnd - 0.16f),
                    .Toward = Vec3(1, 0, 0),
                    .Length = 0.2f,
                    .Width = 0.3f},

@@ -81,7 +81,7 @@ void BuildCadTrack1(World& world) {
     // A checkpoint where the run-out lane begins to fall, after the first press.
     shell.AddCheckPoint(Vec3(40.45f, -2.962f, 20.73f));
     // The finish stands at the end of the landing lane, before the planter.
-    shell.AddFinish(Vec3(40.70f, -3.575f, 23.89f), Vec3(-1.0f, 0.0f, 0.0f));
+    shell.AddFinish(Vec3(40.70f, -3.628f, 23.89f), Vec3(-1.0f, 0.0f, 0.0f));
 }
 
 void BuildCadTrack2(World& world) {

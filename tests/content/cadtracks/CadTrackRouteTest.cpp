@@ -47,21 +47,40 @@ private:
 // A glance: as long as the ball may stay out of sight, in game seconds.
 constexpr float Glance = 0.35f;
 
+// The ball is on the ramp after the gutter, rolling towards its pad, once it is past this z there.
+constexpr float RampApproachZ = 22.5f;
+
 class CadTrack1Route : public CadTrackFixture {
 protected:
-    // Plays from the start press with presses at the given game seconds after it, for at most
-    // `seconds`; true when the finish is entered.
-    bool Play(std::initializer_list<float> presses, float seconds = 30.0f,
+    // Plays from the start press: a tap at `pocketPress` game seconds after it, which throws the
+    // ball out of the pocket, and, as a player who watches the ball does, a tap `jumpTap` frames
+    // after each time the ball rolls onto the ramp past RampApproachZ, except for the first
+    // `missedJumps` times. True when the finish is entered within `seconds`.
+    bool Play(float pocketPress, int jumpTap, int missedJumps = 0, float seconds = 30.0f,
               const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto next = presses.begin();
+        bool pocketDone = false;
+        int approaches = 0;
+        int sinceApproach = -1;
         while (world.time().time - start < seconds && !world.stats().finished) {
-            if (next != presses.end() && world.time().time - start >= *next) {
+            const Vec3 ball = Ball()->position();
+            const bool onRamp = ball.x > 40.9f && ball.y < -3.1f && ball.z > RampApproachZ && ball.z < 22.9f;
+            if (sinceApproach < 0 && onRamp) {
+                sinceApproach = 0;
+                ++approaches;
+            } else if (sinceApproach >= 0 && ball.z < 22.0f) {
+                sinceApproach = -1; // put back on the run-out lane
+            }
+            if (!pocketDone && world.time().time - start >= pocketPress) {
                 Tap();
-                ++next;
+                pocketDone = true;
+                continue;
+            }
+            if (sinceApproach >= 0 && sinceApproach++ == jumpTap && approaches > missedJumps) {
+                Tap();
                 continue;
             }
             Frames(1);
@@ -73,62 +92,55 @@ protected:
     }
 };
 
-// The pocket's pad waits under the resting ball; the ramp's pad throws it over the spike bed.
-constexpr float PocketPress = 3.9f;
-// Pressed within -1 to +6 frames of 8.40 the jump lands; this is the middle of that window.
-constexpr float JumpPress = 8.43f;
+// The pocket's pad waits under the ball, which comes to rest there about 4.5 s after the start;
+// the ramp's pad throws the ball over the spike bed when tapped from 8 to 22 frames after the ball
+// rolls past RampApproachZ (measured with pocket presses from 3.9 to 10 s), and the route taps in
+// the middle.
+constexpr float PocketPress = 5.0f;
+constexpr int RampTap = 15;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
+constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
-    EXPECT_TRUE(Play({PocketPress, JumpPress}));
+    EXPECT_TRUE(Play(PocketPress, RampTap));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack1Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({PocketPress, JumpPress}, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play(PocketPress, RampTap, 0, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
-// From the run-out lane's checkpoint a ball put back at rest still wins: it rolls to the ramp
-// more slowly than on the route, and the jump's press comes this long after the put-back.
-constexpr float JumpPressFromCheckPoint = 2.7875f;
-
-TEST_F(CadTrack1Route, FromTheRunOutCheckPointABallPutBackAtRestStillWins) {
-    Load("CadTrack1");
-    BuildTrack();
-    Tap();
-    const float start = world.time().time;
-    GameSeconds(PocketPress);
-    Tap();
-    GameSeconds(6.5f - (world.time().time - start));
-    const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
-    ASSERT_TRUE(checkPoints->LastCheckPoint);
-    ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 40.45f, 0.01f)
-        << "the run-out lane's, not the start's";
-    checkPoints->TeleportToLastCheckPoint();
-    Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
-    Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(Vec3::Zero());
-    GameSeconds(JumpPressFromCheckPoint);
-    Tap();
-    GameSeconds(4.0f);
-    EXPECT_TRUE(world.stats().finished);
-    EXPECT_EQ(world.stats().deaths, 0);
+// A player's presses: three frames early or late at both pads, and a pocket press long after the
+// ball has come to rest.
+TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBallRests) {
+    struct Case {
+        float pocket;
+        int jump;
+    };
+    for (const Case c : {Case{PocketPress - ThreeFrames, RampTap - ThreeFrameCount},
+                         Case{PocketPress + ThreeFrames, RampTap + ThreeFrameCount}, Case{20.0f, RampTap}}) {
+        EXPECT_TRUE(Play(c.pocket, c.jump)) << "pocket press at " << c.pocket << " s, jump tap " << c.jump;
+        EXPECT_EQ(world.stats().deaths, 0);
+    }
 }
 
-TEST_F(CadTrack1Route, TheJumpStillSucceedsThreeFramesEarly) {
-    EXPECT_TRUE(Play({PocketPress, JumpPress - ThreeFrames}));
-    EXPECT_EQ(world.stats().deaths, 0);
-}
-
-TEST_F(CadTrack1Route, TheJumpStillSucceedsThreeFramesLate) {
-    EXPECT_TRUE(Play({PocketPress, JumpPress + ThreeFrames}));
-    EXPECT_EQ(world.stats().deaths, 0);
+// A missed jump kills the ball in the spike bed. The death stops the ball but leaves it spinning;
+// put back on the run-out lane's checkpoint it rolls to the ramp again, and the same tap wins.
+TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
+    for (const int jumpTap : {RampTap - ThreeFrameCount, RampTap, RampTap + ThreeFrameCount}) {
+        EXPECT_TRUE(Play(PocketPress, jumpTap, 1)) << "jump tap " << jumpTap;
+        EXPECT_EQ(world.stats().deaths, 1);
+        const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
+        ASSERT_TRUE(checkPoints->LastCheckPoint);
+        EXPECT_NEAR(checkPoints->LastCheckPoint->position().x, 40.45f, 0.01f) << "the run-out lane's";
+    }
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
-    EXPECT_FALSE(Play({}, 20.0f));
+    EXPECT_FALSE(Play(100.0f, -1, 0, 20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
 }
 
@@ -190,7 +202,6 @@ private:
 constexpr Hold Flapper{.at = 5.2f, .held = 0.8f};
 // Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
 constexpr int JumpTap = 8;
-constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack2Route, HoldingThePressAtTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
     EXPECT_TRUE(Play({Flapper}, JumpTap));
