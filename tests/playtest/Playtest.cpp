@@ -236,22 +236,36 @@ std::optional<std::pair<Vec3, Vec3>> DrawnBounds(World& world) {
     return box;
 }
 
-// Looks down from the south-west (from -x and -z) over the box of everything drawn, far enough that
-// the sphere around it fits the picture's shorter side.
-std::optional<PictureView> WholeLevelView(World& world) {
+// Looks down from the south-west (from -x and -z) over the box of everything drawn, just far
+// enough that each corner of the box is in a picture of that width over height.
+std::optional<PictureView> WholeLevelView(World& world, float aspect) {
     const auto box = DrawnBounds(world);
     if (!box) {
         return std::nullopt;
     }
     const Vec3 centre = (box->first + box->second) * 0.5f;
-    const float radius = std::max(Vec3::Distance(box->first, box->second) * 0.5f, 0.5f);
     const float elevation = WholeLevelElevation * std::numbers::pi_v<float> / 180.0f;
-    const float halfField = WholeLevelFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
     const float across = std::cos(elevation) / std::sqrt(2.0f);
-    const Vec3 fromCentre{-across, std::sin(elevation), -across};
-    return PictureView{.eye = centre + fromCentre * (radius / std::sin(halfField)),
-                       .target = centre,
-                       .fieldOfView = WholeLevelFieldOfView};
+    const Vec3 forward{across, -std::sin(elevation), across};
+    const Vec3 right = Vec3::Normalize(Vec3::Cross(Vec3::Up(), forward));
+    const Vec3 up = Vec3::Cross(forward, right);
+    // The field of view spans the shorter side.
+    const float shorter = std::tan(WholeLevelFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float tanAcross = aspect >= 1.0f ? shorter * aspect : shorter;
+    const float tanUp = aspect >= 1.0f ? shorter : shorter / aspect;
+    float distance = 1.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 c =
+            Vec3{corner & 1 ? box->second.x : box->first.x, corner & 2 ? box->second.y : box->first.y,
+                 corner & 4 ? box->second.z : box->first.z} -
+            centre;
+        const float along = Vec3::Dot(c, forward);
+        distance = std::max({distance, std::abs(Vec3::Dot(c, right)) / tanAcross - along,
+                             std::abs(Vec3::Dot(c, up)) / tanUp - along});
+    }
+    // A margin of a twentieth, so that the level does not touch the picture's edges.
+    return PictureView{
+        .eye = centre - forward * (distance * 1.05f), .target = centre, .fieldOfView = WholeLevelFieldOfView};
 }
 
 // Moves the scene's camera to a view for one picture and puts it back as it was, to the bit, so
@@ -300,13 +314,21 @@ std::string ViewUsage(const std::string& text) {
 
 // Draws the last frame from the view asked for; an error text when it cannot.
 std::optional<std::string> DrawFromView(World& world, OffscreenRenderer& picture, const std::string& text) {
-    const std::optional<PictureView> view = text == "auto" ? WholeLevelView(world) : ParseView(text);
+    const std::optional<PictureView> view =
+        text == "auto" ? WholeLevelView(world, float(picture.width()) / float(picture.height()))
+                       : ParseView(text);
     if (!view) {
         return text == "auto" ? "--view auto: the scene draws nothing to frame" : ViewUsage(text);
     }
     const Ref<Camera> camera = Camera::Main(world);
     if (!camera) {
         return "--view: the scene has no camera to move";
+    }
+    if (text == "auto") {
+        // The view found, to be moved from by hand.
+        std::cerr << "playtest: --view " << view->eye.x << ',' << view->eye.y << ',' << view->eye.z << ','
+                  << view->target.x << ',' << view->target.y << ',' << view->target.z << ','
+                  << view->fieldOfView << '\n';
     }
     const CameraMovedForPicture moved(*camera, *view);
     picture.Draw(world);
