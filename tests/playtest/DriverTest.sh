@@ -50,6 +50,18 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$playtest" MaterialShowcase --frames 3 --draw
     { echo "the screenshot is not a 320x180 PNG" >&2; exit 1; }
 grep -q '"draw_ms":0\.0[,}]' "$work/out" && { echo "--draw measured no drawing" >&2; exit 1; }
 
+# A picture from another eye changes the picture only: the state after play is the same.
+plain="$(hash_of PhysicsBench --frames 60 --size 160x90 --screenshot "$work/follow.png")"
+for view in auto 0,12,-20,0,0,0,40; do
+    moved="$(hash_of PhysicsBench --frames 60 --size 160x90 --screenshot "$work/view.png" --view "$view")"
+    [ -n "$plain" ] && [ "$plain" = "$moved" ] || { echo "--view $view changed the state: $plain $moved" >&2; exit 1; }
+    cmp -s "$work/follow.png" "$work/view.png" && { echo "--view $view drew the follow camera's picture" >&2; exit 1; }
+done
+for view in 1,2,3,1,2,3 1,2,3,4,5 1,2,3,4,5,6,180 1,2,3,4,5,x; do
+    expect_exit 2 PhysicsBench --frames 1 --screenshot "$work/view.png" --view "$view"
+done
+expect_exit 2 PhysicsBench --frames 1 --view auto
+
 # Random play runs all its frames, back in the scene whenever a button has left it, and ends in a
 # state the player can leave.
 "$playtest" ShellBench --frames 3000 --random-input 11 2>/dev/null | tail -n 1 >"$work/out"

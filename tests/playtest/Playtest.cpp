@@ -9,6 +9,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
@@ -23,10 +24,12 @@
 
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -58,6 +61,8 @@ struct Options {
     std::string screenshot;
     std::string size = "1280x720";
     bool draw = false;
+    // "EX,EY,EZ,TX,TY,TZ[,FOV]" or "auto": the eye of the picture only.
+    std::string view;
 };
 
 // FNV-1a over the bytes of the values folded in.
@@ -163,6 +168,171 @@ nlohmann::json SettingsJson(World& world) {
         settings[key] = value;
     }
     return settings;
+}
+
+// The eye of the picture alone: a point, the point it looks at, and the field of view in degrees
+// across the picture's shorter side.
+struct PictureView {
+    Vec3 eye;
+    Vec3 target;
+    float fieldOfView = 60.0f;
+};
+
+// The field of view of a view that frames the whole level, and how far above the ground it looks
+// down, in degrees.
+constexpr float WholeLevelFieldOfView = 45.0f;
+constexpr float WholeLevelElevation = 50.0f;
+
+// Parses "EX,EY,EZ,TX,TY,TZ[,FOV]"; none when malformed, when eye and target meet or when the field
+// of view is outside (0, 170).
+std::optional<PictureView> ParseView(const std::string& text) {
+    std::vector<float> numbers;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        try {
+            std::size_t used = 0;
+            numbers.push_back(std::stof(part, &used));
+            if (used != part.size() || !std::isfinite(numbers.back())) {
+                return std::nullopt;
+            }
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    if (text.empty() || text.back() == ',' || (numbers.size() != 6 && numbers.size() != 7)) {
+        return std::nullopt;
+    }
+    PictureView view{.eye = {numbers[0], numbers[1], numbers[2]},
+                     .target = {numbers[3], numbers[4], numbers[5]}};
+    if (numbers.size() == 7) {
+        view.fieldOfView = numbers[6];
+    }
+    if (Vec3::Distance(view.eye, view.target) < 1e-3f ||
+        !(view.fieldOfView > 0.0f && view.fieldOfView < 170.0f)) {
+        return std::nullopt;
+    }
+    return view;
+}
+
+// The world box around every mesh drawn now; none when nothing is drawn.
+std::optional<std::pair<Vec3, Vec3>> DrawnBounds(World& world) {
+    std::optional<std::pair<Vec3, Vec3>> box;
+    for (SceneObject* object : world.AllObjects()) {
+        const auto holder = object->GetComponent<MeshFilter>();
+        const auto renderer = object->GetComponent<MeshRenderer>();
+        if (!holder || !holder->mesh() || holder->mesh()->vertices().empty() || !renderer ||
+            !renderer->enabled() || !object->activeInHierarchy()) {
+            continue;
+        }
+        const Bounds local = holder->mesh()->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            const Vec3 p = object->TransformPoint(local.center + Vec3::Scale(local.extents, sign));
+            box = box ? std::make_pair(Vec3::Min(box->first, p), Vec3::Max(box->second, p))
+                      : std::make_pair(p, p);
+        }
+    }
+    return box;
+}
+
+// Looks down from the south-west (from -x and -z) over the box of everything drawn, just far
+// enough that each corner of the box is in a picture of that width over height.
+std::optional<PictureView> WholeLevelView(World& world, float aspect) {
+    const auto box = DrawnBounds(world);
+    if (!box) {
+        return std::nullopt;
+    }
+    const Vec3 centre = (box->first + box->second) * 0.5f;
+    const float elevation = WholeLevelElevation * std::numbers::pi_v<float> / 180.0f;
+    const float across = std::cos(elevation) / std::sqrt(2.0f);
+    const Vec3 forward{across, -std::sin(elevation), across};
+    const Vec3 right = Vec3::Normalize(Vec3::Cross(Vec3::Up(), forward));
+    const Vec3 up = Vec3::Cross(forward, right);
+    // The field of view spans the shorter side.
+    const float shorter = std::tan(WholeLevelFieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float tanAcross = aspect >= 1.0f ? shorter * aspect : shorter;
+    const float tanUp = aspect >= 1.0f ? shorter : shorter / aspect;
+    float distance = 1.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 c =
+            Vec3{corner & 1 ? box->second.x : box->first.x, corner & 2 ? box->second.y : box->first.y,
+                 corner & 4 ? box->second.z : box->first.z} -
+            centre;
+        const float along = Vec3::Dot(c, forward);
+        distance = std::max({distance, std::abs(Vec3::Dot(c, right)) / tanAcross - along,
+                             std::abs(Vec3::Dot(c, up)) / tanUp - along});
+    }
+    // A margin of a twentieth, so that the level does not touch the picture's edges.
+    return PictureView{
+        .eye = centre - forward * (distance * 1.05f), .target = centre, .fieldOfView = WholeLevelFieldOfView};
+}
+
+// Moves the scene's camera to a view for one picture and puts it back as it was, to the bit, so
+// that the state after the picture is the state the frames of play left.
+class CameraMovedForPicture {
+public:
+    CameraMovedForPicture(Camera& camera, const PictureView& view)
+        : camera_(camera), position_(camera.object().localPosition()),
+          rotation_(camera.object().localRotation()), fieldOfView_(camera.fieldOfView()),
+          far_(camera.farClipPlane()), shadow_(camera.shadowDistance()), haze_(camera.hazeHalfDistance()) {
+        const float distance = Vec3::Distance(view.eye, view.target);
+        camera.object().SetPositionAndRotation(view.eye, Quat::LookRotation(view.target - view.eye));
+        camera.SetFieldOfView(view.fieldOfView);
+        // A far eye sees the whole level: clip, shadows and haze reach as far as the level does,
+        // which the game's near follow camera never needs.
+        camera.SetFarClipPlane(std::max(far_, distance * 3.0f));
+        camera.SetShadowDistance(std::max(shadow_, distance * 2.0f));
+        camera.SetHazeHalfDistance(std::max(haze_, distance * 2.0f));
+    }
+    ~CameraMovedForPicture() {
+        camera_.object().SetLocalPosition(position_);
+        camera_.object().SetLocalRotation(rotation_);
+        camera_.SetFieldOfView(fieldOfView_);
+        camera_.SetFarClipPlane(far_);
+        camera_.SetShadowDistance(shadow_);
+        camera_.SetHazeHalfDistance(haze_);
+    }
+    CameraMovedForPicture(const CameraMovedForPicture&) = delete;
+    CameraMovedForPicture& operator=(const CameraMovedForPicture&) = delete;
+
+private:
+    Camera& camera_;
+    Vec3 position_;
+    Quat rotation_;
+    float fieldOfView_;
+    float far_;
+    float shadow_;
+    float haze_;
+};
+
+std::string ViewUsage(const std::string& text) {
+    return "--view takes EX,EY,EZ,TX,TY,TZ[,FOV] with the eye away from the target and FOV below 170, "
+           "or auto, not \"" +
+           text + "\"";
+}
+
+// Draws the last frame from the view asked for; an error text when it cannot.
+std::optional<std::string> DrawFromView(World& world, OffscreenRenderer& picture, const std::string& text) {
+    const std::optional<PictureView> view =
+        text == "auto" ? WholeLevelView(world, float(picture.width()) / float(picture.height()))
+                       : ParseView(text);
+    if (!view) {
+        return text == "auto" ? "--view auto: the scene draws nothing to frame" : ViewUsage(text);
+    }
+    const Ref<Camera> camera = Camera::Main(world);
+    if (!camera) {
+        return "--view: the scene has no camera to move";
+    }
+    if (text == "auto") {
+        // The view found, to be moved from by hand.
+        std::cerr << "playtest: --view " << view->eye.x << ',' << view->eye.y << ',' << view->eye.z << ','
+                  << view->target.x << ',' << view->target.y << ',' << view->target.z << ','
+                  << view->fieldOfView << '\n';
+    }
+    const CameraMovedForPicture moved(*camera, *view);
+    picture.Draw(world);
+    return std::nullopt;
 }
 
 // Callback exceptions, missing resources and meshes with non-finite vertices.
@@ -386,6 +556,9 @@ int Run(const Options& options) {
     if (const auto error = ApplySettings(world, options.sets)) {
         return Fail(*error);
     }
+    if (!options.view.empty() && options.view != "auto" && !ParseView(options.view)) {
+        return Fail(ViewUsage(options.view));
+    }
     InputScript script;
     if (const auto error = ReadScript(options.inputFile, script)) {
         return Fail(*error);
@@ -444,7 +617,11 @@ int Run(const Options& options) {
         canLeave = ComesToAWayOut(world, *randomPlayer, runFrame);
     }
     if (!options.screenshot.empty()) {
-        if (!options.draw) {
+        if (!options.view.empty()) {
+            if (const auto error = DrawFromView(world, *picture, options.view)) {
+                return Fail(*error);
+            }
+        } else if (!options.draw) {
             picture->Draw(world);
         }
         std::string error;
@@ -498,9 +675,14 @@ int ParseAndRun(int argc, char** argv) {
     levelRun->excludes(autoplay);
     levelRun->excludes(randomInput);
     app.add_option("--record", options.recordFile, "write the events played");
-    app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
+    auto* screenshotOption =
+        app.add_option("--screenshot", options.screenshot, "PNG picture of the last frame");
     app.add_option("--size", options.size, "picture size, WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--draw", options.draw, "draw every frame");
+    app.add_option("--view", options.view,
+                   "for the picture only, an eye EX,EY,EZ looking at TX,TY,TZ with a field of view "
+                   "FOV (degrees, default 60), or \"auto\" for the whole level from the south-west")
+        ->needs(screenshotOption);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
