@@ -35,6 +35,7 @@ constexpr Vec2 Bottom{0.5f, 0.0f};
 // The course interface turns and scales its elements about their middles, wherever they are anchored.
 constexpr Vec2 CentrePivot{0.5f, 0.5f};
 constexpr Vec2 BottomLeft{0.0f, 0.0f};
+constexpr Vec2 BottomRight{1.0f, 0.0f};
 
 // The round buttons of the top-right row: their size and pitch.
 constexpr float CornerSize = 34.0f;
@@ -69,6 +70,13 @@ Ref<SceneObject> IconOn(SceneObject& parent, Icon icon, Vec2 position, float siz
     holder->AddComponent<Image>()->SetIcon(icon);
     holder->GetComponent<Image>()->SetColor(colour);
     return holder;
+}
+
+void PlaceByShape(SceneObject& element, const PlaceByScreenShape::Place& portrait,
+                  const PlaceByScreenShape::Place& landscape) {
+    auto placing = element.AddComponent<PlaceByScreenShape>();
+    placing->Portrait = portrait;
+    placing->Landscape = landscape;
 }
 
 Ref<Button> Clickable(SceneObject& element, std::function<void()> onClick) {
@@ -133,17 +141,25 @@ void MazeButton(const Ref<GameWorldScr>& controller, SceneObject& canvas) {
 
 // Shown until a little after the first press: what the one control does, and where the second
 // game is.
-void ControlHintPanel(SceneObject& canvas) {
-    // Between the maze button and the level select, clear of both on a portrait screen.
-    auto hint = CreateUiElement(canvas, "ControlHint", Bottom, {0.0f, 80.0f}, {250.0f, 64.0f}, CentrePivot);
+void ControlHintPanel(SceneObject& canvas, const Ref<GameWorldScr>& controller) {
+    // On a portrait screen between the maze button and the level select, clear of both; on a
+    // landscape one in the bottom-right corner, since a course's first view may hold the ball low
+    // in the middle of the picture.
+    constexpr Vec2 size{264.0f, 64.0f};
+    constexpr float inset = 8.0f;
+    const PlaceByScreenShape::Place portrait{Bottom, {0.0f, 80.0f}};
+    const PlaceByScreenShape::Place landscape{BottomRight, {-inset - 0.5f * size.x, inset + 0.5f * size.y}};
+    auto hint = CreateUiElement(canvas, "ControlHint", portrait.anchor, portrait.position, size, CentrePivot);
     Face(*hint, PanelColour, ImageShape::Rounded, 14.0f);
-    IconOn(*hint, Icon::Bolt, {-102.0f, 0.0f}, 30.0f, Accent);
+    IconOn(*hint, Icon::Bolt, {-110.0f, 0.0f}, 30.0f, Accent);
     auto text = Label(*hint,
                       "Touch the screen or hold SPACE:\nevery orange bumper and\nflapper fires at once.\n"
                       "MAZE button: a second game",
                       11);
     text->object().GetComponent<RectTransform>()->SetAnchoredPosition({14.0f, 0.0f});
     hint->AddComponent<ControlHint>();
+    hint->AddComponent<GivesWayToPanels>()->Controller = controller;
+    PlaceByShape(*hint, portrait, landscape);
 }
 
 // The level select: buttons for the levels after the first, in play order, each loading its
@@ -160,11 +176,17 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
                                            {"5", "Scene4"},
                                            {"6", "RandomLevel"},
                                            {"7", "Scene6"}}};
-    // Left of the middle on a landscape screen and below it on a portrait one, so that the ball
-    // waiting at the middle stays in sight: 180 from the left edge is the middle of a portrait
-    // canvas (360 wide), and the panel's top stays below the loading text.
+    // Below the middle on a portrait screen and at the left edge on a landscape one, so that the
+    // ball waiting at or a little left of the middle stays in sight; its top stays below the
+    // loading text.
+    constexpr Vec2 size{250.0f, 160.0f};
+    constexpr float inset = 8.0f;
+    constexpr float height = 196.0f;
+    const PlaceByScreenShape::Place portrait{Bottom, {0.0f, height}};
+    const PlaceByScreenShape::Place landscape{BottomLeft, {inset + 0.5f * size.x, height}};
     auto panel =
-        CreateUiElement(canvas, "LevelSelect", BottomLeft, {180.0f, 196.0f}, {250.0f, 160.0f}, CentrePivot);
+        CreateUiElement(canvas, "LevelSelect", portrait.anchor, portrait.position, size, CentrePivot);
+    PlaceByShape(*panel, portrait, landscape);
     Face(*panel, PanelColour, ImageShape::Rounded, 18.0f);
     auto title = CreateUiElement(*panel, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f}, CentrePivot);
     Label(*title, "CHOOSE A LEVEL", 18, Cream);
@@ -199,7 +221,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     hide->B5 = buttons[4];
     hide->Scene6Button = buttons[5];
     panel->AddComponent<LevelButtonRows>()->Buttons = buttons;
-    panel->AddComponent<LevelSelectMakesWay>()->Controller = loading->Controller;
+    panel->AddComponent<GivesWayToPanels>()->Controller = loading->Controller;
     auto yellow = CreateUiElement(*panel, "YellowLook", Centre, {}, {1.0f, 1.0f}, CentrePivot);
     Face(*yellow, Yellow, ImageShape::Rounded, 10.0f);
     yellow->SetActive(false);
@@ -261,7 +283,7 @@ Ref<SceneObject> BuildCourseInterface(const Ref<GameWorldScr>& controller, const
     LifeTemplate(gw, *canvasObject);
     CornerRow(controller, *canvasObject);
     MazeButton(controller, *canvasObject);
-    ControlHintPanel(*canvasObject);
+    ControlHintPanel(*canvasObject, controller);
     LevelSelect(*canvasObject, loading);
     ContinueOffer(controller, *canvasObject);
     FinishPanels(controller, *canvasObject, setup);

@@ -4,6 +4,7 @@
 #include "ballcourse/shell/Press.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,6 +19,14 @@ void ControlHint::Update() {
     }
     if (pressed_ && world.time().time > pressTime_ + ShowSeconds) {
         object().SetActive(false);
+    }
+}
+
+void PlaceByScreenShape::Update() {
+    if (auto rect = object().GetComponent<RectTransform>()) {
+        const Place& place = Screen::width() > Screen::height() ? Landscape : Portrait;
+        rect->SetAnchors(place.anchor);
+        rect->SetAnchoredPosition(place.position);
     }
 }
 
@@ -56,7 +65,7 @@ void LevelButtonRows::LateUpdate() {
     }
 }
 
-void LevelSelectMakesWay::LateUpdate() {
+void GivesWayToPanels::LateUpdate() {
     if (Controller && (Controller->GameState == GameWorldScr::Countdown ||
                        Controller->GameState == GameWorldScr::Finished)) {
         object().SetActive(false);

@@ -1,14 +1,16 @@
 #pragma once
 
 // Small behaviours of the ball-course scene shell that the game's own components leave to the
-// scene: the control hint for a first-time player, the loading notice shown in the frame a press
-// starts the next scene, the rows of the level buttons on show and the panel's making way for the
-// continue and finish panels, and the listener that keeps the ears near the ball.
+// scene: the control hint for a first-time player, the placing of panels by the window's shape,
+// the loading notice shown in the frame a press starts the next scene, the rows of the level
+// buttons on show, the panels that give way to the continue and finish panels, and the listener
+// that keeps the ears near the ball.
 
 #include "ballcourse/shell/GameWorldScr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Vec2.h"
 
 #include <array>
 
@@ -23,6 +25,20 @@ public:
 private:
     bool pressed_ = false;
     float pressTime_ = 0.0f;
+};
+
+// On an interface element: each frame it stands where the window's shape leaves room for it, by
+// its anchor point and its position from it in reference pixels.
+class PlaceByScreenShape final : public ComponentOf<PlaceByScreenShape> {
+public:
+    struct Place {
+        Vec2 anchor;
+        Vec2 position;
+    };
+    void Update() override;
+
+    Place Portrait;
+    Place Landscape;
 };
 
 // Shows `Notice` in the frame that loads another scene, so that the player sees the loading text
@@ -58,9 +74,10 @@ private:
     bool placed_ = false;
 };
 
-// On the level-select panel: when the continue is on offer or the level is finished, the panel
-// makes way for those panels in the middle of the screen (it would have gone at the first press).
-class LevelSelectMakesWay final : public ComponentOf<LevelSelectMakesWay> {
+// On the level select and the control hint: when the continue is on offer or the level is
+// finished, the panel gives way to those panels and the finish's buttons (it would have gone after
+// the first press, but a short run can end first).
+class GivesWayToPanels final : public ComponentOf<GivesWayToPanels> {
 public:
     // After the scene controller has changed its state in this frame.
     void LateUpdate() override;

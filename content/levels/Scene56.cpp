@@ -3,6 +3,7 @@
 #include "ballcourse/levels/LevelCreatorScrForScene5.h"
 #include "content/ballcourse/CourseShell.h"
 #include "content/levels/LevelScenes.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/World.h"
 
 #include <array>
@@ -46,6 +47,10 @@ constexpr std::array<CameraZoneRow, 3> CameraZones{{
 constexpr Vec3 FinishFloor{59.446f, 1.958f, 29.441f};
 constexpr Vec3 FinishHeading{0.9997f, 0.0f, 0.0237f};
 
+// The whole track seen from the south-west, for the "Scene5Overview" setting (both scenes).
+constexpr Vec3 OverviewEye{45.0f, 24.0f, 21.0f};
+constexpr Vec3 OverviewTarget{56.5f, 4.0f, 32.5f};
+
 struct SceneSetup {
     const char* levelName;
     const char* nextScene;
@@ -67,6 +72,12 @@ template <class Builder> void BuildScene56(World& world, const SceneSetup& setup
     shell.AddFinish(FinishFloor, FinishHeading);
     auto builderObject = SceneObject::Create("LevelCreator");
     builderObject->AddComponent<Builder>()->LoadingText = shell.AddLoadingText("LOADING...");
+    // Set "Scene5Overview" to 1 to look at the whole track from a fixed camera.
+    if (world.settings().GetInt("Scene5Overview", 0) == 1) {
+        shell.camera->SetEnabled(false);
+        shell.cameraObject->SetPosition(OverviewEye);
+        shell.cameraObject->LookAt(OverviewTarget);
+    }
 }
 
 } // namespace

@@ -206,6 +206,155 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Stores the --set values; an error text for a malformed one.
+std::optional<std::string> ApplySettings(World& world, const std::vector<std::string>& sets) {
+    for (const std::string& text : sets) {
+        const auto setting = ParseSetting(text);
+        if (!setting) {
+            return "--set takes KEY=INTEGER, not \"" + text + "\"";
+        }
+        world.settings().SetInt(setting->first, setting->second);
+    }
+    return std::nullopt;
+}
+
+// Reads a recorded script (none when file is empty); an error text when it cannot.
+std::optional<std::string> ReadScript(const std::string& file, InputScript& script) {
+    if (file.empty()) {
+        return std::nullopt;
+    }
+    std::ifstream in(file);
+    if (!in) {
+        return "cannot read " + file;
+    }
+    try {
+        script = InputScript::Read(in);
+    } catch (const std::exception& e) {
+        return file + ": " + e.what();
+    }
+    return std::nullopt;
+}
+
+// Where the frames' input comes from: the maze bot, random play, or a script.
+struct InputSource {
+    MazeAutoplay* maze = nullptr;
+    RandomInput* random = nullptr;
+    const InputScript* script = nullptr;
+
+    std::vector<InputEvent> EventsFor(World& world, std::int64_t frame) const {
+        return maze ? maze->EventsFor(world) : random ? random->EventsFor(world) : script->EventsAt(frame);
+    }
+};
+
+// What the frames of play measured.
+struct PlayedRun {
+    InputScript events;
+    std::int64_t frames = 0;
+    std::int64_t stepsBefore = 0;
+    std::chrono::steady_clock::time_point buildStart;
+    // Work until the first physics step, when play begins.
+    std::optional<double> buildMs;
+    double worstFrameMs = 0.0;
+    double drawSecondsTotal = 0.0;
+    std::int64_t draws = 0;
+    // How often random play was brought back to the scene under test.
+    int returns = 0;
+};
+
+// Loads the scene and plays up to options.frames frames, or until the level is won.
+PlayedRun PlayFrames(World& world, AudioMixer& audio, const Options& options, const InputSource& input,
+                     OffscreenRenderer* picture) {
+    using Clock = std::chrono::steady_clock;
+    PlayedRun run;
+    run.buildStart = Clock::now();
+    world.LoadScene(options.scene);
+    std::int64_t framesAway = 0;
+    run.stepsBefore = world.time().stepCount;
+    for (; run.frames < options.frames; ++run.frames) {
+        for (InputEvent& event : input.EventsFor(world, run.frames)) {
+            run.events.Add(run.frames, event);
+            world.input().Queue(std::move(event));
+        }
+        const std::int64_t stepsAtFrameStart = world.time().stepCount;
+        const auto frameStart = Clock::now();
+        world.RunFrame(FrameSeconds);
+        audio.Update(FrameSeconds);
+        const auto frameEnd = Clock::now();
+        // Play begins with the first physics step; until then the scene is still building.
+        if (!run.buildMs && world.time().stepCount > stepsAtFrameStart) {
+            run.buildMs = std::chrono::duration<double, std::milli>(frameStart - run.buildStart).count();
+        }
+        if (run.buildMs) {
+            run.worstFrameMs = std::max(
+                run.worstFrameMs, std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        }
+        if (options.draw) {
+            const auto drawStart = Clock::now();
+            picture->Draw(world);
+            picture->Finish();
+            run.drawSecondsTotal += std::chrono::duration<double>(Clock::now() - drawStart).count();
+            ++run.draws;
+        }
+        // Random play goes on past a finish, into whatever the next press brings.
+        if (world.stats().finished && !input.random) {
+            ++run.frames;
+            break;
+        }
+        framesAway = world.activeSceneName() == options.scene ? 0 : framesAway + 1;
+        if (input.random && framesAway > FramesAwayFromTheScene) {
+            world.LoadScene(options.scene);
+            ++run.returns;
+        }
+    }
+    return run;
+}
+
+// Hands off after random play: whether the world comes, within a minute, to a state the player
+// can leave.
+bool ComesToAWayOut(World& world, RandomInput& random, const FrameRunner& runFrame) {
+    runFrame(random.ReleaseAll());
+    for (std::int64_t quiet = 0; !PlayerCanLeave(world) && quiet < MaxFramesWithoutAWayOut; ++quiet) {
+        runFrame({});
+    }
+    if (!PlayerCanLeave(world)) {
+        std::cerr << "playtest: the scene is frozen with no button on screen\n";
+        return false;
+    }
+    return true;
+}
+
+// The report's JSON object; counted at the end, so hands-off frames after random play count too.
+nlohmann::json Report(World& world, const Options& options, const PlayedRun& run, int errors,
+                      std::int64_t triangles, std::optional<bool> canLeave) {
+    // A scene that never began play reports all its work as building.
+    const double buildMs = run.buildMs.value_or(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.buildStart).count());
+    nlohmann::json report = {
+        {"scene", options.scene},
+        {"frames", run.frames},
+        {"steps", world.time().stepCount - run.stepsBefore},
+        {"finished", world.stats().finished},
+        {"deaths", world.stats().deaths},
+        {"errors", errors},
+        {"objects", world.objectCount()},
+        {"triangles", triangles},
+        {"build_ms", buildMs},
+        {"worst_frame_ms", run.worstFrameMs},
+        {"step_us",
+         world.stepsMeasured() > 0 ? world.stepSecondsTotal() * 1e6 / double(world.stepsMeasured()) : 0.0},
+        {"draw_ms", run.draws > 0 ? run.drawSecondsTotal * 1e3 / double(run.draws) : 0.0},
+        {"state_hash", std::to_string(HashWorld(world))},
+        {"settings", SettingsJson(world)},
+    };
+    if (canLeave) {
+        report["can_leave"] = *canLeave;
+        report["active_scene"] = world.activeSceneName();
+        report["returns"] = run.returns;
+        report["time_scale"] = world.time().timeScale;
+    }
+    return report;
+}
+
 int Run(const Options& options) {
     WorldServices services;
     services.log = std::make_unique<Log>();
@@ -234,25 +383,12 @@ int Run(const Options& options) {
     if (!known) {
         return Fail("no scene named \"" + options.scene + "\" (see --list)");
     }
-    for (const std::string& text : options.sets) {
-        const auto setting = ParseSetting(text);
-        if (!setting) {
-            return Fail("--set takes KEY=INTEGER, not \"" + text + "\"");
-        }
-        world.settings().SetInt(setting->first, setting->second);
+    if (const auto error = ApplySettings(world, options.sets)) {
+        return Fail(*error);
     }
-
     InputScript script;
-    if (!options.inputFile.empty()) {
-        std::ifstream in(options.inputFile);
-        if (!in) {
-            return Fail("cannot read " + options.inputFile);
-        }
-        try {
-            script = InputScript::Read(in);
-        } catch (const std::exception& e) {
-            return Fail(options.inputFile + ": " + e.what());
-        }
+    if (const auto error = ReadScript(options.inputFile, script)) {
+        return Fail(*error);
     }
     // The maze is played by a bot that steers by keys; the ball course searches press timings.
     std::optional<MazeAutoplay> mazePlayer;
@@ -298,70 +434,14 @@ int Run(const Options& options) {
         picture->renderer().SetPoseProvider(
             [&physics](const SceneObject& object) { return physics.DrawPose(object); });
     }
-    double drawSecondsTotal = 0.0;
-    std::int64_t draws = 0;
 
-    using Clock = std::chrono::steady_clock;
-    const auto buildStart = Clock::now();
-    std::optional<double> buildMs;
-    world.LoadScene(options.scene);
-
-    InputScript played;
-    double worstFrameMs = 0.0;
-    std::int64_t frame = 0;
-    std::int64_t framesAway = 0;
-    int returns = 0;
-    const std::int64_t stepsBefore = world.time().stepCount;
-    for (; frame < options.frames; ++frame) {
-        std::vector<InputEvent> events = mazePlayer     ? mazePlayer->EventsFor(world)
-                                         : randomPlayer ? randomPlayer->EventsFor(world)
-                                                        : script.EventsAt(frame);
-        for (InputEvent& event : events) {
-            played.Add(frame, event);
-            world.input().Queue(std::move(event));
-        }
-        const std::int64_t stepsAtFrameStart = world.time().stepCount;
-        const auto frameStart = Clock::now();
-        world.RunFrame(FrameSeconds);
-        audio.Update(FrameSeconds);
-        const auto frameEnd = Clock::now();
-        // Play begins with the first physics step; until then the scene is still building.
-        if (!buildMs && world.time().stepCount > stepsAtFrameStart) {
-            buildMs = std::chrono::duration<double, std::milli>(frameStart - buildStart).count();
-        }
-        if (buildMs) {
-            worstFrameMs = std::max(worstFrameMs,
-                                    std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
-        }
-        if (options.draw) {
-            const auto drawStart = Clock::now();
-            picture->Draw(world);
-            picture->Finish();
-            drawSecondsTotal += std::chrono::duration<double>(Clock::now() - drawStart).count();
-            ++draws;
-        }
-        // Random play goes on past a finish, into whatever the next press brings.
-        if (world.stats().finished && !randomPlayer) {
-            ++frame;
-            break;
-        }
-        framesAway = world.activeSceneName() == options.scene ? 0 : framesAway + 1;
-        if (randomPlayer && framesAway > FramesAwayFromTheScene) {
-            world.LoadScene(options.scene);
-            ++returns;
-        }
-    }
-    // Hands off after random play: the world must come to a state the player can leave.
+    const InputSource input{.maze = mazePlayer ? &*mazePlayer : nullptr,
+                            .random = randomPlayer ? &*randomPlayer : nullptr,
+                            .script = &script};
+    const PlayedRun run = PlayFrames(world, audio, options, input, picture.get());
     std::optional<bool> canLeave;
     if (randomPlayer) {
-        runFrame(randomPlayer->ReleaseAll());
-        for (std::int64_t quiet = 0; !PlayerCanLeave(world) && quiet < MaxFramesWithoutAWayOut; ++quiet) {
-            runFrame({});
-        }
-        canLeave = PlayerCanLeave(world);
-        if (!*canLeave) {
-            std::cerr << "playtest: the scene is frozen with no button on screen\n";
-        }
+        canLeave = ComesToAWayOut(world, *randomPlayer, runFrame);
     }
     if (!options.screenshot.empty()) {
         if (!options.draw) {
@@ -372,13 +452,9 @@ int Run(const Options& options) {
             return Fail("cannot write " + options.screenshot + ": " + error);
         }
     }
-    if (!buildMs) {
-        buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
-    }
-
     if (!options.recordFile.empty()) {
         std::ofstream out(options.recordFile);
-        played.Write(out);
+        run.events.Write(out);
         if (!out) {
             return Fail("cannot write " + options.recordFile);
         }
@@ -386,30 +462,7 @@ int Run(const Options& options) {
 
     const MeshCensus census = CountMeshes(world);
     const int errors = ErrorCount(world, census);
-    nlohmann::json report = {
-        {"scene", options.scene},
-        {"frames", frame},
-        {"steps", world.time().stepCount - stepsBefore},
-        {"finished", world.stats().finished},
-        {"deaths", world.stats().deaths},
-        {"errors", errors},
-        {"objects", world.objectCount()},
-        {"triangles", census.triangles},
-        {"build_ms", *buildMs},
-        {"worst_frame_ms", worstFrameMs},
-        {"step_us",
-         world.stepsMeasured() > 0 ? world.stepSecondsTotal() * 1e6 / double(world.stepsMeasured()) : 0.0},
-        {"draw_ms", draws > 0 ? drawSecondsTotal * 1e3 / double(draws) : 0.0},
-        {"state_hash", std::to_string(HashWorld(world))},
-        {"settings", SettingsJson(world)},
-    };
-    if (canLeave) {
-        report["can_leave"] = *canLeave;
-        report["active_scene"] = world.activeSceneName();
-        report["returns"] = returns;
-        report["time_scale"] = world.time().timeScale;
-    }
-    std::cout << report.dump() << std::endl;
+    std::cout << Report(world, options, run, errors, census.triangles, canLeave).dump() << std::endl;
     return errors > 0 || canLeave == false ? 1 : 0;
 }
 

@@ -124,6 +124,9 @@ TEST_P(CourseShell, AFingerCanHitEveryButtonInEveryState) {
     controller().LevelFInish();
     Frames(2);
     ExpectAFingerCanHitEveryButton("at the finish");
+    // No press came, so the control hint is gone only if it gives way to the finish's buttons.
+    const Ref<SceneObject> hint = world.Find("ControlHint");
+    EXPECT_TRUE(!hint || !hint->activeInHierarchy()) << "the control hint stays over the finish's buttons";
 }
 
 TEST_P(CourseShell, TheButtonsDoWhatTheyShow) {
@@ -168,6 +171,13 @@ TEST_P(CourseShell, TheLevelSelectLeavesTheBallInSightAndCentresItsButtons) {
     const Vec2 middle{0.5f * static_cast<float>(GetParam().width),
                       0.5f * static_cast<float>(GetParam().height)};
     EXPECT_FALSE(panel.Contains(middle)) << "the level select covers the waiting ball";
+    // The first track holds its waiting ball a little left of the middle.
+    EXPECT_FALSE(panel.Contains({0.46f * static_cast<float>(GetParam().width), middle.y}))
+        << "the level select covers the first track's waiting ball";
+    // A course's first view may hold the ball low in the middle (scene 4's, a fifth of the
+    // height up from the bottom on a landscape screen).
+    EXPECT_FALSE(hint.Contains({middle.x, 0.22f * static_cast<float>(GetParam().height)}))
+        << "the control hint covers the lower middle";
 
     std::vector<Vec2> shown;
     for (const Shown& button : Buttons()) {
