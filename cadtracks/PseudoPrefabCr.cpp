@@ -116,10 +116,9 @@ void PseudoPrefabBuilder::Run(const GatherStep& step, std::size_t /*slot*/) {
 void PseudoPrefabBuilder::AddHinge(SceneObject& root, TemplateHinge kind) {
     HJ = root.AddComponent<HingeJoint>();
     HJ->SetAnchor(Vec3::Zero());
-    // The template's up axis. A positive target velocity turns a rotor anticlockwise seen from its
-    // top; the flip platform's axis points the other way, so that the flap rests swung away from
-    // the pin's open side, to +x of its plane, as the tracks' brackets and rails leave room for.
-    HJ->SetAxis(kind == TemplateHinge::FlipPlatform ? Vec3::Down() : Vec3::Up());
+    // The template's up axis, for rotors and flip platforms alike: a positive target velocity
+    // turns the template's +x towards its -z.
+    HJ->SetAxis(Vec3::Up());
     root.SetPosition(Vec3::Zero());
     HJ->SetUseMotor(true);
     JointMotor motor = HJ->motor();

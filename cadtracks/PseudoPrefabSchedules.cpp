@@ -105,14 +105,16 @@ std::vector<TemplateStep> FirstSet() {
     return Numbered(std::move(steps));
 }
 
-// The flip platform: a square flap 0.3 by 0.3 and 0.02 thick in the plane through the hinge axis,
-// its edge along the axis against an eight-sided pin of radius 0.009 that runs the flap's length
-// (thin enough to clear the brackets a clone hinges on, 0.01 away).
+// The flip platform: a square flap 0.3 by 0.3 on the -x side of the hinge axis, its outline in the
+// plane z = 0 through the axis and its slab 0.02 thick on the +z side (the outline runs clockwise
+// seen from +z), its edge along the axis against an eight-sided pin of radius 0.009 that runs the
+// flap's length (thin enough to clear the brackets a clone hinges on, 0.01 away). At angle 0 the
+// flap points along -x; swung to its 90-degree limit it points along +z, its slab on the +x side.
 std::vector<TemplateStep> SecondSet() {
     constexpr float pin = 0.009f;
     std::vector<TemplateStep> steps{
         TemplatePieceStep{.OpensTemplate = true,
-                          .Piece = {.Plan = AcrossZ(Rect(pin, 0.0f, pin + 0.3f, 0.3f), 0.01f),
+                          .Piece = {.Plan = AcrossZ(Rect(-pin - 0.3f, 0.0f, -pin, 0.3f), 0.0f),
                                     .UV = Plain,
                                     .Thickness = 0.02f}},
         TemplatePieceStep{.Piece = {.Plan = Level(Circle({0.0f, 0.0f}, pin, 8, 90.0f), 0.3f),

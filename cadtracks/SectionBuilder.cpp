@@ -118,17 +118,10 @@ template <class Templates> void SectionBuilder<Templates>::Run(const PipeStep& s
     PDRV2 = MakePosDirRot();
     PDRV2->Position = step.E;
     PDRV2->Direction = step.D * -1.0f;
-    // The pipe's own poses: the positions and directions only, no roll, both ends raised as the
-    // horizontal flags ask. The direction vectors keep their lengths, which scale the entry field.
-    const auto pipePose = [](const PosDirRot& from) {
-        PosDirRotRef pose = MakePosDirRot();
-        pose->Position = from.Position + Vec3(0.0f, PipeHorizontalRaise, 0.0f);
-        pose->Direction = from.Direction;
-        return pose;
-    };
-    PipeOPHV.emplace();
-    PipeOPHV->PreDefine(pipePose(*PDRV1), pipePose(*PDRV2), PipeRadius, PipeTurningRadius, true);
-    PipeOPHV->Define();
+    // Both ends horizontal: the place-holder raises them to the pipe's centre line. The direction
+    // vectors keep their lengths, which scale the entry field.
+    PipeOPHV = std::make_shared<PipeOPH>();
+    PipeOPHV->Define(PDRV1, PDRV2, PipeRadius, PipeTurningRadius, true, true, true);
 }
 
 template <class Templates> void SectionBuilder<Templates>::Run(const CloneStep& step, std::size_t /*slot*/) {

@@ -14,8 +14,8 @@
 // outlives the builder; the builder owns its CAD pieces, groups and obstacle builders.
 
 #include "ballcourse/pieces/BumperOnBuilding.h"
+#include "ballcourse/pieces/ConnectingUnits.h"
 #include "ballcourse/pieces/Flapper.h"
-#include "ballcourse/pieces/PipePath.h"
 #include "ballcourse/pieces/SpikeCls.h"
 #include "cadtracks/CadPiece.h"
 #include "cadtracks/CreateControl.h"
@@ -109,8 +109,6 @@ public:
     static constexpr float FlapperMotorForce = 1000.0f;
     static constexpr float PipeRadius = 0.075f;
     static constexpr float PipeTurningRadius = 0.1f;
-    // Pipe poses marked horizontal are raised by this much along world up.
-    static constexpr float PipeHorizontalRaise = 0.055f;
     static constexpr float ClonedMotorForce = 400.0f;
     static constexpr std::int32_t SpikeSides = 8;
     static constexpr float SpikeRadius = 0.05f;
@@ -131,7 +129,7 @@ public:
     std::optional<V3ertTrisUVComb> MCrVTU;
     std::optional<Flapper> FlapperV;
     std::optional<BumperOnBuilding> BOBV;
-    std::optional<PipePath> PipeOPHV;
+    std::shared_ptr<PipeOPH> PipeOPHV; // place-holders are not copyable; as the other builders hold them
     PosDirRot PDRV;
     PosDirRotRef PDRV1;
     PosDirRotRef PDRV2;

@@ -150,7 +150,7 @@ std::shared_ptr<BumperOPS> TestScrForObjCreation::Jump(const PosDirRotRef& entry
     return Keep(BumperJump(entry, set));
 }
 
-std::shared_ptr<PlainPathOPH> TestScrForObjCreation::Path(PlainPathPlan plan) {
+std::shared_ptr<PlainPathOPH> TestScrForObjCreation::Path(const PlainPathPlan& plan) {
     return Keep(PlainPathLink(plan));
 }
 

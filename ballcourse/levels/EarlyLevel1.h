@@ -111,7 +111,7 @@ private:
     // The level's bumper jump: the defaults of this level with the stated changes.
     std::shared_ptr<BumperOPS> Jump(const PosDirRotRef& entry, BumperJumpSet set);
     BumperJumpSet JumpDefaults() const;
-    std::shared_ptr<PlainPathOPH> Path(PlainPathPlan plan);
+    std::shared_ptr<PlainPathOPH> Path(const PlainPathPlan& plan);
     std::shared_ptr<FallSpike> Spikes(const std::shared_ptr<ObstaclePlaceHolder>& after, bool ShorterSpikes,
                                       std::int64_t DLevel = 1);
     void Track(const PosDirRotRef& from, const PosDirRotRef& to, const char* MaterialStr);

@@ -151,7 +151,8 @@ std::vector<SectionStep> Steps() {
         Plate(WestFlight(Top5, 8, 0.12f, South), Body, North - South),
         FlushStep{.Material = 0},
         // The flip platform, its hinge along x on the run's south side, lying flat at rest as the
-        // floor between flight 5 and the channel of the blocks.
+        // floor between flight 5 and the channel of the blocks: its top is level with the flight's
+        // foot, and it passes over the channel's east wall.
         CloneStep{.Template = 0,
                   .Pos = Vec3(Foot5.x, Foot5.y - 0.02f, South),
                   .XDir = Vec3(0, 1, 0),

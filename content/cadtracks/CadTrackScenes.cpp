@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -28,13 +29,21 @@ std::vector<std::shared_ptr<Material>> SectionMaterials(World& world) {
             resources.Load<Material>("Materials/SpikeMat"), resources.Load<Material>("Materials/Wood1")};
 }
 
+// The template builders read only their atlas, whose first cell (the flip platform's) is the accent
+// of what the press moves.
+std::vector<std::shared_ptr<Material>> TemplateMaterials(World& world) {
+    return {world.resources().Load<Material>("Materials/TemplateAtlas")};
+}
+
 // A builder child of the sequencer, authored inactive so that it starts only when its turn comes.
-template <class Builder> Ref<Builder> AddBuilder(SceneObject& sequencer, const char* name, World& world) {
+template <class Builder>
+Ref<Builder> AddBuilder(SceneObject& sequencer, const char* name,
+                        std::vector<std::shared_ptr<Material>> materials) {
     auto child = SceneObject::Create(name);
     child->SetParent(&sequencer, false);
     child->SetActive(false);
     auto builder = child->AddComponent<Builder>();
-    builder->Mat = SectionMaterials(world);
+    builder->Mat = std::move(materials);
     return builder;
 }
 
@@ -51,9 +60,9 @@ void BuildCadTrack1(World& world) {
     const CourseShell shell = BuildCourseShell(
         world, {.start = Vec3(37.982f, -0.62f, 22.68f), .levelName = "L1", .nextScene = "CadTrack2"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
-    AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", world);
-    AddBuilder<TestScr4>(*sequencer, "TestScr4", world);
-    AddBuilder<TestScr5>(*sequencer, "TestScr5", world);
+    AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", TemplateMaterials(world));
+    AddBuilder<TestScr4>(*sequencer, "TestScr4", SectionMaterials(world));
+    AddBuilder<TestScr5>(*sequencer, "TestScr5", SectionMaterials(world));
 
     // On the start flight the camera stands straight south of the groove, clear of its west rail
     // and the tower; while the second pipe lifts the ball it looks from the west, past the chute's
@@ -79,11 +88,11 @@ void BuildCadTrack2(World& world) {
     const CourseShell shell = BuildCourseShell(
         world, {.start = Vec3(43.58f, -0.005f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
-    AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", world);
-    AddBuilder<L2Scr1>(*sequencer, "L2Scr1", world);
-    AddBuilder<L2Scr2>(*sequencer, "L2Scr2", world);
-    AddBuilder<L2Scr3>(*sequencer, "L2Scr3", world);
-    AddBuilder<L2Scr4>(*sequencer, "L2Scr4", world);
+    AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", TemplateMaterials(world));
+    AddBuilder<L2Scr1>(*sequencer, "L2Scr1", SectionMaterials(world));
+    AddBuilder<L2Scr2>(*sequencer, "L2Scr2", SectionMaterials(world));
+    AddBuilder<L2Scr3>(*sequencer, "L2Scr3", SectionMaterials(world));
+    AddBuilder<L2Scr4>(*sequencer, "L2Scr4", SectionMaterials(world));
 
     // From the curve on, the camera stands west of the ledge and low, so that it sees the ball
     // land on the platform and roll through the covered chute under its roof.

@@ -102,6 +102,14 @@ const std::array<Color, 16> TrackAtlas = {
     Hex(0xffffff),
 };
 
+// The atlas of the CAD tracks' templates: the track's, but for its first cell, which in the
+// templates only the flip platform picks, and which wears the accent of what the press moves.
+std::array<Color, 16> TemplateAtlas() {
+    std::array<Color, 16> cells = TrackAtlas;
+    cells[0] = Hex(palette::Accent);
+    return cells;
+}
+
 // The maze's columns, railings and stairs.
 const std::array<Color, 16> MazeAtlas = {
     Hex(0xf4efe6), Hex(0x8fb8de), Hex(0xf7b2bd), Hex(0xb9e4c9), Hex(0x6c8ebf), Hex(0xf5e6c8),
@@ -250,6 +258,9 @@ std::vector<Recipe> Recipes() {
          .texture = [] { return textures::BallSkin(Hex(0x3d7be0), Hex(0xffd23f)); },
          .smoothness = 0.7f},
         {.path = "Materials/ColourAtlas", .texture = [] { return Atlas(TrackAtlas); }, .smoothness = 0.3f},
+        {.path = "Materials/TemplateAtlas",
+         .texture = [] { return Atlas(TemplateAtlas()); },
+         .smoothness = 0.3f},
         {.path = "Materials/Maze/Atlas", .texture = [] { return Atlas(MazeAtlas); }, .smoothness = 0.3f},
         {.path = "Materials/Maze/Platform", .color = Hex(0xf4efe6)},
         {.path = "Materials/Maze/Overpass", .texture = WoodOf(0xdcae74, 0xb9854a, 4), .worldTextureScale = 1},

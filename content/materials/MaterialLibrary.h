@@ -5,6 +5,7 @@
 //
 // Besides the paths the pieces load ("Materials/Beige", "Materials/Wood1", the buildings' sets, ...),
 // scenes use these: "Materials/Ball"; "Materials/ColourAtlas" (the atlas of the CAD-piece tracks);
+// "Materials/TemplateAtlas" (the same for their templates, the flip platform's cell in the accent);
 // "Materials/Maze/Atlas" (the maze's columns and walls); "Materials/Maze/Level1" to "Level10" (slab
 // colours by height); "Materials/Maze/Platform", "Overpass", "Ghost", "EyeWhite", "EnemyEye",
 // "Enemy1" to "Enemy4", "Transparent", "Stasis1", "Stasis2", "Gem"; and "MatForShader" (lines).

@@ -14,8 +14,9 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace tw {
 
@@ -70,8 +71,20 @@ int ContactCount(btCollisionAlgorithm& algorithm, btManifoldArray& manifolds) {
     return count;
 }
 
+// Bit for bit, all four lanes: a pose written back unchanged is unchanged, and -0 is not +0.
+bool SameBits(const btVector3& a, const btVector3& b) {
+    for (int i = 0; i < 4; ++i) {
+        if (std::bit_cast<std::uint32_t>(a.m_floats[i]) != std::bit_cast<std::uint32_t>(b.m_floats[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SameBits(const btTransform& a, const btTransform& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    static_assert(sizeof(btTransform) == 4 * sizeof(btVector3), "three basis rows and the origin");
+    return SameBits(a.getBasis()[0], b.getBasis()[0]) && SameBits(a.getBasis()[1], b.getBasis()[1]) &&
+           SameBits(a.getBasis()[2], b.getBasis()[2]) && SameBits(a.getOrigin(), b.getOrigin());
 }
 
 // How far a hull's contact point may lie outside the hull's faces: Bullet puts the points of a

@@ -3,8 +3,9 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace tw::detail {
 
@@ -171,11 +172,11 @@ bool BuiltFromMesh(const BuiltShape& built, const Mesh& mesh, Vec3 worldScale) {
     const float* stored = built.vertices.data();
     for (Vec3 v : mesh.vertices()) {
         const Vec3 p = Vec3::Scale(v, worldScale);
-        const float scaled[3] = {p.x, p.y, p.z};
-        if (std::memcmp(scaled, stored, sizeof scaled) != 0) {
-            return false;
+        for (const float c : {p.x, p.y, p.z}) {
+            if (std::bit_cast<std::uint32_t>(c) != std::bit_cast<std::uint32_t>(*stored++)) {
+                return false;
+            }
         }
-        stored += 3;
     }
     return true;
 }

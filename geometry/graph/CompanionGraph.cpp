@@ -190,13 +190,13 @@ void CompanionGraph<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t Node
                                                                std::int64_t ClosestNodeNo,
                                                                bool RememberNewLine) {
     bool shorter = true;
-    std::vector<std::int64_t> crossed;
-    if (!ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed)) {
+    if (!ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed_)) {
         if (!shorter) {
             // The candidate stays unmarked and may be reached again from another node.
             return;
         }
-        for (const std::int64_t linkNo : crossed) {
+        // The buffer is read before the crawl below reuses it; deleting links does not touch it.
+        for (const std::int64_t linkNo : crossed_) {
             // A link met from both of its ends is recorded twice and found gone the second time.
             if (this->LinkList.IsExisting.at(static_cast<std::size_t>(linkNo))) {
                 this->DeleteLink(linkNo, false);
@@ -232,6 +232,7 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
     }
     const Vec3 from = this->node(FromNodeNo).pt;
     const float candidateLength = Vec3::Distance(from, to.pt);
+    const CandidateSegment<V> candidate(from, to.pt, V::OnSegmentTolerance);
     bool result = true;
     for (const std::int64_t toLink : to.links()) {
         const std::int64_t v = this->link(toLink).OppositeNode(ToNodeNo);
@@ -241,13 +242,13 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
                 continue;
             }
             const Vec3 up = this->node(u).pt;
-            if (OnSegment(up, from, to.pt)) {
+            if (candidate.Holds(up)) {
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
             const Vec3 vp = this->node(v).pt;
-            if (SegmentsCross<V>(from, to.pt, vp, up, meeting)) {
+            if (candidate.Crosses(vp, up, meeting)) {
                 if (candidateLength < Vec3::Distance(vp, up)) {
                     IntersectedLink.push_back(vLink);
                     ThisIsTheShorterDistance = true;
@@ -263,11 +264,10 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
 }
 
 template <class V> bool CompanionGraph<V>::ANodeIsInBetween(std::int64_t SN, std::int64_t EN) const {
-    const Vec3 s = this->node(SN).pt;
-    const Vec3 e = this->node(EN).pt;
+    const SegmentOnTest<V> between(this->node(SN).pt, this->node(EN).pt, V::OnSegmentTolerance);
     for (std::int64_t k = 0; k < this->NodeList.NoOfItems; ++k) {
         const std::int64_t id = this->NodeList.ItemVal[static_cast<std::size_t>(k)];
-        if (id != SN && id != EN && OnSegment(this->node(id).pt, s, e)) {
+        if (id != SN && id != EN && between.Holds(this->node(id).pt)) {
             return true;
         }
     }

@@ -69,6 +69,9 @@ public:
 private:
     bool OnSegment(Vec3 p, Vec3 s, Vec3 e) const;
     void CrawlOnFrom(std::int64_t newNode, std::int64_t from, bool rememberNewLine);
+
+    // The links crossed by the candidate under test, reused from candidate to candidate.
+    std::vector<std::int64_t> crossed_;
 };
 
 using BasicNodeConnectionForO3d = CompanionGraph<KernelVariant1>;

@@ -1,6 +1,9 @@
 #include "geometry/graph/DontCrossLines.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace tw {
 
@@ -11,19 +14,22 @@ ConstraintSegments<V>::ConstraintSegments(std::int64_t MaxNoOfItemsVar)
 template <class V> std::int64_t ConstraintSegments<V>::InsertALine(Vec3 P1, Vec3 P2) {
     const std::int64_t id = AddNewItem();
     DCLs.at(static_cast<std::size_t>(id)) = DontCrossLinesCls{P1, P2};
+    version_ += 1;
     return id;
 }
 
 template <class V>
 bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParallelLines*/) const {
     Crossings.clear();
-    for (std::int64_t k = 0; k < NoOfItems; ++k) {
-        const std::int64_t id = ItemVal[static_cast<std::size_t>(k)];
-        const DontCrossLinesCls& segment = DCLs[static_cast<std::size_t>(id)];
+    const std::vector<CachedSegment>& segments = Cached().segments;
+    // The candidate's on-segment tolerance is not used here.
+    const CandidateSegment<V> candidate(P1, P2, 0.0);
+    for (const CachedSegment& segment : segments) {
         Vec3 meeting;
-        if (!SegmentsCross<V>(P1, P2, segment.SPt, segment.EPt, meeting)) {
+        if (!candidate.Crosses(segment.SPt, segment.EPt, segment.box, meeting)) {
             continue;
         }
+        const std::int64_t id = segment.id;
         if (static_cast<double>(Vec3::Distance(meeting, P1)) > 0.001 &&
             static_cast<double>(Vec3::Distance(meeting, P2)) > 0.001) {
             Crossings.push_back({id, meeting});
@@ -47,30 +53,88 @@ template <class V> Vec3 ConstraintSegments<V>::ReferenceNormal() const {
     return Vec3::Zero();
 }
 
-template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const {
-    const auto segmentAt = [this](std::int64_t k) -> const DontCrossLinesCls& {
-        return DCLs[static_cast<std::size_t>(ItemVal[static_cast<std::size_t>(k)])];
-    };
+namespace {
+
+// A vector of length below 1e-4 is scaled up tenfold, at most ten times, before the direction test.
+Vec3 ScaleUp(Vec3 v) {
+    for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
+        v = v * 10.0f;
+    }
+    return v;
+}
+
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+} // namespace
+
+template <class V> const typename ConstraintSegments<V>::SegmentCache& ConstraintSegments<V>::Cached() const {
+    if (cache_.version == version_ && cache_.count == NoOfItems) {
+        return cache_;
+    }
+    cache_.version = version_;
+    cache_.count = NoOfItems;
+    cache_.segments.clear();
     for (std::int64_t k = 0; k < NoOfItems; ++k) {
-        const DontCrossLinesCls& segment = segmentAt(k);
+        const DontCrossLinesCls& segment =
+            DCLs[static_cast<std::size_t>(ItemVal[static_cast<std::size_t>(k)])];
+        CachedSegment w;
+        w.id = ItemVal[static_cast<std::size_t>(k)];
+        w.box = GrownSegmentBox(segment.SPt, segment.EPt);
+        w.SPt = segment.SPt;
+        w.EPt = segment.EPt;
+        w.length = Vec3::Distance(segment.SPt, segment.EPt);
+        w.startIsPreviousEnd = k > 0 && SameBits(cache_.segments.back().EPt, segment.SPt);
+        // The closest point along the segment lies on it or at most 1e-4 past an end along it, up
+        // to the rounding of its float arithmetic (a few units in the last place of the ends and
+        // the distance along); a point more than the reach outside the box is more than 1e-5 away.
+        double largest = 0.0;
+        bool finite = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            w.lo[axis] = std::min(segment.SPt[axis], segment.EPt[axis]);
+            w.hi[axis] = std::max(segment.SPt[axis], segment.EPt[axis]);
+            finite = finite && std::isfinite(w.lo[axis]) && std::isfinite(w.hi[axis]);
+            largest = std::max({largest, std::fabs(w.lo[axis]), std::fabs(w.hi[axis])});
+        }
+        // Not finite: no point is ever rejected by the box.
+        w.reach = finite ? 2e-4 + 1e-6 * (2.0 * largest + static_cast<double>(w.length))
+                         : std::numeric_limits<double>::infinity();
+        cache_.segments.push_back(w);
+    }
+    cache_.reference = ScaleUp(ReferenceNormal());
+    return cache_;
+}
+
+template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const {
+    const SegmentCache& cache = Cached();
+    for (const CachedSegment& segment : cache.segments) {
+        bool outside = false;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double p = P1[axis];
+            outside = outside || p - segment.hi[axis] > segment.reach || segment.lo[axis] - p > segment.reach;
+        }
+        if (outside) {
+            continue;
+        }
         const Vec3 closest = V::Math::ClosestPointAlongLine(P1, segment.SPt, segment.EPt);
         if (Vec3::Distance(P1, closest) < 1e-5f) {
             return true;
         }
     }
-    const auto scaleUp = [](Vec3 v) {
-        for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
-            v = v * 10.0f;
-        }
-        return v;
-    };
-    const Vec3 reference = scaleUp(ReferenceNormal());
+    // The angle of each segment seen from P1, as FindAngle measures it; the distance to a start
+    // that is the previous segment's end is the one already measured to that end.
     double sum = 0.0;
-    for (std::int64_t k = 0; k < NoOfItems; ++k) {
-        const DontCrossLinesCls& segment = segmentAt(k);
-        const float seen = V::Math::FindAngle(P1, segment.SPt, segment.EPt, 1e-4f);
-        const Vec3 normal = scaleUp(V::Math::GetNormal(P1, segment.SPt, segment.EPt));
-        if (V::Math::VectSameDir(reference, normal, 0.001)) {
+    float toPreviousEnd = 0.0f;
+    for (const CachedSegment& segment : cache.segments) {
+        const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, segment.SPt);
+        const float toEnd = Vec3::Distance(P1, segment.EPt);
+        toPreviousEnd = toEnd;
+        const float seen = std::acos(AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f));
+        const Vec3 normal = ScaleUp(V::Math::GetNormal(P1, segment.SPt, segment.EPt));
+        if (V::Math::VectSameDir(cache.reference, normal, 0.001)) {
             sum += seen;
         } else {
             sum -= seen;

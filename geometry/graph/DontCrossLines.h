@@ -3,12 +3,15 @@
 // Constraint segments under the ids of an id pool: may a new segment be drawn without crossing one
 // of them (LineCanCross), and does a point lie on them or inside the loops they form
 // (PtIsInsideThisDCL). The triangulator keeps its no-cross segments and its outline in two of these.
-// Segments are only added, so every scan runs in insertion order. World units throughout.
+// Segments are only added (through InsertALine), so every scan runs in insertion order; the tests
+// read a per-segment cache that the first query after an insertion rebuilds, so one set must not be
+// queried from two threads at once. World units throughout.
 
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/containers/ArrayLisst.h"
 #include "geometry/graph/KernelVariants.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,7 +46,35 @@ public:
     mutable std::vector<IntersectionPtLineNoCls> Crossings;
 
 private:
+    // What the crossing and winding tests read of each segment, worked out once per set of
+    // segments, in scan order: its id, the ends, the crossing test's grown box, their distance,
+    // whether the start is the previous segment's end (the distance to it is then already
+    // measured), and the box beyond which no point lies on the segment.
+    struct CachedSegment {
+        std::int64_t id = -1;
+        GrownSegmentBox box;
+        Vec3 SPt;
+        Vec3 EPt;
+        float length = 0.0f;
+        bool startIsPreviousEnd = false;
+        std::array<double, 3> lo{};
+        std::array<double, 3> hi{};
+        double reach = 0.0;
+    };
+    struct SegmentCache {
+        // The segment set it was made for: segments are only added through InsertALine.
+        std::uint64_t version = 0;
+        std::int64_t count = -1;
+        std::vector<CachedSegment> segments;
+        // ReferenceNormal, scaled up as the test scales it.
+        Vec3 reference;
+    };
+
     Vec3 ReferenceNormal() const;
+    const SegmentCache& Cached() const;
+
+    std::uint64_t version_ = 1;
+    mutable SegmentCache cache_;
 };
 
 using DontCrossLinesCollection = ConstraintSegments<KernelVariant1>;

@@ -10,6 +10,7 @@
 #include "geometry/foundations/maths/MiscFunction2s.h"
 #include "geometry/foundations/maths/MiscFunctions.h"
 #include "geometry/foundations/maths/SegmentProximity.h"
+#include "geometry/graph/ReachBounds.h"
 
 #include <algorithm>
 
@@ -54,10 +55,28 @@ template <> struct MathsObject<KernelVariant1> { MiscFunctions MF; };
 
 namespace tw {
 
-// The kernel's on-segment test (PointLineCheck3dV2, end points included).
+// The kernel's on-segment test (PointLineCheck3dV2, end points included), after the exact box
+// rejection of ReachBounds.h.
 template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    return V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
+    return !SegmentReach(SPt, EPt, Tolerance).Excludes(Pt) &&
+           V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
 }
+
+// The same test for many points against one segment, with the box worked out once.
+template <class V> class SegmentOnTest {
+public:
+    SegmentOnTest(Vec3 SPt, Vec3 EPt, double Tolerance)
+        : s_(SPt), e_(EPt), tolerance_(Tolerance), reach_(SPt, EPt, Tolerance) {}
+    bool Holds(Vec3 Pt) const {
+        return !reach_.Excludes(Pt) && V::Math::PointLineCheck3dV2(Pt, s_, e_, tolerance_);
+    }
+
+private:
+    Vec3 s_;
+    Vec3 e_;
+    double tolerance_;
+    SegmentReach reach_;
+};
 
 } // namespace tw
 
@@ -71,5 +90,57 @@ template <class V> bool SegmentsCross(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Ve
     }
     return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);
 }
+
+// The box of a segment grown by the crossing test's margin, in the same float arithmetic as
+// SegmentBoxesOverlap, so that a box worked out once answers exactly as the test would.
+struct GrownSegmentBox {
+    static constexpr float Margin = 0.002f;
+    std::array<float, 3> lo{};
+    std::array<float, 3> hi{};
+
+    GrownSegmentBox() = default;
+    GrownSegmentBox(Vec3 a, Vec3 b) {
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = std::min(a[axis], b[axis]) - Margin;
+            hi[axis] = std::max(a[axis], b[axis]) + Margin;
+        }
+    }
+    // SegmentBoxesOverlap of the two segments, with this box as the first.
+    bool Overlaps(const GrownSegmentBox& other) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (hi[axis] < other.lo[axis] || other.hi[axis] < lo[axis]) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// One candidate segment tested against many others: SegmentsCross and the on-segment test with
+// the candidate's boxes worked out once.
+template <class V> class CandidateSegment {
+public:
+    CandidateSegment(Vec3 s, Vec3 e, double OnTolerance) : s_(s), e_(e), box_(s, e), on_(s, e, OnTolerance) {}
+
+    // SegmentsCross(s, e, Other start, Other end).
+    bool Crosses(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox, Vec3& RetIntPt) const {
+        if (!box_.Overlaps(otherBox) || SegmentSegmentDistance(s_, e_, os, oe) > 0.005) {
+            return false;
+        }
+        return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
+    }
+    bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
+        return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);
+    }
+    // PointOnSegment(Pt, s, e, OnTolerance).
+    bool Holds(Vec3 Pt) const { return on_.Holds(Pt); }
+    const GrownSegmentBox& box() const { return box_; }
+
+private:
+    Vec3 s_;
+    Vec3 e_;
+    GrownSegmentBox box_;
+    SegmentOnTest<V> on_;
+};
 
 } // namespace tw

@@ -17,6 +17,7 @@
 #include "geometry/graph/DontCrossLines.h"
 #include "geometry/graph/ExclusionSolid.h"
 #include "geometry/graph/NodeLinkGraph.h"
+#include "geometry/graph/ReachBounds.h"
 
 #include <array>
 #include <cstdint>
@@ -120,12 +121,18 @@ public:
 private:
     Vec3 Centroid(std::int64_t TriangleNo) const;
     std::array<Vec3, 3> Corners(const std::array<std::int64_t, 3>& nodes) const;
+    // The kernel's point-in-triangle test of the plane (boundary included), after the exact
+    // rejection of a point far outside the triangle's box.
+    static bool PointInTriangle(const std::array<Vec3, 3>& corners, const TriangleReach& reach, Vec3 p);
     void CrawlFrom(std::int64_t newNode, std::int64_t from, bool rememberNewLine, bool forSubtraction);
     // The no-cross and exclusion tests of a candidate link.
     bool CandidateAllowed(Vec3 p, Vec3 q, bool forSubtraction) const;
     // Inside the outline, or no outline set.
     bool InsideOutline(Vec3 p) const;
     void ReportNodeMismatch();
+
+    // The links crossed by the candidate under test, reused from candidate to candidate.
+    std::vector<std::int64_t> crossed_;
 };
 
 using CollectionV2NodeLinkForobj3d = PseudoMeshTriangulator<KernelVariant1>;

@@ -23,6 +23,18 @@ std::array<Vec3, 3> PseudoMeshTriangulator<V>::Corners(const std::array<std::int
     return {this->node(nodes[0]).pt, this->node(nodes[1]).pt, this->node(nodes[2]).pt};
 }
 
+template <class V>
+bool PseudoMeshTriangulator<V>::PointInTriangle(const std::array<Vec3, 3>& corners,
+                                                const TriangleReach& reach, Vec3 p) {
+    if (reach.Excludes(p)) {
+        return false;
+    }
+    Vec3 closestPt;
+    int closestNo = 0;
+    float closestDist = 0.0f;
+    return V::Math::PtIsInsideTriangleSamePlane(corners, p, closestPt, closestNo, closestDist);
+}
+
 template <class V> void PseudoMeshTriangulator<V>::ReportNodeMismatch() {
     NodeMismatchCount += 1;
     KernelLogInfo(V::NodeMismatchLog);
@@ -93,10 +105,7 @@ std::int64_t PseudoMeshTriangulator<V>::InsertAPointInCOnnectionSystem(Vec3 PtV,
     for (std::int64_t k = 0; k < this->TriangleList.NoOfItems; ++k) {
         const std::int64_t id = this->TriangleList.ItemVal[static_cast<std::size_t>(k)];
         const std::array<Vec3, 3> corners = Corners(this->triangle(id).Nodes);
-        Vec3 closestPt;
-        int closestNo = 0;
-        float closestDist = 0.0f;
-        if (V::Math::PtIsInsideTriangleSamePlane(corners, PtV, closestPt, closestNo, closestDist)) {
+        if (PointInTriangle(corners, TriangleReach(corners), PtV)) {
             this->DeleteTriangle(static_cast<std::int32_t>(id), true, false);
         }
     }

@@ -205,7 +205,7 @@ TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
     }
 }
 
-// The point counts of each piece of the second set's first three sections (plan, bottom profile,
+// The point counts of each piece of the second set's four sections (plan, bottom profile,
 // top profile; a plain piece has no profiles), as their step lists give them: the level data may
 // move every point but keep every count.
 struct Counts {
@@ -233,9 +233,41 @@ TEST(SectionPieces, TheSecondSetKeepsEveryPointCount) {
     const Counts l2Scr3[] = {{6, 0, 0},  {12, 5, 4}, {6, 0, 0},  {6, 0, 0},  {6, 0, 0},
                              {4, 0, 0},  {8, 0, 0},  {4, 0, 0},  {32, 0, 0}, {4, 2, 2},
                              {32, 0, 0}, {32, 0, 0}, {32, 0, 0}, {32, 0, 0}, {32, 0, 0}};
+    const Counts l2Scr4[] = {{9, 0, 0},  {4, 0, 0},  {6, 0, 0},  {4, 0, 0},  {8, 0, 0},  {4, 0, 0},
+                             {8, 0, 0},  {12, 0, 0}, {10, 0, 0}, {10, 0, 0}, {19, 0, 0}, {4, 0, 0},
+                             {10, 0, 0}, {9, 0, 0},  {4, 0, 0},  {6, 0, 0},  {4, 0, 0},  {8, 0, 0},
+                             {4, 0, 0},  {8, 0, 0},  {12, 0, 0}, {8, 0, 0},  {4, 0, 0}};
     ExpectCounts("L2Scr1", L2Scr1Steps(), l2Scr1);
     ExpectCounts("L2Scr2", L2Scr2Steps(), l2Scr2);
     ExpectCounts("L2Scr3", L2Scr3Steps(), l2Scr3);
+    ExpectCounts("L2Scr4", L2Scr4Steps(), l2Scr4);
+}
+
+// The fourth section's pieces 13 to 20 repeat its pieces 0 to 7 point for point, with their UV
+// points and thicknesses, a quarter turn about the vertical away.
+TEST(SectionPieces, TheFourthSectionsSecondPavilionIsTheFirstAQuarterTurnAway) {
+    const std::vector<const CadPiece*> pieces = PiecesOf<SectionStep, SectionPieceStep>(L2Scr4Steps());
+    ASSERT_EQ(pieces.size(), 23u);
+    for (std::size_t k = 0; k < 8; ++k) {
+        const CadPiece& first = *pieces[k];
+        const CadPiece& repeat = *pieces[k + 13];
+        EXPECT_EQ(repeat.UV, first.UV) << "piece " << k + 13;
+        EXPECT_EQ(repeat.Thickness, first.Thickness) << "piece " << k + 13;
+        ASSERT_EQ(repeat.Plan.size(), first.Plan.size()) << "piece " << k + 13;
+        for (std::size_t i = 0; i < first.Plan.size(); ++i) {
+            const Vec3 p = first.Plan[i];
+            const Vec3 turned(33.613647f - (p.z - 23.855f), p.y, 19.814398f + (p.x - 45.348667f));
+            EXPECT_NEAR(repeat.Plan[i].x, turned.x, 3e-6f) << "piece " << k + 13 << " point " << i;
+            EXPECT_NEAR(repeat.Plan[i].y, turned.y, 3e-6f) << "piece " << k + 13 << " point " << i;
+            EXPECT_NEAR(repeat.Plan[i].z, turned.z, 3e-6f) << "piece " << k + 13 << " point " << i;
+        }
+    }
+    // The walls of the repeat stand in the plane x = 33.713646.
+    for (std::size_t k = 16; k <= 20; ++k) {
+        for (Vec3 p : pieces[k]->Plan) {
+            EXPECT_NEAR(p.x, 33.713646f, 3e-6f) << "piece " << k;
+        }
+    }
 }
 
 } // namespace

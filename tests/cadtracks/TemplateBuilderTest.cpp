@@ -4,9 +4,12 @@
 #include "ballcourse/shell/FlapperScr.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "geometry/mesh/MeshOfSceneObject.h"
 #include "tests/ballcourse/pieces/PieceFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tw::test {
 namespace {
@@ -123,6 +126,29 @@ TEST_F(TemplateBuilders, FlipPlatformsRestAtTheLimitTheirMotorPicksAndSwingOnThe
     };
     EXPECT_NEAR(angle(up), 0.0f, 2.0f);
     EXPECT_NEAR(angle(down), 90.0f, 2.0f);
+    // Placed as the second track's first section places them (x up, hinge along +z about y = 1):
+    // the flap at angle 0 hangs straight down; the one at its 90-degree limit lies flat to the
+    // east of the hinge, its outline in the hinge's plane and its slab on top.
+    EXPECT_EQ(down->GetComponent<HingeJoint>()->axis(), Vec3::Up()) << "the template's own up axis";
+    const auto bounds = [](const Ref<SceneObject>& platform) {
+        const V3ertTrisUVComb flap = MeshOfSceneObject::GetMeshOfGO(platform->GetChild(0));
+        Vec3 low(1e9f, 1e9f, 1e9f);
+        Vec3 high(-1e9f, -1e9f, -1e9f);
+        for (std::int32_t i = 0; i < flap.VertCount; ++i) {
+            const Vec3 v = flap.TVert[static_cast<std::size_t>(i)];
+            low = Vec3(std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z));
+            high = Vec3(std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z));
+        }
+        return std::pair{low, high};
+    };
+    const auto [flatLow, flatHigh] = bounds(down);
+    EXPECT_NEAR(flatLow.y, 1.0f, 0.005f);
+    EXPECT_NEAR(flatHigh.y, 1.02f, 0.005f);
+    EXPECT_NEAR(flatLow.x, 1.009f, 0.005f) << "east of the hinge at x = 1";
+    EXPECT_NEAR(flatHigh.x, 1.309f, 0.005f);
+    const auto [hangingLow, hangingHigh] = bounds(up);
+    EXPECT_NEAR(hangingHigh.y, 1.0f - 0.009f, 0.005f) << "below the hinge";
+    EXPECT_NEAR(hangingLow.y, 1.0f - 0.309f, 0.005f);
     PressKey();
     GameSeconds(0.5f);
     EXPECT_NEAR(angle(up), 90.0f, 2.0f);

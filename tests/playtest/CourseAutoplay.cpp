@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,10 +139,13 @@ const char* EndName(Outcome::End end) {
 }
 
 // With PLAYTEST_TRACE set, the search says what it does on standard error.
-template <class... Args> void Trace(const char* format, Args... args) {
+[[gnu::format(printf, 1, 2)]] void Trace(const char* format, ...) {
     static const bool on = std::getenv("PLAYTEST_TRACE") != nullptr;
     if (on) {
-        std::fprintf(stderr, format, args...);
+        std::va_list args;
+        va_start(args, format);
+        std::vfprintf(stderr, format, args);
+        va_end(args);
     }
 }
 

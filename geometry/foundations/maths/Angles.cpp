@@ -12,9 +12,11 @@ constexpr double FullTurnInFloat = 6.2831854820251465; // 2 pi rounded to single
 } // namespace
 
 float AngleRules::SnappedCosine(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance) {
-    const float d1 = Vec3::Distance(PtOrigin, Pt1);
-    const float d2 = Vec3::Distance(PtOrigin, Pt2);
-    const float d3 = Vec3::Distance(Pt1, Pt2);
+    return SnappedCosineOfSides(Vec3::Distance(PtOrigin, Pt1), Vec3::Distance(PtOrigin, Pt2),
+                                Vec3::Distance(Pt1, Pt2), Tolerance);
+}
+
+float AngleRules::SnappedCosineOfSides(float d1, float d2, float d3, float Tolerance) {
     float c = (d2 * d2 + d1 * d1 - d3 * d3) / ((d1 + d1) * d2);
     if (c + Tolerance > 1.0f && c - Tolerance < 1.0f) {
         c = 1.0f;

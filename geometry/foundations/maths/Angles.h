@@ -17,6 +17,9 @@ struct AngleRules {
     static constexpr float ToDegrees(float radians) { return radians * 180.0f / 3.1415927f; }
     // The cosine of the angle at PtOrigin, snapped to +-1 within Tolerance (strict comparisons).
     static float SnappedCosine(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
+    // The same from the three distances (origin to Pt1, origin to Pt2, Pt1 to Pt2), for callers
+    // that measure one distance for many angles.
+    static float SnappedCosineOfSides(float d1, float d2, float d3, float Tolerance);
     // The arc cosine of the snapped cosine: [0, pi], or not-a-number for a coincident point or an
     // unsnapped cosine beyond +-1.
     static float FindAngle(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);

@@ -132,10 +132,9 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
     EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
 }
 
-// The second track: the press is held while the ball falls from the ledge past the platforms, so
-// that the gate lies down as the bridge that catches it, and again as the ball rolls along the
-// trough towards the flapper, which then swings out of its way; at the end of the flights a tap
-// on the wedge throws the ball over the gap.
+// The second track: the ball drops from the ledge past the flip platforms into the covered chute
+// and the trough, where the flapper bars its way until the press swings it aside; at the end of
+// the flights a tap on the wedge throws the ball over the gap.
 // The ball crosses this x on the flight before the last wedge, a little before its pad.
 constexpr float WedgeApproachX = 39.15f;
 
@@ -186,36 +185,33 @@ private:
     float start_ = 0.0f;
 };
 
-constexpr Hold Bridge{.at = 1.82f, .held = 0.8f};
 // The flapper must be open before the ball reaches it, at about 5.5 s, and stay open until the ball
-// is well past its hinge.
-constexpr Hold Gate{.at = 4.3f, .held = 2.4f};
+// is past its hinge.
+constexpr Hold Flapper{.at = 5.2f, .held = 0.8f};
 // Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
 constexpr int JumpTap = 8;
 constexpr int ThreeFrameCount = 3;
 
-TEST_F(CadTrack2Route, HoldingThePressAtTheBridgeAndTheFlapperWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Bridge, Gate}, JumpTap));
+TEST_F(CadTrack2Route, HoldingThePressAtTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
+    EXPECT_TRUE(Play({Flapper}, JumpTap));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({Bridge, Gate}, JumpTap, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Flapper}, JumpTap, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
-    EXPECT_TRUE(Play({{Bridge.at - ThreeFrames, Bridge.held}, {Gate.at - ThreeFrames, Gate.held}},
-                     JumpTap - ThreeFrameCount));
+    EXPECT_TRUE(Play({{Flapper.at - ThreeFrames, Flapper.held}}, JumpTap - ThreeFrameCount));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
-// Three frames late at the bridge the ball may reach the flapper too slowly to roll on past it; it
-// then rests there, and three presses put it back at the start for a retry.
+// Three frames late at the flapper the ball may come to rest against it; three presses then put it
+// back at the start for a retry.
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
-    const bool won = Play({{Bridge.at + ThreeFrames, Bridge.held}, {Gate.at + ThreeFrames, Gate.held}},
-                          JumpTap + ThreeFrameCount);
+    const bool won = Play({{Flapper.at + ThreeFrames, Flapper.held}}, JumpTap + ThreeFrameCount);
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -229,26 +225,21 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
     EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.25f) << "put back at the start";
 }
 
-TEST_F(CadTrack2Route, WithoutAPressTheBallFallsPastTheGate) {
-    EXPECT_FALSE(Play({}, -1, 10.0f));
-    EXPECT_GE(world.stats().deaths, 1);
-}
-
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
-    EXPECT_FALSE(Play({Bridge}, -1, 14.0f));
+    EXPECT_FALSE(Play({}, -1, 14.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
     const Vec3 ball = Ball()->position();
     EXPECT_NEAR(ball.z, 20.70f, 0.06f) << "by the trough's south wall";
-    EXPECT_GT(ball.x, 44.13f) << "east of the flapper's hinge";
+    EXPECT_GT(ball.x, 43.95f) << "east of the tip of the flapper's arm";
 }
 
 // The wedge's checkpoint at the head of the flights: a ball put back there at rest rolls on down
 // the flights, and a tap as it rolls over the last wedge's pad carries it into the finish.
 // Where the last wedge's pad lies under the ball rolling west.
-constexpr float JumpPadX = 39.05f;
+constexpr float JumpPadX = 39.10f;
 
 TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
-    ASSERT_FALSE(Play({Bridge, Gate}, -1, 9.5f)) << "on the flights, past the checkpoint";
+    ASSERT_FALSE(Play({Flapper}, -1, 9.5f)) << "on the flights, past the checkpoint";
     const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(checkPoints->LastCheckPoint);
     ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 43.38f, 0.01f) << "the wedge's, not the start's";
@@ -266,7 +257,7 @@ TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
 }
 
 TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
-    EXPECT_FALSE(Play({Bridge, Gate}, -1, 16.0f));
+    EXPECT_FALSE(Play({Flapper}, -1, 16.0f));
     EXPECT_GE(world.stats().deaths, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/MeshFilter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <cmath>
 #include <map>
@@ -153,6 +154,54 @@ TEST_P(CadTrackDrums, TurnAtTheirMotorsRateWithoutDrifting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTracks, CadTrackDrums, ::testing::Values("CadTrack1", "CadTrack2"));
+
+// A ball put on the second track's drum, on the panel that faces most nearly up, is kicked off it
+// by that panel's bumper on the press.
+TEST_F(CadTrackScenes, ThePressFiresTheDrumsPanelBumpersAndKicksABallOffIt) {
+    Load("CadTrack2");
+    BuildTrack();
+    Tap();
+    GameSeconds(0.5f);
+    Ref<SceneObject> drum;
+    for (const auto& hinge : world.FindObjectsOfType<HingeJoint>()) {
+        if (hinge->object().name().rfind("PF4", 0) == 0) {
+            drum = world.Find(hinge->object().name());
+        }
+    }
+    ASSERT_TRUE(drum);
+    const auto onDrum = [&drum](const SceneObject& object) {
+        for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+            if (o == drum.get()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Ref<BumperScr> pad;
+    int pads = 0;
+    for (const auto& bumper : world.FindObjectsOfType<BumperScr>()) {
+        if (!onDrum(bumper->object())) {
+            continue;
+        }
+        ++pads;
+        if (!pad || bumper->object().up().y > pad->object().up().y) {
+            pad = bumper;
+        }
+    }
+    ASSERT_EQ(pads, 3) << "one on each panel";
+    const Vec3 out = pad->object().up();
+    ASSERT_GT(out.y, 0.5f);
+    const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
+    Ball()->SetPosition(pad->object().position() + out * 0.08f);
+    ball->SetVelocity(Vec3::Zero());
+    ball->SetAngularVelocity(Vec3::Zero());
+    Frames(6);
+    EXPECT_LT(Vec3::Dot(ball->velocity(), out), 1.0f) << "resting on the panel before the press";
+    PressKey();
+    Frames(4);
+    ReleaseKey();
+    EXPECT_GT(Vec3::Dot(ball->velocity(), out), 1.5f) << "units a second off the panel";
+}
 
 TEST_F(CadTrackScenes, TheSecondSetLeavesItsTrackAndNoBuilder) {
     const std::vector<int> turns = BuildRecordingTurns("CadTrack2");

@@ -1,0 +1,151 @@
+#pragma once
+
+// Exact, conservative rejections for the graph's hottest tests. Each says "this test cannot pass"
+// only where the kernel's own test provably returns false for every input it could be given, so
+// skipping the test never changes a result; anything unclear (not-a-number, huge coordinates,
+// degenerate shapes) falls through to the real test. World units; the bounds are worked in double,
+// and every comparison is written so that not-a-number never rejects.
+
+#include "engine/core/Vec3.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tw {
+
+// The box of a segment, for the on-segment test (PointLineCheck3dV2). That test measures the point
+// against its clear-of-the-ends distances, against the line (only while the point's foot is on the
+// segment) and against bisection midpoints, and all of those lie in the segment's box: a float
+// midpoint of two floats lies between them. A point more than twice the tolerance outside the box
+// along one axis is farther than the tolerance from all of them, even after the float roundings of
+// the distances, so the test returns false.
+struct SegmentReach {
+    std::array<double, 3> lo{};
+    std::array<double, 3> hi{};
+    double reach = 0.0;
+
+    // False for a segment with a coordinate beyond LargestCoordinate or not finite, where the
+    // double-precision line distance of the test is no longer far finer than the tolerance.
+    bool usable = false;
+
+    static constexpr double LargestCoordinate = 1e6;
+
+    SegmentReach(Vec3 SPt, Vec3 EPt, double Tolerance) : reach(2.0 * Tolerance) {
+        bool small = Tolerance > 0.0;
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = std::min(SPt[axis], EPt[axis]);
+            hi[axis] = std::max(SPt[axis], EPt[axis]);
+            small =
+                small && std::fabs(lo[axis]) < LargestCoordinate && std::fabs(hi[axis]) < LargestCoordinate;
+        }
+        usable = small;
+    }
+
+    // True when the on-segment test cannot hold for Pt. The differences are rounded once, and
+    // rounding is monotonic, so a rounded difference above the reach means a true one above it.
+    bool Excludes(Vec3 Pt) const {
+        if (!usable) {
+            return false;
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            const double p = Pt[axis];
+            if (p - hi[axis] > reach || lo[axis] - p > reach) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// A triangle, for the point-in-triangle test of the same plane (a boundary band of 1e-5, then a
+// winding sum of the three corner angles that must come within 0.02 of a full turn). A side of
+// length L is seen under more than 2.05 radians only from points within L / (2 tan 1.025), about
+// 0.304 L, of it. A point farther than Spindle L plus a margin from every side is therefore not
+// within 1e-5 of a side (each side's closest point lies within 1e-4 of the side), and sees each side
+// under at most 2.05 radians; its float angles are off by under 0.01 each (the margin keeps the
+// distances far above the coordinates' float resolution), so they sum to under 6.2, short of the
+// full turn's band whatever their signs, and the test returns false.
+struct TriangleReach {
+    static constexpr double Spindle = 0.31;
+
+    std::array<double, 3> lo{};
+    std::array<double, 3> hi{};
+    // Each side: its start, its vector, and the distance within which it must be tested.
+    std::array<std::array<double, 3>, 3> start{};
+    std::array<std::array<double, 3>, 3> along{};
+    std::array<double, 3> length2{};
+    std::array<double, 3> radius{};
+    double boxReach = 0.0;
+    // False for a triangle with a coordinate that is not finite: no rejection is attempted.
+    bool usable = false;
+
+    explicit TriangleReach(const std::array<Vec3, 3>& T) {
+        double largest = 0.0;
+        bool finite = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = T[0][axis];
+            hi[axis] = T[0][axis];
+            for (const Vec3& corner : T) {
+                const double c = corner[axis];
+                finite = finite && std::isfinite(c);
+                lo[axis] = std::min(lo[axis], c);
+                hi[axis] = std::max(hi[axis], c);
+                largest = std::max(largest, std::fabs(c));
+            }
+        }
+        const double margin = 0.01 + 1e-3 * largest;
+        double longest = 0.0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vec3 a = T[i];
+            const Vec3 b = T[(i + 1) % 3];
+            length2[i] = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                start[i][axis] = a[axis];
+                along[i][axis] = static_cast<double>(b[axis]) - static_cast<double>(a[axis]);
+                length2[i] += along[i][axis] * along[i][axis];
+            }
+            const double length = std::sqrt(length2[i]);
+            radius[i] = Spindle * length + margin;
+            longest = std::max(longest, length);
+        }
+        boxReach = Spindle * longest + margin;
+        usable = finite;
+    }
+
+    // True when the point-in-triangle test cannot hold for Pt.
+    bool Excludes(Vec3 Pt) const {
+        if (!usable) {
+            return false;
+        }
+        const std::array<double, 3> p{Pt.x, Pt.y, Pt.z};
+        bool outsideBox = false;
+        for (int axis = 0; axis < 3; ++axis) {
+            outsideBox = outsideBox || p[axis] - hi[axis] > boxReach || lo[axis] - p[axis] > boxReach;
+        }
+        if (outsideBox) {
+            return true;
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::array<double, 3> rel{};
+            double dot = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                rel[axis] = p[axis] - start[i][axis];
+                dot += rel[axis] * along[i][axis];
+            }
+            const double t = length2[i] > 0.0 ? std::clamp(dot / length2[i], 0.0, 1.0) : 0.0;
+            double gap2 = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double g = rel[axis] - t * along[i][axis];
+                gap2 += g * g;
+            }
+            // Not-a-number (a point that is not finite) keeps the test.
+            if (!(gap2 > radius[i] * radius[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace tw

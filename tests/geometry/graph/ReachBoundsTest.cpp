@@ -1,0 +1,208 @@
+#include "geometry/graph/ReachBounds.h"
+#include "geometry/graph/DontCrossLines.h"
+#include "geometry/graph/KernelVariants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+namespace {
+
+// A small deterministic generator, so failures reproduce.
+class Draw {
+public:
+    explicit Draw(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+    float Unit() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / 16777216.0f;
+    }
+    float Between(float a, float b) { return a + (b - a) * Unit(); }
+
+private:
+    std::uint32_t state_;
+};
+
+// Offsets from the origin at which the kernel's rounding differs most: near it, at level scale and
+// far out.
+constexpr float kOffsets[] = {0.0f, 55.0f, -3000.0f, 2e5f};
+
+// The rejections may only ever skip a test that fails: sample points all round the edge of the
+// rejected zone, where a loose bound would show.
+TEST(ReachBounds, SegmentRejectionNeverHidesAPointOnTheSegment) {
+    int rejected = 0;
+    for (const double tolerance : {1e-5, 1e-4, 1e-3}) {
+        for (const float offset : kOffsets) {
+            Draw draw(static_cast<std::uint32_t>(tolerance * 1e6) + static_cast<std::uint32_t>(offset));
+            for (int k = 0; k < 400; ++k) {
+                const Vec3 base(offset, offset * 0.5f, -offset);
+                const Vec3 s = base + Vec3(draw.Between(-1, 1), draw.Between(-1, 1), draw.Between(-1, 1));
+                // Long, short and zero-length segments.
+                const float scale = k % 7 == 0 ? 0.0f : (k % 3 == 0 ? 1e-4f : 1.0f);
+                const Vec3 e = s + Vec3(draw.Between(-1, 1), draw.Between(-1, 1), 0.0f) * scale;
+                const SegmentReach reach(s, e, tolerance);
+                const Vec3 along = s + (e - s) * draw.Between(-0.1f, 1.1f);
+                const auto t = static_cast<float>(tolerance * draw.Between(0.0f, 3.0f));
+                const Vec3 p =
+                    along + Vec3(draw.Between(-1, 1), draw.Between(-1, 1), draw.Between(-1, 1)) * t;
+                if (reach.Excludes(p)) {
+                    ++rejected;
+                    EXPECT_FALSE(MiscFunctions::PointLineCheck3dV2(p, s, e, tolerance))
+                        << "tolerance " << tolerance << " offset " << offset << " sample " << k;
+                }
+            }
+        }
+    }
+    // The bound does reject: points a few tolerances off the segment are common above.
+    EXPECT_GT(rejected, 500);
+    const SegmentReach unit({0, 0, 0}, {1, 0, 0}, 1e-3);
+    EXPECT_TRUE(unit.Excludes({0.5f, 0.01f, 0}));
+    EXPECT_FALSE(unit.Excludes({0.5f, 0.001f, 0}));
+    EXPECT_FALSE(unit.Excludes({std::nanf(""), 0, 0}));
+    EXPECT_FALSE(SegmentReach({0, 0, 0}, {2e6f, 0, 0}, 1e-3).Excludes({0, 5, 0}));
+}
+
+TEST(ReachBounds, TriangleRejectionNeverHidesAPointInTheTriangle) {
+    int rejected = 0;
+    for (const float offset : kOffsets) {
+        Draw draw(7u + static_cast<std::uint32_t>(offset));
+        for (int k = 0; k < 600; ++k) {
+            const Vec3 base(offset, -offset, offset * 0.25f);
+            std::array<Vec3, 3> t{};
+            for (Vec3& corner : t) {
+                corner = base + Vec3(draw.Between(-1, 1), 0.0f, draw.Between(-1, 1));
+            }
+            if (k % 4 == 1) {
+                // A sliver: the third corner close to the first side.
+                t[2] = t[0] + (t[1] - t[0]) * draw.Unit() + Vec3(0.0f, 0.0f, 1e-3f);
+            }
+            if (k % 4 == 2) {
+                // A tilted plane, where the float corners are not exactly coplanar.
+                for (Vec3& corner : t) {
+                    corner.y += 0.7f * (corner.x - base.x) - 0.3f * (corner.z - base.z);
+                }
+            }
+            const TriangleReach reach(t);
+            for (int j = 0; j < 20; ++j) {
+                // Round the spindle of a side: its radius is about 0.31 of the side plus a margin.
+                const std::size_t side = static_cast<std::size_t>(j % 3);
+                const Vec3 a = t[side];
+                const Vec3 b = t[(side + 1) % 3];
+                const Vec3 foot = a + (b - a) * draw.Between(-0.2f, 1.2f);
+                const float r = Vec3::Distance(a, b) * draw.Between(0.0f, 0.6f) + draw.Between(0.0f, 0.02f);
+                const Vec3 p = foot + Vec3::Normalize(Vec3(draw.Between(-1, 1), draw.Between(-1, 1) * 0.1f,
+                                                           draw.Between(-1, 1))) *
+                                          r;
+                if (reach.Excludes(p)) {
+                    ++rejected;
+                    Vec3 closest;
+                    int closestNo = 0;
+                    float distance = 0.0f;
+                    EXPECT_FALSE(
+                        MiscFunctions::PtIsInsideTriangleSamePlane(t, p, closest, closestNo, distance))
+                        << "offset " << offset << " triangle " << k << " sample " << j;
+                }
+            }
+        }
+    }
+    EXPECT_GT(rejected, 2000);
+    const TriangleReach unit({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)});
+    EXPECT_TRUE(unit.Excludes({3, 0, 3}));
+    EXPECT_FALSE(unit.Excludes({0.2f, 0, 0.2f}));
+    EXPECT_FALSE(TriangleReach({Vec3(0, 0, 0), Vec3(INFINITY, 0, 0), Vec3(0, 0, 1)}).Excludes({9, 9, 9}));
+}
+
+// The winding and crossing tests read segments worked out once per set: after every insertion
+// they must answer as the kernel's formulas do on the segments as they stand.
+TEST(ReachBounds, CachedSegmentsFollowEveryInsertion) {
+    DontCrossLinesCollection segments(64);
+    const auto windingInside = [&segments](Vec3 p) {
+        // The winding test written out on the raw segments, as the kernel states it.
+        const auto at = [&segments](std::int64_t k) {
+            return segments.DCLs[static_cast<std::size_t>(segments.ItemVal[static_cast<std::size_t>(k)])];
+        };
+        for (std::int64_t k = 0; k < segments.NoOfItems; ++k) {
+            if (Vec3::Distance(p, MiscFunctions::ClosestPointAlongLine(p, at(k).SPt, at(k).EPt)) < 1e-5f) {
+                return true;
+            }
+        }
+        const auto scaleUp = [](Vec3 v) {
+            for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
+                v = v * 10.0f;
+            }
+            return v;
+        };
+        Vec3 reference = Vec3::Zero();
+        for (std::int64_t k = 0; k < segments.NoOfItems; ++k) {
+            const auto first = at(k);
+            const auto second = at(k + 1 < segments.NoOfItems ? k + 1 : 0);
+            if (!MiscFunctions::IsParallel3d(first.SPt, first.EPt, second.SPt, second.EPt)) {
+                reference =
+                    MiscFunctions::GetNormal(Vec3::Zero(), first.EPt - first.SPt, second.EPt - second.SPt);
+                break;
+            }
+        }
+        reference = scaleUp(reference);
+        double sum = 0.0;
+        for (std::int64_t k = 0; k < segments.NoOfItems; ++k) {
+            const float seen = MiscFunctions::FindAngle(p, at(k).SPt, at(k).EPt, 1e-4f);
+            const Vec3 normal = scaleUp(MiscFunctions::GetNormal(p, at(k).SPt, at(k).EPt));
+            sum += MiscFunctions::VectSameDir(reference, normal, 0.001) ? seen : -seen;
+        }
+        const float magnitude = static_cast<float>(std::fabs(sum));
+        const float turns = magnitude / 6.2831855f;
+        const float whole = std::round(turns);
+        return !(magnitude < 0.03f) && std::fabs(turns - whole) < 0.01f && whole >= 1.0f;
+    };
+    const auto crossingAllowed = [&segments](Vec3 p, Vec3 q) {
+        for (std::int64_t k = 0; k < segments.NoOfItems; ++k) {
+            const auto& s =
+                segments.DCLs[static_cast<std::size_t>(segments.ItemVal[static_cast<std::size_t>(k)])];
+            Vec3 meeting;
+            if (SegmentsCross<KernelVariant1>(p, q, s.SPt, s.EPt, meeting) &&
+                static_cast<double>(Vec3::Distance(meeting, p)) > 0.001 &&
+                static_cast<double>(Vec3::Distance(meeting, q)) > 0.001) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // A star outline built up one side at a time and queried after every side. The even sides go
+    // in first, so most starts are not the previous segment's end until the odd sides follow.
+    Draw draw(3);
+    constexpr int kSides = 24;
+    std::vector<Vec3> star;
+    for (int i = 0; i < kSides; ++i) {
+        const float a = 6.2831855f * static_cast<float>(i) / kSides;
+        const float r = i % 2 == 0 ? 1.0f : 0.45f;
+        star.emplace_back(55.0f + r * std::cos(a), 2.0f, r * std::sin(a));
+    }
+    int insideCount = 0;
+    for (int n = 0; n < kSides; ++n) {
+        const int side = n < kSides / 2 ? 2 * n : 2 * (n - kSides / 2) + 1;
+        const Vec3 start = star[static_cast<std::size_t>(side)];
+        segments.InsertALine(start, star[static_cast<std::size_t>((side + 1) % kSides)]);
+        for (int j = 0; j < 40; ++j) {
+            const Vec3 p(55.0f + draw.Between(-1.1f, 1.1f), 2.0f, draw.Between(-1.1f, 1.1f));
+            const Vec3 q(55.0f + draw.Between(-1.1f, 1.1f), 2.0f, draw.Between(-1.1f, 1.1f));
+            const bool inside = segments.PtIsInsideThisDCL(p);
+            insideCount += inside ? 1 : 0;
+            ASSERT_EQ(inside, windingInside(p)) << "after " << n + 1 << " sides, sample " << j;
+            ASSERT_EQ(segments.LineCanCross(p, q, true), crossingAllowed(p, q))
+                << "after " << n + 1 << " sides, sample " << j;
+        }
+        // A point on a side counts as inside.
+        EXPECT_TRUE(segments.PtIsInsideThisDCL(start));
+    }
+    EXPECT_GT(insideCount, 5);
+    // A copy answers for its own segments and keeps answering after the original grows.
+    const DontCrossLinesCollection copy = segments;
+    segments.InsertALine({55.0f, 2.0f, 0.0f}, {57.0f, 2.0f, 0.0f});
+    EXPECT_FALSE(segments.LineCanCross({56.5f, 2.0f, -0.5f}, {56.5f, 2.0f, 0.5f}, true));
+    EXPECT_TRUE(copy.LineCanCross({56.5f, 2.0f, -0.5f}, {56.5f, 2.0f, 0.5f}, true));
+}
+
+} // namespace
+} // namespace tw
