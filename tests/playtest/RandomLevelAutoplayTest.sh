@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
+# Usage: RandomLevelAutoplayTest.sh PLAYTEST [SEED...]
 # The random level is won by presses alone, without a death, for a few fixed seeds (no route is
-# recorded: the search plays each layout afresh), and an idle ball finishes none of them.
+# recorded: the search plays each layout afresh), and an idle ball finishes none of them. The seeds
+# default to 4 and 10; CTest runs each seed as a test of its own, side by side.
 set -euo pipefail
 playtest="$1"
+shift
+seeds=("$@")
+[ ${#seeds[@]} -gt 0 ] || seeds=(4 10)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
-for seed in 4 10; do
+for seed in "${seeds[@]}"; do
     "$playtest" RandomLevel --seed "$seed" --autoplay --frames 20000 2>"$work/err" | tail -n 1 >"$work/auto"
     if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
         echo "autoplay did not win RandomLevel seed $seed without a death: $(cat "$work/auto")" >&2
