@@ -4,6 +4,7 @@
 // catcher's door.
 
 #include "tests/support/BallSight.h"
+#include "tests/support/RoutePresses.h"
 #include "tests/support/SceneFixture.h"
 
 #include <algorithm>
@@ -57,14 +58,7 @@ TEST_P(Scene3OtherWayView, TheBallIsOutOfSightOnlyForMoments) {
     constexpr int Every = 3;          // frames between looks
     constexpr int LongestUnseen = 15; // frames: a pass under a track
     const OtherWay& way = GetParam();
-    std::map<int, bool> presses;
-    std::ifstream in(std::string(TW_ROUTES_DIR) + "/" + way.route);
-    for (std::string line; std::getline(in, line);) {
-        const auto at = line.find("\"frame\":");
-        if (at != std::string::npos) {
-            presses[std::stoi(line.substr(at + 8))] = line.find("KeyDown") != std::string::npos;
-        }
-    }
+    const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/" + way.route);
     ASSERT_FALSE(presses.empty());
     world.settings().SetInt("Scene3Start", way.start);
     Load("Scene3");

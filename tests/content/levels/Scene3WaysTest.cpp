@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "tests/support/FrameDriver.h"
+#include "tests/support/RoutePresses.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,6 @@ WorldServices DriverServices() {
     services.log->SetEcho(false);
     services.random = std::make_unique<Random>(1);
     return services;
-}
-
-// The presses of a recorded route: frame -> key down (true) or up (false).
-std::map<int, bool> Presses(const std::string& file) {
-    std::map<int, bool> presses;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto at = line.find("\"frame\":");
-        if (at != std::string::npos) {
-            presses[std::stoi(line.substr(at + 8))] = line.find("KeyDown") != std::string::npos;
-        }
-    }
-    return presses;
 }
 
 class Scene3From : public FrameDriver {
@@ -83,7 +70,7 @@ class Scene3Stretch : public ::testing::TestWithParam<Stretch> {};
 
 TEST_P(Scene3Stretch, IsWonWithoutADeath) {
     const Stretch& stretch = GetParam();
-    const auto presses = Presses(std::string(TW_ROUTES_DIR) + "/" + stretch.route);
+    const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/" + stretch.route);
     ASSERT_FALSE(presses.empty()) << stretch.route;
     Scene3From scene(stretch.start);
     scene.Play(presses, 6000);
@@ -176,7 +163,7 @@ class Scene3ChainEPress : public ::testing::TestWithParam<ShiftedPress> {};
 
 TEST_P(Scene3ChainEPress, ThreeFramesEarlyOrLateStillGetsTheBallPast) {
     const ShiftedPress& p = GetParam();
-    const auto route = Presses(std::string(TW_ROUTES_DIR) + "/" + p.route);
+    const auto route = RoutePresses(std::string(TW_ROUTES_DIR) + "/" + p.route);
     const auto down = route.find(p.press);
     ASSERT_TRUE(down != route.end() && down->second) << "no press at " << p.press;
     const int held = std::next(down)->first - p.press;

@@ -3,6 +3,7 @@
 // (a tenth of a second, as when the ball drops past a roof's edge).
 
 #include "tests/support/BallSight.h"
+#include "tests/support/RoutePresses.h"
 #include "tests/support/SceneFixture.h"
 
 #include <algorithm>
@@ -18,20 +19,6 @@
 namespace tw::test {
 namespace {
 
-// The presses of a recorded route: frame -> key down (true) or up (false).
-std::map<int, bool> Presses(const std::string& file) {
-    std::map<int, bool> presses;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto at = line.find("\"frame\":");
-        if (at != std::string::npos) {
-            presses[std::stoi(line.substr(at + 8))] = line.find("KeyDown") != std::string::npos;
-        }
-    }
-    return presses;
-}
-
 struct Route {
     const char* scene;
     int frames; // past the recorded route's finish
@@ -43,7 +30,7 @@ class RouteView : public SceneFixture, public ::testing::WithParamInterface<Rout
 
 TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     const Route& route = GetParam();
-    const auto presses = Presses(std::string(TW_ROUTES_DIR) + "/" + route.scene + ".jsonl");
+    const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/" + route.scene + ".jsonl");
     ASSERT_FALSE(presses.empty());
     Load(route.scene);
     const BallSight sight(world);
