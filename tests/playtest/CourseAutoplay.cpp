@@ -1,6 +1,7 @@
 #include "tests/playtest/CourseAutoplay.h"
 
 #include "ballcourse/shell/BallCourseLayers.h"
+#include "ballcourse/shell/BoxMovementScr.h"
 #include "ballcourse/shell/FinishScr.h"
 #include "ballcourse/shell/GameWorldScr.h"
 #include "ballcourse/shell/MainBallCheckPointScr.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +46,16 @@ constexpr std::int64_t LookPastRest = 30;
 // (0.9 each way at about 0.5 units/s).
 constexpr std::int64_t LookPastRestRound = 300;
 constexpr std::int64_t StartsPerBatch = 4;
+// A ball at rest beside the rail of a shuttling box (within RailReach of it) waits for the box:
+// the kick lands it about LandingFrames after the press, a little past the point of the rail
+// beside it (LandingPast), and the box must then be within LandingReach of there. The starts whose
+// box lands there are tried first, over BoxRoundFrames.
+constexpr float RailReach = 0.4f;
+constexpr std::int64_t LandingFrames = 40;
+constexpr float LandingPast = 0.035f;
+constexpr float LandingReach = 0.15f;
+constexpr std::int64_t BoxRoundFrames = 360;
+constexpr std::int64_t BoxPressLengths[] = {6, 24};
 // Trials run side by side on half the cores, at most this many; PLAYTEST_JOBS overrides this.
 constexpr int MaxParallelTrials = 8;
 constexpr std::size_t MaxPresses = 80;
@@ -143,6 +155,12 @@ template <class... Args> void Trace(const char* format, Args... args) {
     if (on) {
         std::fprintf(stderr, format, args...);
     }
+}
+
+// Seconds since the search began, for its trace.
+double SecondsSinceStart() {
+    static const auto begin = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 InputEvent SpaceEvent(InputEvent::Kind kind) {
@@ -343,6 +361,49 @@ public:
 
     std::size_t reached() const { return reached_.size(); }
 
+    // Plays on from frame `at` (reached by playing `presses`) for `frames` frames without a press
+    // and records, when the ball stands beside the rail of a shuttling box, how far along the rail
+    // the ball stands and then the box, frame by frame, each measured from the rail's start. Empty
+    // when no such box is there.
+    std::vector<float> WatchBox(std::int64_t at, const std::vector<Press>& presses, std::int64_t frames) {
+        return InChild<float>([&] {
+            AdvanceTo(at, presses);
+            std::vector<float> watch;
+            const BoxMovementScr* box = nullptr;
+            float ballAt = 0.0f;
+            const Vec3 ball = MainBallLoc::Loc;
+            for (const Ref<BoxMovementScr>& candidate : world_.FindObjectsOfType<BoxMovementScr>()) {
+                if (candidate->MovementMode != BoxMovementScr::Shuttle ||
+                    !(candidate->MaxMovementDist > 0.0f)) {
+                    continue;
+                }
+                const Vec3 start = candidate->OriginalPosition;
+                const Vec3 rail = candidate->EndPosition - start;
+                const float along =
+                    std::clamp(Vec3::Dot(ball - start, rail) / rail.sqrMagnitude(), 0.0f, 1.0f) *
+                    rail.magnitude();
+                const Vec3 nearest = start + rail.normalized() * along;
+                if (Vec3::Distance(Vec3(ball.x, 0.0f, ball.z), Vec3(nearest.x, 0.0f, nearest.z)) <
+                    RailReach) {
+                    box = candidate.get();
+                    ballAt = along;
+                    break;
+                }
+            }
+            if (box == nullptr) {
+                return watch;
+            }
+            watch.push_back(ballAt);
+            for (std::int64_t k = 0; k < frames && frame_ < limit_; ++k) {
+                watch.push_back(Vec3::Distance(box->object().position(), box->OriginalPosition));
+                runFrame_({});
+                Track();
+                ++frame_;
+            }
+            return watch;
+        });
+    }
+
 private:
     // After each frame: a new checkpoint, and how close the ball has come to the next one.
     void Track() {
@@ -516,8 +577,8 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     if (presses.size() >= MaxPresses || budget <= 0 || current.end == Outcome::End::OutOfFrames) {
         return {std::nullopt, 1};
     }
-    Trace("press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next; route",
-          presses.size(), static_cast<long long>(search.frame()), EndName(current.end),
+    Trace("%.0f s: press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next; route",
+          SecondsSinceStart(), presses.size(), static_cast<long long>(search.frame()), EndName(current.end),
           static_cast<long long>(current.failure), current.reached, static_cast<double>(current.approach));
     for (const Press& press : presses) {
         Trace(" %lld+%lld", static_cast<long long>(press.start), static_cast<long long>(press.length));
@@ -566,7 +627,46 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
             }
         }
     };
-    tryStarts(starts);
+    // Tries box-keyed starts, earliest first, until a batch gets further and one batch after it
+    // (so that the chosen press has neighbours on both sides).
+    const auto tryKeyed = [&](const std::vector<std::int64_t>& keyed) {
+        bool advancedOnce = false;
+        for (std::size_t b = 0; b < keyed.size() && spent < budget; b += StartsPerBatch) {
+            std::vector<std::vector<Press>> batch;
+            for (std::size_t k = b; k < std::min(keyed.size(), b + StartsPerBatch); ++k) {
+                for (const std::int64_t length : BoxPressLengths) {
+                    auto trial = presses;
+                    trial.push_back({keyed[k], length});
+                    batch.push_back(std::move(trial));
+                }
+            }
+            const auto found = search.TryFrom(std::max(search.frame(), keyed[b]), presses, batch, beyond);
+            spent += static_cast<int>(batch.size());
+            trials.insert(trials.end(), batch.begin(), batch.end());
+            outcomes.insert(outcomes.end(), found.begin(), found.end());
+            if (advancedOnce) {
+                return;
+            }
+            advancedOnce = std::any_of(found.begin(), found.end(),
+                                       [&](const Outcome& o) { return Advances(o, current); });
+        }
+    };
+    // A ball at rest beside a shuttling box: first the presses that land it as the box passes.
+    if (current.end == Outcome::End::Rested) {
+        const std::vector<float> watch = search.WatchBox(current.failure, presses, BoxRoundFrames);
+        std::vector<std::int64_t> keyed;
+        for (std::size_t k = 1; k + LandingFrames < watch.size(); k += StartStep) {
+            if (std::abs(watch[k + LandingFrames] - (watch[0] + LandingPast)) <= LandingReach) {
+                keyed.push_back(current.failure + static_cast<std::int64_t>(k) - 1);
+            }
+        }
+        tryKeyed(keyed);
+    }
+    const bool keyedAdvanced =
+        std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& o) { return Advances(o, current); });
+    if (!keyedAdvanced) {
+        tryStarts(starts);
+    }
     // A ball at rest may wait for a moving part rather than for any press: a sliding box that
     // must come under the kicked ball passes only once or twice a round. When no press soon after
     // the rest gets further, the later ones of a whole round are tried, earliest first.
@@ -695,6 +795,7 @@ CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std:
         world.log().SetEcho(false);
         world.LoadScene(scene);
         Search search(world, frames, runFrame);
+        SecondsSinceStart();
         std::string answer;
         std::vector<Press> start;
         if (auto route = ReadRoute(recorded)) {
