@@ -56,6 +56,9 @@ constexpr float LandingPast = 0.035f;
 constexpr float LandingReach = 0.15f;
 constexpr std::int64_t BoxRoundFrames = 360;
 constexpr std::int64_t BoxPressLengths[] = {6, 24};
+// The ball sits in a box when it is this close to the box's centre, across and up.
+constexpr float InBoxReach = 0.09f;
+constexpr float InBoxHeight = 0.12f;
 // Trials run side by side on half the cores, at most this many; PLAYTEST_JOBS overrides this.
 constexpr int MaxParallelTrials = 8;
 constexpr std::size_t MaxPresses = 80;
@@ -70,6 +73,9 @@ constexpr int TrialBudget = 30000;
 constexpr std::int64_t StallFrames = 150;
 constexpr float StallDistance = 0.1f;
 constexpr std::int64_t ProgressHorizon = 1200;
+// So has one carried in a shuttling box for RideFrames after its last press: a round and a half
+// of the box, which holds every moment of its round at which a press can throw the ball out.
+constexpr std::int64_t RideFrames = 480;
 // Closest approaches to the next checkpoint are ranked in steps of this size; a try counts as
 // getting further only when it comes closer by MinGain (two ball diameters).
 constexpr float ApproachStep = 0.05f;
@@ -420,6 +426,11 @@ private:
             if (auto finish = world_.FindObjectOfType<FinishScr>()) {
                 targets_.push_back(&finish->object());
             }
+            for (const Ref<BoxMovementScr>& box : world_.FindObjectsOfType<BoxMovementScr>()) {
+                if (box->MovementMode == BoxMovementScr::Shuttle) {
+                    shuttles_.push_back(box);
+                }
+            }
         }
         // The controller finds the ball's checkpoint record when it starts.
         const MainBallCheckPointScr* record = controller_ ? controller_->MBChP.get() : nullptr;
@@ -436,14 +447,27 @@ private:
         }
     }
 
+    // True while the ball sits in a shuttling box.
+    bool RidesInShuttle() const {
+        const Vec3 ball = MainBallLoc::Loc;
+        return std::any_of(shuttles_.begin(), shuttles_.end(), [&](const Ref<BoxMovementScr>& box) {
+            if (!box) {
+                return false;
+            }
+            const Vec3 d = ball - box->object().position();
+            return std::abs(d.y) < InBoxHeight && Vec3(d.x, 0.0f, d.z).magnitude() < InBoxReach;
+        });
+    }
+
     // In a child: play on until the finish, the first death, a checkpoint past `beyond`, a rest
-    // after the last press, or no progress for too long.
+    // after the last press, a long ride in a shuttling box, or no progress for too long.
     Outcome RunTrial(const std::vector<Press>& presses, std::size_t beyond) {
         const int deathsBefore = world_.stats().deaths;
         const std::int64_t pressesEnd = presses.empty() ? 0 : presses.back().end();
         Outcome outcome;
         Vec3 restingAt = MainBallLoc::Loc;
         std::int64_t restingSince = frame_;
+        std::int64_t ridingSince = -1;
         for (; frame_ < limit_; ++frame_) {
             runFrame_(EventsAt(frame_, presses));
             Track();
@@ -469,7 +493,13 @@ private:
                 outcome.failure = restingSince;
                 break;
             }
-            if (frame_ - std::max(lastProgress_, pressesEnd) >= ProgressHorizon) {
+            if (frame_ > pressesEnd && RidesInShuttle()) {
+                ridingSince = ridingSince < 0 ? frame_ : ridingSince;
+            } else {
+                ridingSince = -1;
+            }
+            if (frame_ - std::max(lastProgress_, pressesEnd) >= ProgressHorizon ||
+                (ridingSince >= 0 && frame_ - ridingSince >= RideFrames)) {
                 outcome.end = Outcome::End::Wandered;
                 break;
             }
@@ -489,6 +519,7 @@ private:
     bool targetsFound_ = false;
     std::vector<SceneObject*> targets_; // the checkpoints and the finish
     std::vector<SceneObject*> reached_; // checkpoints in the order first reached
+    std::vector<Ref<BoxMovementScr>> shuttles_;
     float approach_ = 1e30f;
     std::int64_t lastProgress_ = 0;
     std::int64_t frame_ = 0;
