@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
-for seed in 4 10; do
+for seed in 4 7; do
     "$playtest" RandomLevel --seed "$seed" --autoplay --frames 20000 2>"$work/err" | tail -n 1 >"$work/auto"
     if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
         echo "autoplay did not win RandomLevel seed $seed without a death: $(cat "$work/auto")" >&2
