@@ -92,6 +92,13 @@ public:
     std::shared_ptr<BuildingCreator> Bldg0;
     // Bldg0 keeps a pointer to its footprint, so the footprint lives beside it.
     std::shared_ptr<std::vector<Vec3>> Bldg0Footprint;
+    // The plan extent of one solid piece of the track.
+    struct PieceSpan {
+        float minX, maxX, minZ, maxZ;
+    };
+    // The pieces built on each run of the main path, by the index of the main-path point that
+    // ends the run: the track a building beside that run keeps clear of.
+    std::array<std::vector<PieceSpan>, MainPathCapacity> RunPieces;
 
     // Declared by the plan and read by nothing.
     std::vector<DataClsForObsCrStack> ObsCrStPP;
@@ -106,9 +113,13 @@ private:
     // Tries the turn rule before node `next`; true when a turn was tried (made or declined).
     bool TryTurn(const ConnDataRLC& L, std::int32_t typeBefore, std::int32_t typeNext, float dist);
     void AppendMainPathPoint(Vec3 point);
-    // How far the track's poses along the segment P to Q lie beyond its line towards `side` (a
-    // horizontal unit vector), or 0 when none does.
-    float TrackDriftTowards(Vec3 P, Vec3 Q, Vec3 side) const;
+    // The scene's live objects, in creation order (none before the templates are set).
+    std::vector<SceneObject*> SceneObjects() const;
+    // Records the solid pieces made since the scene held `firstNew` objects on the current run.
+    void RecordRunPieces(std::size_t firstNew);
+    // How far a footprint beside run `run` must move towards `side` (+x or +z) to keep from that
+    // run's pieces the distance it keeps from the path's line when the track runs on it.
+    float TrackClearanceShift(Vec3 side, const std::array<Vec3, 4>& footprint, std::int32_t run) const;
     void AddCheckPoint(const PosDirRot& entry);
     // The end pose of a node's turning track: InPDR's position plus `offset` turned by the main
     // direction's heading, its direction InPDR's turned by a quarter turn onto `quarterTo`.

@@ -1,15 +1,17 @@
 // The random level's buildings: one beside each segment of the main path, on its +z side when the
-// segment runs along x and on its +x side when it runs along z. The footprints keep their distance
-// from the main path's straight line; the track itself wanders off that line (a side-bump ramp
-// carries it 0.375 towards +z on a run along +x), so a building whose side the track has come
-// closer to is moved away by that much, keeping every drawn size. Without that, a building's
-// columns, which stand up to 0.4 outside its footprint, can stand in the track.
+// segment runs along x and on its +x side when it runs along z, at least 0.8 from the path. The
+// footprints keep that distance from the main path's straight line; the track itself wanders off
+// that line (a side-bump ramp carries it 0.375 towards +z on a run along +x), so a building whose
+// segment's own pieces reach closer to it is moved away by the difference, keeping every drawn
+// size. Without that, a building's columns, which stand up to 0.4 outside its footprint, can
+// stand in the track.
 
 #include "ballcourse/levels/BakedSteps.h"
 #include "ballcourse/levels/ObsListRLC.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tw {
 
@@ -18,38 +20,48 @@ namespace {
 constexpr float BaseBelowSegmentEnd = 7.0f;
 // A z segment shorter than this before a turn towards +x leaves no room for a building.
 constexpr float MinZSegmentBeforeRightTurn = 5.0f;
-// Track poses farther than this to either side of a segment belong to another run.
-constexpr float MaxTrackDrift = 3.0f;
+// A building stands at least this far from the path's line, and a track's walls reach this far
+// to either side of its line (half the 0.15 lane and a 0.04 wall).
+constexpr float MinPathClearance = 0.8f;
+constexpr float TrackHalfWidth = 0.115f;
+// A building's columns stand up to this far outside its footprint.
+constexpr float ColumnReach = 0.4f;
 
 } // namespace
 
-float ObsListRLC::TrackDriftTowards(Vec3 P, Vec3 Q, Vec3 side) const {
-    const Vec3 along = Vec3(Q.x - P.x, 0.0f, Q.z - P.z);
-    const float length = along.magnitude();
-    if (!(length > 0.0f)) {
-        return 0.0f;
-    }
-    const Vec3 u = along / length;
-    float drift = 0.0f;
-    const auto consider = [&](const PosDirRotRef& pose) {
-        if (!pose) {
-            return;
-        }
-        const Vec3 d(pose->Position.x - P.x, 0.0f, pose->Position.z - P.z);
-        const float t = Vec3::Dot(d, u);
-        // Measured from the segment's line, which is where the footprint keeps its distance.
-        const float off = Vec3::Dot(d - t * u, side);
-        // Points of this segment only: those of the runs before and after it lie beyond its ends
-        // or far to its side.
-        if (t >= 0.0f && t <= length && std::abs(off) < MaxTrackDrift) {
-            drift = std::max(drift, off);
-        }
+float ObsListRLC::TrackClearanceShift(Vec3 side, const std::array<Vec3, 4>& footprint,
+                                      std::int32_t run) const {
+    // Positions along the segment and towards the building's side, in plan.
+    const bool sideIsZ = side.z != 0.0f;
+    const auto along = [&](float x, float z) {
+        return sideIsZ ? x : z;
     };
-    for (std::int64_t id = FirstObsNo; id != -1; id = Node(id).OutConn.at(0).ObsNoConn) {
-        consider(Node(id).InConn.at(0).RealPDR);
-        consider(Node(id).OutConn.at(0).RealPDR);
+    const auto aside = [&](float x, float z) {
+        return sideIsZ ? z : x;
+    };
+    // F0 and F1 span the footprint's edge that faces the track, whatever the rule.
+    const Vec3 a = footprint[1];
+    const Vec3 b = footprint[0];
+    const float fromA = along(a.x, a.z);
+    const float fromB = along(b.x, b.z);
+    const float first = std::min(fromA, fromB) - ColumnReach;
+    const float last = std::max(fromA, fromB) + ColumnReach;
+    float shift = 0.0f;
+    for (const PieceSpan& piece : RunPieces.at(static_cast<std::size_t>(run))) {
+        for (const float x : {piece.minX, piece.maxX}) {
+            for (const float z : {piece.minZ, piece.maxZ}) {
+                const float at = along(x, z);
+                if (at < first || at > last) {
+                    continue;
+                }
+                const float t =
+                    fromB != fromA ? std::clamp((at - fromA) / (fromB - fromA), 0.0f, 1.0f) : 0.0f;
+                const float edge = aside(a.x, a.z) + t * (aside(b.x, b.z) - aside(a.x, a.z));
+                shift = std::max(shift, aside(x, z) + (MinPathClearance - TrackHalfWidth) - edge);
+            }
+        }
     }
-    return drift;
+    return shift;
 }
 
 void ObsListRLC::CreateBuildingsForUpdate() {
@@ -124,7 +136,7 @@ void ObsListRLC::CreateBuildingsForUpdate() {
     }
     // The side the building stands on, away from which it moves when the track has drifted.
     const Vec3 side = std::abs(dx) > std::abs(dz) ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(1.0f, 0.0f, 0.0f);
-    const Vec3 shift = TrackDriftTowards(P, Q, side) * side;
+    const Vec3 shift = TrackClearanceShift(side, F, i) * side;
     for (Vec3& corner : F) {
         corner = corner + shift;
     }

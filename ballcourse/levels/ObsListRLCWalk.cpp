@@ -3,6 +3,12 @@
 
 #include "ballcourse/levels/BakedSteps.h"
 #include "ballcourse/levels/ObsListRLC.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace tw {
 
@@ -49,7 +55,9 @@ PosDirRotRef CopyPose(const PosDirRot& from) {
 } // namespace
 
 void ObsListRLC::CreateFirstObstacle() {
+    const std::size_t objectsBefore = SceneObjects().size();
     ObstacleCreatorProper(FirstObsNo, FirstPDR, PDRVForFinishPt);
+    RecordRunPieces(objectsBefore);
     ObsCrStack.push_back({.ObsNo = FirstObsNo, .CurrConnInAnalysis = 0});
     AppendMainPathPoint(FirstPDR->Position);
 }
@@ -80,6 +88,7 @@ void ObsListRLC::CreateObstaclesForUpdate() {
 
 void ObsListRLC::BuildNode(const ConnDataRLC& L, std::int32_t typeBefore) {
     const std::int64_t next = L.ObsNoConn;
+    const std::size_t objectsBefore = SceneObjects().size();
     // A new pose: turning it never moves the piece before.
     PassThisPDR = CopyPose(*L.RealPDR);
     const float dist = Vec3::Distance(MainPathDirSPt, L.RealPDR->Position);
@@ -89,6 +98,7 @@ void ObsListRLC::BuildNode(const ConnDataRLC& L, std::int32_t typeBefore) {
         MainPathDirSPt = L.RealPDR->Position;
     }
     ObstacleCreatorProper(next, PassThisPDR, PDRVForFinishPt);
+    RecordRunPieces(objectsBefore);
     ObsCrStack.push_back({.ObsNo = next, .CurrConnInAnalysis = 0});
     if (static_cast<std::int32_t>(ObsCrStack.size()) > DistanceBasedOnStack) {
         DistanceBasedOnStack = static_cast<std::int32_t>(ObsCrStack.size());
@@ -211,6 +221,37 @@ void ObsListRLC::ObstacleCreatorProper(std::int64_t ObsNo, const PosDirRotRef& I
     }
     node.IsAlreadyCreated = true;
     OutPDRV = out.RealPDR;
+}
+
+std::vector<SceneObject*> ObsListRLC::SceneObjects() const {
+    return CheckPtGO ? CheckPtGO->world().AllObjects() : std::vector<SceneObject*>{};
+}
+
+void ObsListRLC::RecordRunPieces(std::size_t firstNew) {
+    // The first node is built before the main path's first point is set; it starts run 1 too.
+    auto& pieces = RunPieces.at(static_cast<std::size_t>(std::max(NoOfMPV3, 1)));
+    const std::vector<SceneObject*> objects = SceneObjects();
+    for (std::size_t k = firstNew; k < objects.size(); ++k) {
+        const SceneObject& object = *objects[k];
+        const auto collider = object.GetComponent<Collider>();
+        const auto filter = object.GetComponent<MeshFilter>();
+        if (!collider || collider->isTrigger() || !filter || !filter->mesh() ||
+            filter->mesh()->vertices().empty()) {
+            continue;
+        }
+        const Bounds bounds = filter->mesh()->bounds();
+        PieceSpan span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                       std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local(corner & 1 ? bounds.Max().x : bounds.Min().x,
+                             corner & 2 ? bounds.Max().y : bounds.Min().y,
+                             corner & 4 ? bounds.Max().z : bounds.Min().z);
+            const Vec3 world = object.TransformPoint(local);
+            span = {std::min(span.minX, world.x), std::max(span.maxX, world.x), std::min(span.minZ, world.z),
+                    std::max(span.maxZ, world.z)};
+        }
+        pieces.push_back(span);
+    }
 }
 
 PosDirRotRef ObsListRLC::TurningTrackEnd(const PosDirRot& InPDR, Vec3 offset, Vec3 quarterTo) const {

@@ -1,6 +1,7 @@
 #include "tests/playtest/CourseAutoplay.h"
 
 #include "ballcourse/shell/BallCourseLayers.h"
+#include "ballcourse/shell/BoxMovementScr.h"
 #include "ballcourse/shell/FinishScr.h"
 #include "ballcourse/shell/GameWorldScr.h"
 #include "ballcourse/shell/MainBallCheckPointScr.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,19 @@ constexpr std::int64_t LookPastRest = 30;
 // (0.9 each way at about 0.5 units/s).
 constexpr std::int64_t LookPastRestRound = 300;
 constexpr std::int64_t StartsPerBatch = 4;
+// A ball at rest beside the rail of a shuttling box (within RailReach of it) waits for the box:
+// the kick lands it about LandingFrames after the press, a little past the point of the rail
+// beside it (LandingPast), and the box must then be within LandingReach of there. The starts whose
+// box lands there are tried first, over BoxRoundFrames.
+constexpr float RailReach = 0.4f;
+constexpr std::int64_t LandingFrames = 40;
+constexpr float LandingPast = 0.035f;
+constexpr float LandingReach = 0.15f;
+constexpr std::int64_t BoxRoundFrames = 360;
+constexpr std::int64_t BoxPressLengths[] = {6, 24};
+// The ball sits in a box when it is this close to the box's centre, across and up.
+constexpr float InBoxReach = 0.09f;
+constexpr float InBoxHeight = 0.12f;
 // Trials run side by side on half the cores, at most this many; PLAYTEST_JOBS overrides this.
 constexpr int MaxParallelTrials = 8;
 constexpr std::size_t MaxPresses = 80;
@@ -59,6 +74,9 @@ constexpr int TrialBudget = 30000;
 constexpr std::int64_t StallFrames = 150;
 constexpr float StallDistance = 0.1f;
 constexpr std::int64_t ProgressHorizon = 1200;
+// So has one carried in a shuttling box for RideFrames after its last press: a round and a half
+// of the box, which holds every moment of its round at which a press can throw the ball out.
+constexpr std::int64_t RideFrames = 480;
 // Closest approaches to the next checkpoint are ranked in steps of this size; a try counts as
 // getting further only when it comes closer by MinGain (two ball diameters).
 constexpr float ApproachStep = 0.05f;
@@ -147,6 +165,12 @@ const char* EndName(Outcome::End end) {
         std::vfprintf(stderr, format, args);
         va_end(args);
     }
+}
+
+// Seconds since the search began, for its trace.
+double SecondsSinceStart() {
+    static const auto begin = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 InputEvent SpaceEvent(InputEvent::Kind kind) {
@@ -347,6 +371,49 @@ public:
 
     std::size_t reached() const { return reached_.size(); }
 
+    // Plays on from frame `at` (reached by playing `presses`) for `frames` frames without a press
+    // and records, when the ball stands beside the rail of a shuttling box, how far along the rail
+    // the ball stands and then the box, frame by frame, each measured from the rail's start. Empty
+    // when no such box is there.
+    std::vector<float> WatchBox(std::int64_t at, const std::vector<Press>& presses, std::int64_t frames) {
+        return InChild<float>([&] {
+            AdvanceTo(at, presses);
+            std::vector<float> watch;
+            const BoxMovementScr* box = nullptr;
+            float ballAt = 0.0f;
+            const Vec3 ball = MainBallLoc::Loc;
+            for (const Ref<BoxMovementScr>& candidate : world_.FindObjectsOfType<BoxMovementScr>()) {
+                if (candidate->MovementMode != BoxMovementScr::Shuttle ||
+                    !(candidate->MaxMovementDist > 0.0f)) {
+                    continue;
+                }
+                const Vec3 start = candidate->OriginalPosition;
+                const Vec3 rail = candidate->EndPosition - start;
+                const float along =
+                    std::clamp(Vec3::Dot(ball - start, rail) / rail.sqrMagnitude(), 0.0f, 1.0f) *
+                    rail.magnitude();
+                const Vec3 nearest = start + rail.normalized() * along;
+                if (Vec3::Distance(Vec3(ball.x, 0.0f, ball.z), Vec3(nearest.x, 0.0f, nearest.z)) <
+                    RailReach) {
+                    box = candidate.get();
+                    ballAt = along;
+                    break;
+                }
+            }
+            if (box == nullptr) {
+                return watch;
+            }
+            watch.push_back(ballAt);
+            for (std::int64_t k = 0; k < frames && frame_ < limit_; ++k) {
+                watch.push_back(Vec3::Distance(box->object().position(), box->OriginalPosition));
+                runFrame_({});
+                Track();
+                ++frame_;
+            }
+            return watch;
+        });
+    }
+
 private:
     // After each frame: a new checkpoint, and how close the ball has come to the next one.
     void Track() {
@@ -362,6 +429,11 @@ private:
             }
             if (auto finish = world_.FindObjectOfType<FinishScr>()) {
                 targets_.push_back(&finish->object());
+            }
+            for (const Ref<BoxMovementScr>& box : world_.FindObjectsOfType<BoxMovementScr>()) {
+                if (box->MovementMode == BoxMovementScr::Shuttle) {
+                    shuttles_.push_back(box);
+                }
             }
         }
         // The controller finds the ball's checkpoint record when it starts.
@@ -379,14 +451,27 @@ private:
         }
     }
 
+    // True while the ball sits in a shuttling box.
+    bool RidesInShuttle() const {
+        const Vec3 ball = MainBallLoc::Loc;
+        return std::any_of(shuttles_.begin(), shuttles_.end(), [&](const Ref<BoxMovementScr>& box) {
+            if (!box) {
+                return false;
+            }
+            const Vec3 d = ball - box->object().position();
+            return std::abs(d.y) < InBoxHeight && Vec3(d.x, 0.0f, d.z).magnitude() < InBoxReach;
+        });
+    }
+
     // In a child: play on until the finish, the first death, a checkpoint past `beyond`, a rest
-    // after the last press, or no progress for too long.
+    // after the last press, a long ride in a shuttling box, or no progress for too long.
     Outcome RunTrial(const std::vector<Press>& presses, std::size_t beyond) {
         const int deathsBefore = world_.stats().deaths;
         const std::int64_t pressesEnd = presses.empty() ? 0 : presses.back().end();
         Outcome outcome;
         Vec3 restingAt = MainBallLoc::Loc;
         std::int64_t restingSince = frame_;
+        std::int64_t ridingSince = -1;
         for (; frame_ < limit_; ++frame_) {
             runFrame_(EventsAt(frame_, presses));
             Track();
@@ -412,7 +497,13 @@ private:
                 outcome.failure = restingSince;
                 break;
             }
-            if (frame_ - std::max(lastProgress_, pressesEnd) >= ProgressHorizon) {
+            if (frame_ > pressesEnd && RidesInShuttle()) {
+                ridingSince = ridingSince < 0 ? frame_ : ridingSince;
+            } else {
+                ridingSince = -1;
+            }
+            if (frame_ - std::max(lastProgress_, pressesEnd) >= ProgressHorizon ||
+                (ridingSince >= 0 && frame_ - ridingSince >= RideFrames)) {
                 outcome.end = Outcome::End::Wandered;
                 break;
             }
@@ -432,6 +523,7 @@ private:
     bool targetsFound_ = false;
     std::vector<SceneObject*> targets_; // the checkpoints and the finish
     std::vector<SceneObject*> reached_; // checkpoints in the order first reached
+    std::vector<Ref<BoxMovementScr>> shuttles_;
     float approach_ = 1e30f;
     std::int64_t lastProgress_ = 0;
     std::int64_t frame_ = 0;
@@ -520,8 +612,8 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     if (presses.size() >= MaxPresses || budget <= 0 || current.end == Outcome::End::OutOfFrames) {
         return {std::nullopt, 1};
     }
-    Trace("press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next; route",
-          presses.size(), static_cast<long long>(search.frame()), EndName(current.end),
+    Trace("%.0f s: press %zu at frame %lld: without it %s at %lld, %d checkpoints, %.2f from the next; route",
+          SecondsSinceStart(), presses.size(), static_cast<long long>(search.frame()), EndName(current.end),
           static_cast<long long>(current.failure), current.reached, static_cast<double>(current.approach));
     for (const Press& press : presses) {
         Trace(" %lld+%lld", static_cast<long long>(press.start), static_cast<long long>(press.length));
@@ -570,7 +662,46 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
             }
         }
     };
-    tryStarts(starts);
+    // Tries box-keyed starts, earliest first, until a batch gets further and one batch after it
+    // (so that the chosen press has neighbours on both sides).
+    const auto tryKeyed = [&](const std::vector<std::int64_t>& keyed) {
+        bool advancedOnce = false;
+        for (std::size_t b = 0; b < keyed.size() && spent < budget; b += StartsPerBatch) {
+            std::vector<std::vector<Press>> batch;
+            for (std::size_t k = b; k < std::min(keyed.size(), b + StartsPerBatch); ++k) {
+                for (const std::int64_t length : BoxPressLengths) {
+                    auto trial = presses;
+                    trial.push_back({keyed[k], length});
+                    batch.push_back(std::move(trial));
+                }
+            }
+            const auto found = search.TryFrom(std::max(search.frame(), keyed[b]), presses, batch, beyond);
+            spent += static_cast<int>(batch.size());
+            trials.insert(trials.end(), batch.begin(), batch.end());
+            outcomes.insert(outcomes.end(), found.begin(), found.end());
+            if (advancedOnce) {
+                return;
+            }
+            advancedOnce = std::any_of(found.begin(), found.end(),
+                                       [&](const Outcome& o) { return Advances(o, current); });
+        }
+    };
+    // A ball at rest beside a shuttling box: first the presses that land it as the box passes.
+    if (current.end == Outcome::End::Rested) {
+        const std::vector<float> watch = search.WatchBox(current.failure, presses, BoxRoundFrames);
+        std::vector<std::int64_t> keyed;
+        for (std::size_t k = 1; k + LandingFrames < watch.size(); k += StartStep) {
+            if (std::abs(watch[k + LandingFrames] - (watch[0] + LandingPast)) <= LandingReach) {
+                keyed.push_back(current.failure + static_cast<std::int64_t>(k) - 1);
+            }
+        }
+        tryKeyed(keyed);
+    }
+    const bool keyedAdvanced =
+        std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& o) { return Advances(o, current); });
+    if (!keyedAdvanced) {
+        tryStarts(starts);
+    }
     // A ball at rest may wait for a moving part rather than for any press: a sliding box that
     // must come under the kicked ball passes only once or twice a round. When no press soon after
     // the rest gets further, the later ones of a whole round are tried, earliest first.
@@ -699,6 +830,7 @@ CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std:
         world.log().SetEcho(false);
         world.LoadScene(scene);
         Search search(world, frames, runFrame);
+        SecondsSinceStart();
         std::string answer;
         std::vector<Press> start;
         if (auto route = ReadRoute(recorded)) {

@@ -8,7 +8,10 @@
 // checkpoint or wins. Tries are ranked by progress: checkpoints reached, then how close the ball
 // came to the next checkpoint or the finish. The press is looked for shortly before the point
 // where the ball goes wrong without it, latest first; when it leads nowhere, the next few distinct
-// ones are tried in its place. PLAYTEST_JOBS sets how many trials run side by side.
+// ones are tried in its place. A ball at rest beside the rail of a shuttling box waits for the
+// box: the search watches the box for a round and first tries the presses that land the ball as
+// the box passes beneath. PLAYTEST_JOBS sets how many trials run side by side; with
+// PLAYTEST_TRACE set the search says what it does on standard error.
 //
 // A level's recorded route (tests/routes/SCENE.jsonl) is tried first; where it stops winning,
 // its presses from the last one before the failure on are dropped and the search goes on from

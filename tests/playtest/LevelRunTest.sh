@@ -4,11 +4,13 @@
 # button opens the maze. A second run on the same settings file (a restart) finds the progress:
 # the level select shows a button for every finished level, and its highest opens the next level.
 #
-# TW_LEVELS_WON (default: the levels that can be won today) is how many levels, from the first,
+# TW_LEVELS_WON (default: all seven) is how many levels, from the first,
 # the run must win; the levels after them are named as not yet played.
 set -euo pipefail
 playtest="$1"
-won="${TW_LEVELS_WON:-5}"
+won="${TW_LEVELS_WON:-7}"
+# Frames each level may take, its route search included; the random level takes the most.
+frames=9000
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 chain=(CadTrack1 CadTrack2 Scene3 Scene5 Scene4 RandomLevel Scene6)
@@ -34,7 +36,7 @@ check_common() {
     done
 }
 
-"$playtest" --level-run "$won" --frames 6000 --settings "$work/settings.txt" 2>"$work/err1" | tail -n 1 >"$work/run1" ||
+"$playtest" --level-run "$won" --frames "$frames" --settings "$work/settings.txt" 2>"$work/err1" | tail -n 1 >"$work/run1" ||
     { tail -n 20 "$work/err1" >&2; fail "the first run failed" "$work/run1"; }
 check_common "$work/run1"
 i=0

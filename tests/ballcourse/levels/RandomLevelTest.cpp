@@ -177,11 +177,32 @@ TEST(RandomLevel, AShortZSegmentBeforeATurnTowardsPlusXIsLeftEmpty) {
     }
 }
 
+// A building beside a run along +x keeps 0.8 from the path's line, 0.685 from the walls of a track
+// on it. A piece of its own run that reaches 0.5 aside moves it by the 0.185 it lacks; the same
+// piece on another run (another height, say) moves nothing.
+TEST(RandomLevel, ABuildingMovesOnlyAsFarAsItsOwnRunsPiecesNeed) {
+    for (const std::int32_t run : {1, 2}) {
+        SCOPED_TRACE(run);
+        RandomLevelScene scene(6);
+        Random random(6);
+        ObsListRLC list(200, random);
+        list.AllBldgsCreated = false;
+        list.MainPathV3[0] = Vec3(30.0f, 10.0f, 30.0f);
+        list.MainPathV3[1] = Vec3(36.0f, 9.0f, 30.0f);
+        list.NoOfMPV3 = 2;
+        list.RunPieces.at(static_cast<std::size_t>(run)).push_back({33.0f, 33.3f, 29.8f, 30.5f});
+        list.CreateBuildingsForUpdate();
+        ASSERT_TRUE(list.Bldg0);
+        EXPECT_NEAR((*list.Bldg0Footprint)[0].z, run == 1 ? 31.185f : 31.0f, 1e-5f);
+        EXPECT_NEAR((*list.Bldg0Footprint)[1].z, run == 1 ? 31.185f : 31.0f, 1e-5f);
+    }
+}
+
 // The track wanders off the main path's line, towards the buildings too (a side-bump ramp carries
-// it 0.375 aside); the buildings beside it move away by as much, so that no column stands in the
-// track. Seed 25 starts with a side-bump ramp whose catcher's chute ran into a column 0.4 outside
-// its building, and the ball stopped there; on seed 35 a box choice stands beside a segment that
-// runs 3.3 aside over its length, so the drift is measured from the segment's line.
+// it 0.375 aside); the buildings beside it move away as far as its own pieces need, so that no
+// column stands in the track. Seed 25 starts with a side-bump ramp whose catcher's chute ran into
+// a column 0.4 outside its building, and the ball stopped there; on seed 35 a box choice stands
+// beside a segment that runs 3.3 aside over its length.
 TEST(RandomLevel, NoBuildingColumnStandsInTheTrack) {
     for (std::uint64_t seed : {25u, 35u, 2u}) {
         SCOPED_TRACE(seed);
