@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the repository's small check set (.clang-tidy) over every source file of the
-# default build and prints what it finds; exits 1 when it finds anything. Needs a configured build/.
+# default build and prints what it finds; exits 1 when it finds anything.
 #
 # Debian 12's clang-tidy 14 cannot parse a few C++20 forms that GCC builds: a structured binding
 # captured by a lambda, an out-of-line member with a requires-clause that calls another constrained
@@ -9,7 +9,10 @@
 # (with a newer clang-tidy, which parses them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/compile_commands.json ] || cmake --preset default >/dev/null
+# Its own configuration of the default build, with every test file compiled alone, so that each
+# source is checked as itself rather than inside a unity batch.
+tidy_dir=build-tidy
+cmake --preset default -B "$tidy_dir" -DTW_TEST_UNITY_BATCH=0 >/dev/null
 
 skipped=(
     engine/physics/PhysicsEvents.cpp         # a structured binding captured by a lambda
@@ -25,7 +28,7 @@ if [ -z "${TW_TIDY_ALL:-}" ]; then
     files="^(?!.*/($(IFS='|'; echo "${skipped[*]}" | sed 's/\./\\./g'))$).*"
 fi
 
-found="$(run-clang-tidy -p build -j "${TW_JOBS:-$(nproc)}" -quiet "$files" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' |
+found="$(run-clang-tidy -p "$tidy_dir" -j "${TW_JOBS:-$(nproc)}" -quiet "$files" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' |
     grep -E ': (warning|error):' | sort -u || true)"
 if [ -n "$found" ]; then
     echo "$found"

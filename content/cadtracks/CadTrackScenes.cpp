@@ -38,12 +38,12 @@ std::vector<std::shared_ptr<Material>> TemplateMaterials(World& world) {
 // A builder child of the sequencer, authored inactive so that it starts only when its turn comes.
 template <class Builder>
 Ref<Builder> AddBuilder(SceneObject& sequencer, const char* name,
-                        std::vector<std::shared_ptr<Material>> materials) {
+                        const std::vector<std::shared_ptr<Material>>& materials) {
     auto child = SceneObject::Create(name);
     child->SetParent(&sequencer, false);
     child->SetActive(false);
     auto builder = child->AddComponent<Builder>();
-    builder->Mat = std::move(materials);
+    builder->Mat = materials;
     return builder;
 }
 
