@@ -110,13 +110,14 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     // above, so that Bldg30 stays behind the ball.
     {{25.3f, 6.7f, 13.55f}, {2.0f, 1.4f, 1.5f}, {2.0f, 3.0f, 2.0f}},
     // The last stretch to Bldg31's exit, where the ball waits for the fall shaft: seen from the
-    // south-west, down the catcher's chute, whose covers hide the dropping ball from the east.
+    // south-west, since from the east and south the covers of the catcher's chute hid the
+    // dropping ball.
     {{25.9f, 6.17f, 13.05f}, {0.3f, 0.4f, 0.4f}, {-1.0f, 2.0f, 0.5f}},
     // The box fork and the side-bumper ramp beside Bldg31: from the south-west, still down the
     // chute as the ball leaves it.
     {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {-1.0f, 1.0f, -1.0f}},
-    // The top of the ramp and the run down to the join: seen from the east, over the open side
-    // of the wall catcher in front of the stopper.
+    // The top of the ramp and the run down to the join: seen from the east, since from the south
+    // the wall catcher's wall and chute hid the ball in the stopper.
     {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {3.0f, 1.0f, 2.0f}},
 }};
 
