@@ -101,16 +101,24 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-inline constexpr std::array<CameraZoneRow, 4> CameraZones{{
-    // The roll across Bldg41 and the drop onto Bldg31: seen from higher, over the brick tower.
-    {{25.6f, 8.2f, 15.6f}, {2.4f, 2.4f, 3.6f}, {-1.5f, 2.5f, 1.5f}},
+inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
+    // From the start on Bldg42, the roll across Bldg41 and the drop onto Bldg31: seen from higher,
+    // over the brick tower. The zone takes in the start so that the camera rises while the ball is
+    // slow; entered later, as the ball rolls towards the camera, it turned too slowly to keep it.
+    {{25.6f, 8.2f, 16.3f}, {2.4f, 2.4f, 5.0f}, {-1.5f, 2.5f, 1.5f}},
     // The drop past Bldg30 and the roll across Bldg31's roof to its exit: seen from the east and
     // above, so that Bldg30 stays behind the ball.
     {{25.3f, 6.7f, 13.55f}, {2.0f, 1.4f, 1.5f}, {2.0f, 3.0f, 2.0f}},
-    // The box fork and the side-bumper ramp beside Bldg31: the usual view.
-    {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.0f}},
-    // The top of the ramp and the run down to the join: seen from above.
-    {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {0.0f, 2.0f, 1.0f}},
+    // The last stretch to Bldg31's exit, where the ball waits for the fall shaft: seen from the
+    // south-west, since from the east and south the covers of the catcher's chute hid the
+    // dropping ball.
+    {{25.9f, 6.17f, 13.05f}, {0.3f, 0.4f, 0.4f}, {-1.0f, 2.0f, 0.5f}},
+    // The box fork and the side-bumper ramp beside Bldg31: from the south-west, still down the
+    // chute as the ball leaves it.
+    {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {-1.0f, 1.0f, -1.0f}},
+    // The top of the ramp and the run down to the join: seen from the east, since from the south
+    // the wall catcher's wall and chute hid the ball in the stopper.
+    {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {3.0f, 1.0f, 2.0f}},
 }};
 
 // The whole town seen from the south-west, for the "Scene4Overview" setting.

@@ -1,6 +1,6 @@
-// Scene 5 as the player sees it: along the whole recorded route, from the release to the finish,
-// the ball stays in the picture (at 16:9) and no opaque building hides it for longer than a glance
-// (a tenth of a second, as when the ball drops past a roof's edge).
+// Scenes 4 and 5 as the player sees them: along the whole recorded route, from the release to the
+// finish, the ball stays in the picture (at 16:9) and no opaque building hides it for longer than a
+// glance (a tenth of a second, as when the ball drops past a roof's edge).
 
 #include "tests/support/BallSight.h"
 #include "tests/support/RoutePresses.h"
@@ -59,7 +59,7 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     EXPECT_LE(longest, LongestGlance) << hidden.size() << " frames with the ball out of sight:" << frames;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene5, RouteView, ::testing::Values(Route{"Scene5", 4800}),
+INSTANTIATE_TEST_SUITE_P(Scenes, RouteView, ::testing::Values(Route{"Scene4", 2400}, Route{"Scene5", 4800}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace
