@@ -204,17 +204,11 @@ struct Renderer::Impl {
             camera = &fallback;
         }
         view.eye = eye;
-        view.nearPlane = std::max(camera->nearClipPlane(), 1e-4f);
-        view.farPlane = std::max(camera->farClipPlane(), view.nearPlane * 2.0f);
-        // The field of view spans the window's shorter side, so a portrait window sees as much
-        // across as a landscape one sees up and down.
-        float fov = std::clamp(camera->fieldOfView(), 1.0f, 170.0f);
-        if (aspect < 1.0f) {
-            fov = glm::degrees(2.0f * std::atan(std::tan(glm::radians(fov) * 0.5f) / aspect));
-        }
-        const glm::mat4 projection =
-            glm::perspective(glm::radians(fov), aspect, view.nearPlane, view.farPlane);
-        view.viewProjection = projection * render::ViewFromPose(eye, rotation);
+        const render::EyeView seen = render::EyeFor(eye, rotation, *camera, aspect);
+        view.nearPlane = seen.nearPlane;
+        view.farPlane = seen.farPlane;
+        view.viewProjection = seen.viewProjection;
+        const float fov = seen.fovDegrees;
         view.frustum = render::Frustum::FromViewProjection(view.viewProjection);
         hazeHalfDistance = camera->hazeHalfDistance();
 
