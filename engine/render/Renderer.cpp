@@ -49,7 +49,6 @@ struct Found {
     std::vector<std::pair<const MeshRenderer*, const MeshFilter*>> meshes;
     std::vector<const LineRenderer*> lines;
     std::vector<const TextMesh*> texts;
-    std::vector<const Camera*> cameras;
     std::vector<const Light*> lights;
 };
 
@@ -75,8 +74,6 @@ void Gather(const SceneObject& o, Found& found) {
             found.lines.push_back(l);
         } else if (auto* t = dynamic_cast<const TextMesh*>(p)) {
             found.texts.push_back(t);
-        } else if (auto* cam = dynamic_cast<const Camera*>(p)) {
-            found.cameras.push_back(cam);
         } else if (auto* light = dynamic_cast<const Light*>(p)) {
             found.lights.push_back(light);
         }
@@ -153,7 +150,7 @@ struct Renderer::Impl {
         stats.objects = static_cast<int>(found.meshes.size());
         stats.uploads = cache.uploadsLastFrame();
 
-        SetUpView(width, height);
+        SetUpView(world, width, height);
         Cull();
         if (view.shadows) {
             stats.drawCalls += shadows.Draw(cache, view.lightViewProjection, quality.shadowMapSize);
@@ -186,13 +183,10 @@ struct Renderer::Impl {
         glBindVertexArray(0);
     }
 
-    void SetUpView(int width, int height) {
-        const Camera* camera = nullptr;
-        for (const Camera* c : found.cameras) {
-            if (camera == nullptr || c->depth() < camera->depth()) {
-                camera = c;
-            }
-        }
+    void SetUpView(const World& world, int width, int height) {
+        // The same camera, through the same projection, as Camera::WorldToViewport reckons with.
+        const Ref<Camera> main = Camera::Main(world);
+        const Camera* camera = main.get();
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         Camera fallback;
         Vec3 eye{0.0f, 1.0f, -5.0f};
