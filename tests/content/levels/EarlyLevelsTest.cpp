@@ -21,9 +21,9 @@ struct EarlyScene {
     const char* name;
     // Frames before the press that sets the ball going; 0: the ball rolls without one.
     int pressAt;
-    // How long the press is held: level 3's start ramp ends in a wall catcher whose wall must be
-    // open while the kicked ball reaches it, or the ball rolls back onto the timed spikes under the
-    // side bumper.
+    // How long the press is held. Level 3's start ramp ends in a wall catcher that the press moves
+    // too: measured, a press held 15 frames leaves the kicked ball in the catcher, while one held
+    // 6, 30, 60 or 120 frames loses it (it rolls back onto the timed spikes under the side bumper).
     int hold;
 };
 
