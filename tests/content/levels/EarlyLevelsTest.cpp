@@ -23,7 +23,7 @@ struct EarlyScene {
     int pressAt;
     // How long the press is held. Level 3's start ramp ends in a wall catcher that the press moves
     // too: measured, a press held 15 frames leaves the kicked ball in the catcher, while one held
-    // 6, 30, 60 or 120 frames loses it (it rolls back onto the timed spikes under the side bumper).
+    // 6, 30, 60 or 120 frames loses it within a second.
     int hold;
 };
 
