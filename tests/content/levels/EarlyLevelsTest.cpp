@@ -22,7 +22,7 @@ struct EarlyScene {
     // Frames before the press that sets the ball going; 0: the ball rolls without one.
     int pressAt;
     // How long the press is held. Level 3's start ramp ends in a wall catcher that the press moves
-    // too: measured, a press held 15 frames leaves the kicked ball in the catcher, while one held
+    // too: measured, with a press held 15 frames the kicked ball goes on alive, while one held
     // 6, 30, 60 or 120 frames loses it within a second.
     int hold;
 };
