@@ -4,10 +4,10 @@ namespace tw::scene4 {
 
 namespace {
 
-// The town: the storeyed towers and the blocks the route crosses stand in the middle; the bare
-// slabs lie around them at the foot of the towers as low terraces, each touching a tower or the
-// terrace before it (0.01 apart in plan), so that none stands alone. None lies under the route,
-// where it would catch a ball that falls from it.
+// The town: the towers and the blocks the route crosses stand in the middle; round them the bare
+// slabs lie at the foot of the towers as low terraces, and they and the houses and blocks that no
+// track uses each touch a tower or the piece before it (0.01 apart in plan), so that none stands
+// alone. None lies under the route, where it would catch a ball that falls from it.
 constexpr PlanPoint Footprint0[] = {{27.97117f, 15.629789f},
                                     {26.958786f, 19.857304f},
                                     {21.096212f, 22.455994f},
