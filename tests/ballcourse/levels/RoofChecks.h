@@ -1,8 +1,9 @@
 #pragma once
 
-// What the baked levels' tests check on a prepared building: where each roof connection it
-// recorded lies against the roof edge it was recorded on, and whether a plan point lies over its
-// footprint. Distances are in world units, measured in plan (x, z) unless stated.
+// What the baked levels' tests check on their buildings: where each roof connection a building
+// recorded lies against the roof edge it was recorded on, whether a plan point lies over a
+// footprint, and whether a roof wall stands on a point. Distances are in world units, measured in
+// plan (x, z) unless stated.
 
 #include "ballcourse/pieces/BuildingCreator.h"
 #include "engine/core/MeshFilter.h"
