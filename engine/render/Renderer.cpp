@@ -403,7 +403,9 @@ struct Renderer::Impl {
         });
         UseLit();
         glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // See-through surfaces leave their colour premultiplied, so that what they reflect adds
+        // light without hiding what lies behind.
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         const render::Group* current = nullptr;
         for (const Item& item : items) {

@@ -100,11 +100,23 @@ public:
         return false;
     }
 
-    // The lines from the eye to the ball's centre and to its top both cross a drawn opaque
-    // surface. See-through meshes (pipes, glass) hide nothing.
+    // The lines from the eye to the ball's centre and to the four points of its outline as the eye
+    // sees it (top, bottom, left and right) all cross a drawn opaque surface, so that at most a
+    // sliver of the ball shows. See-through meshes (pipes, glass) hide nothing.
     bool BehindBuildings() const {
+        const Ref<Camera> camera = Camera::Main(world_);
+        if (!camera) {
+            return false;
+        }
         const Vec3 centre = Ball()->position();
-        return LineBlocked(centre) && LineBlocked(centre + Vec3(0.0f, BallRadius * 0.9f, 0.0f));
+        const Vec3 up = camera->object().up() * (BallRadius * 0.9f);
+        const Vec3 right = camera->object().right() * (BallRadius * 0.9f);
+        for (const Vec3 point : {centre, centre + up, centre - up, centre + right, centre - right}) {
+            if (!LineBlocked(point)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Whether a surface that the renderer draws opaque, other than the ball's, crosses the line from
@@ -124,10 +136,11 @@ public:
             const auto filter = object->GetComponent<MeshFilter>();
             const auto renderer = object->GetComponent<MeshRenderer>();
             if (!filter || !filter->mesh() || !renderer || !renderer->enabled() ||
-                !renderer->sharedMaterial() || renderer->sharedMaterial()->transparent()) {
+                (renderer->sharedMaterial() && renderer->sharedMaterial()->transparent())) {
                 continue;
             }
-            const bool bothSides = renderer->sharedMaterial()->doubleSided();
+            // Without a material the renderer draws its opaque, one-sided default.
+            const bool bothSides = renderer->sharedMaterial() && renderer->sharedMaterial()->doubleSided();
             const Mesh& mesh = *filter->mesh();
             const std::vector<Vec3>& v = mesh.vertices();
             const std::vector<std::uint32_t>& t = mesh.triangles();
