@@ -49,7 +49,7 @@ Ref<SceneObject> Sequencer(const CourseShell& shell) {
 void BuildCadTrack1(World& world) {
     // The ball starts on the short flight west of the tower, which runs it into the first pipe.
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(37.982f, -0.62f, 22.68f), .levelName = "L1", .nextScene = "CadTrack2"});
+        world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", world);
     AddBuilder<TestScr4>(*sequencer, "TestScr4", world);
