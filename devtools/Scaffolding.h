@@ -4,9 +4,9 @@
 // object shuttling along x, an object turned to given axes, a random four-colour palette, the
 // undo records of a grid of coloured blocks, and empty shells.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/render/Color.h"
 
 #include <array>
 #include <vector>

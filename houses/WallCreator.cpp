@@ -131,12 +131,7 @@ W3allUnit W3allCreator::CrMainWall(const W3allCreatorPassVariables& PV, float XO
     // The template shares its pass record's front poses.
     unit.SFrontNorm = PV.SFrontNorm;
     unit.EFrontNorm = PV.EFrontNorm;
-    unit.SConnF = record.SConnF;
-    unit.EConnF = record.EConnF;
-    unit.SConnB = record.SConnB;
-    unit.EConnB = record.EConnB;
-    unit.SConnT = record.SConnT;
-    unit.EConnT = record.EConnT;
+    unit.TakeConnections(record);
     return unit;
 }
 
@@ -211,12 +206,7 @@ W3allUnit W3allCreator::CrCurvedCorner(float WallHt, float WallThickness, float 
     const float reach = WallThickness + CornerRadius;
     unit.EFrontNorm->Position = {reach, 0.0f, reach};
     unit.EFrontNorm->Direction = {1.0f, 0.0f, 0.0f};
-    unit.SConnF = record.SConnF;
-    unit.EConnF = record.EConnF;
-    unit.SConnB = record.SConnB;
-    unit.EConnB = record.EConnB;
-    unit.SConnT = record.SConnT;
-    unit.EConnT = record.EConnT;
+    unit.TakeConnections(record);
     return unit;
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int NewGlassCapacity = 500;
 
-P3osDirRotRef PoseOf(Vec3 position, Vec3 direction, float rotation) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    pose->RotationAngle = rotation;
-    return pose;
-}
-
 // The turn at which a copy of a template is placed: the template's insertion direction points
 // across the wall while D points along it, hence the quarter turn less.
 float InsertionTurn(const W3allUnit& unit, Vec3 D) {
@@ -69,17 +61,14 @@ void W3allUnit::CopyW3allUnit(const W3allUnit& WUC, std::span<const P3osDirRot> 
         }
     }
     // The copy keeps the template's vertex numbers.
-    SConnF = WUC.SConnF;
-    EConnF = WUC.EConnF;
-    SConnB = WUC.SConnB;
-    EConnB = WUC.EConnB;
-    SConnT = WUC.SConnT;
-    EConnT = WUC.EConnT;
-    SFrontNorm = PoseOf(WUC.SFrontNorm->Position, WUC.SFrontNorm->Direction, WUC.SFrontNorm->RotationAngle);
-    InsPDR = PoseOf(WUC.InsPDR->Position + at.Position, WUC.InsPDR->Direction, WUC.InsPDR->RotationAngle);
+    TakeConnections(WUC);
+    SFrontNorm =
+        MakePosDirRot(WUC.SFrontNorm->Position, WUC.SFrontNorm->Direction, WUC.SFrontNorm->RotationAngle);
+    InsPDR =
+        MakePosDirRot(WUC.InsPDR->Position + at.Position, WUC.InsPDR->Direction, WUC.InsPDR->RotationAngle);
     const float endTurn = Wrapped(turn + OwnTurn(WUC));
-    EFrontNorm = PoseOf(EndTurned(WUC, t) - WUC.InsPDR->Position,
-                        TurnedAboutUp(SFrontNorm->Direction, Vec3::Zero(), Degrees(endTurn)), 0.0f);
+    EFrontNorm = MakePosDirRot(EndTurned(WUC, t) - WUC.InsPDR->Position,
+                               TurnedAboutUp(SFrontNorm->Direction, Vec3::Zero(), Degrees(endTurn)), 0.0f);
     LatestInsertedStartUV = WallVTU->TUV.at(0);
     LatestInsertedStartPosition = WallVTU->TVert.at(0);
 }

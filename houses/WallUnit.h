@@ -52,6 +52,16 @@ public:
     // wall's end, lists and latest-inserted values stay as they were.
     void AddWU(const W3allUnit& WUC, const P3osDirRot& InsPDRV,
                const std::optional<P3assVarForWallVertAdj>& WVA);
+    // The six connection lists (front, back and top, at the start and end) of a unit or of the
+    // pass record that built one.
+    template <class Source> void TakeConnections(const Source& from) {
+        SConnF = from.SConnF;
+        EConnF = from.EConnF;
+        SConnB = from.SConnB;
+        EConnB = from.EConnB;
+        SConnT = from.SConnT;
+        EConnT = from.EConnT;
+    }
     // Appends a mesh to the glass, creating the accumulator (room for 6 per vertex) when there is none.
     void AddVTUForGlassMVC(std::span<const Vec3> V3s, std::span<const std::int32_t> Trs,
                            std::span<const Vec2> UVs, std::span<const Vec2> UV2s);

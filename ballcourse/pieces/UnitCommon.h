@@ -41,10 +41,7 @@ inline PosDirRotRef CopyPose(const PosDirRot& source) {
     return copy;
 }
 inline PosDirRotRef NewPose(Vec3 position, Vec3 direction) {
-    PosDirRotRef pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    return pose;
+    return MakePosDirRot(position, direction);
 }
 inline PosDir AsPosDir(const PosDirRot& pose) {
     return PosDir(pose.Position, pose.Direction);

@@ -58,13 +58,7 @@ void RegisterTextTemplate(World& world) {
 void AddRebuildButton(const Ref<HouseBenchControl>& control) {
     auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    auto button = SceneObject::Create("Test19");
-    button->SetParent(canvas.get(), false);
-    auto rect = button->AddComponent<RectTransform>();
-    rect->SetAnchors({1.0f, 0.0f});
-    rect->SetPivot({1.0f, 0.0f});
-    rect->SetAnchoredPosition({-24.0f, 24.0f});
-    rect->SetSizeDelta({220.0f, 90.0f});
+    auto button = CreateUiElement(*canvas, "Test19", {1.0f, 0.0f}, {-24.0f, 24.0f}, {220.0f, 90.0f});
     button->AddComponent<Image>()->SetColor(Color::Hex(0xff8a1f));
     button->AddComponent<Button>()->AddListener([control] { control->Build(); });
     auto label = SceneObject::Create("Label");

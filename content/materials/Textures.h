@@ -4,7 +4,7 @@
 // (what a mesh without texture coordinates shows) carries the picture's main colour. Colours are
 // the picture's own; a material's colour multiplies them.
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 
 #include <array>

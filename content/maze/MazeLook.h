@@ -5,7 +5,7 @@
 // the ghost's eyes, whose texture coordinates reach (1, 1) at the pupil. Made by code, one
 // material per call; the scene holds them.
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 #include <memory>
 

@@ -5,9 +5,9 @@
 // distances in world units. The renderer uses the
 // enabled camera of the lowest `depth` on an active object.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 
 namespace tw {
 

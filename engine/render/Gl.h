@@ -2,8 +2,8 @@
 
 // OpenGL ES 3.0 for the renderer's own files only; nothing outside engine/ includes this.
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec3.h"
-#include "engine/render/Color.h"
 
 #include <GLES3/gl3.h>
 

@@ -4,7 +4,7 @@
 // rounded shapes, icons or textures, texts at the window's own resolution, and pressed buttons
 // darker and smaller. Internal to the renderer; needs a current GL context.
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/ui/AdvertCard.h"

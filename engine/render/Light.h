@@ -3,8 +3,8 @@
 // The sun: a directional light shining along the object's +z. Its colour and intensity scale the
 // direct light; the sky adds soft light from above. Without a light the renderer uses a default sun.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 
 namespace tw {
 

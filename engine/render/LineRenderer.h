@@ -5,9 +5,9 @@
 // from `startColor` to `endColor`, multiplied by the material's colour when it has one. Points are
 // in world space, or in the object's space when `useWorldSpace` is false.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec3.h"
-#include "engine/render/Color.h"
 #include "engine/render/Material.h"
 
 #include <memory>

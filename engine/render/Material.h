@@ -5,8 +5,8 @@
 // library makes each one on first load by its path, and renderers hold them. Changing a field shows
 // in the next frame.
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
-#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The colours of the sky and of its light: one palette for every scene, so that materials made for
 // it look the same everywhere.
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace tw::SkyPalette {
 

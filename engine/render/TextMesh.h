@@ -5,24 +5,13 @@
 // / 100 world units tall before the object's scale; the anchor says which point of the text sits at
 // the object's position.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 
 namespace tw {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 class TextMesh final : public ComponentOf<TextMesh> {
 public:

@@ -4,7 +4,7 @@
 // materials, interface icons and text. The renderer uploads it when `version` changes. Textures are
 // shared between materials through std::shared_ptr.
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 #include <algorithm>
 #include <cmath>

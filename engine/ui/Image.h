@@ -3,8 +3,8 @@
 // A coloured rectangle of the interface: flat, with rounded corners, a circle, or a picture (one of
 // our icons, or a texture) tinted by `color`. Used for panels, button faces and icons.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 #include "engine/ui/Icon.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 // A text element of the interface: one or more lines ("\n") in the element's rectangle, aligned by
 // `alignment`, `fontSize` in reference pixels, drawn sharp at the window's resolution.
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
-#include "engine/render/TextMesh.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 

@@ -94,8 +94,7 @@ template <class V> bool FaceOutline<V>::HasSeparateGroup() const {
     return count < this->LinkList.NoOfItems;
 }
 
-template <class V> void FaceOutline<V>::SetEdgeNormal() {
-    EdgeNormal = Vec3::Zero();
+template <class V> std::optional<typename FaceOutline<V>::Corner> FaceOutline<V>::FirstCorner() const {
     for (std::int64_t pos = 0; pos < this->NodeList.NoOfItems; ++pos) {
         const std::int64_t n = this->NodeList.ItemVal[static_cast<std::size_t>(pos)];
         const std::span<const std::int64_t> attached = this->node(n).links();
@@ -107,10 +106,15 @@ template <class V> void FaceOutline<V>::SetEdgeNormal() {
         if (V::Math::IsParallel3d(Pt(A1.SNode), Pt(A1.ENode), Pt(A2.SNode), Pt(A2.ENode))) {
             continue;
         }
-        const Vec3 a = Pt(Far(attached[0], n));
-        const Vec3 b = Pt(Far(attached[1], n));
-        EdgeNormal = V::Math::GetNormal(a, Pt(n), b);
-        return;
+        return Corner{Pt(Far(attached[0], n)), Pt(n), Pt(Far(attached[1], n))};
+    }
+    return std::nullopt;
+}
+
+template <class V> void FaceOutline<V>::SetEdgeNormal() {
+    EdgeNormal = Vec3::Zero();
+    if (const std::optional<Corner> corner = FirstCorner()) {
+        EdgeNormal = V::Math::GetNormal(corner->before, corner->at, corner->after);
     }
 }
 
@@ -133,20 +137,9 @@ template <class V> std::int64_t FaceOutline<V>::InsertNodeAndBreakLink(Vec3 PtV)
 }
 
 template <class V> Vec3 FaceOutline<V>::ReferenceNormal() const {
-    for (std::int64_t pos = 0; pos < this->NodeList.NoOfItems; ++pos) {
-        const std::int64_t n = this->NodeList.ItemVal[static_cast<std::size_t>(pos)];
-        const std::span<const std::int64_t> attached = this->node(n).links();
-        if (attached.size() < 2) {
-            continue;
-        }
-        const GraphLink& A1 = this->link(attached[0]);
-        const GraphLink& A2 = this->link(attached[1]);
-        if (V::Math::IsParallel3d(Pt(A1.SNode), Pt(A1.ENode), Pt(A2.SNode), Pt(A2.ENode))) {
-            continue;
-        }
-        return V::Math::GetNormal(Pt(n), Pt(Far(attached[0], n)), Pt(Far(attached[1], n)));
-    }
-    return Vec3::Zero();
+    // The same corner as the edge normal's, taken the other way round.
+    const std::optional<Corner> corner = FirstCorner();
+    return corner ? V::Math::GetNormal(corner->at, corner->before, corner->after) : Vec3::Zero();
 }
 
 template <class V> bool FaceOutline<V>::Inside(Vec3 P1, bool onOutlineCounts) const {

@@ -79,6 +79,14 @@ private:
         return this->link(link).OppositeNode(node);
     }
     Vec3 Pt(std::int64_t node) const { return this->node(node).pt; }
+    // A node with two segments that are not parallel, and their far ends.
+    struct Corner {
+        Vec3 before;
+        Vec3 at;
+        Vec3 after;
+    };
+    // The first such node in node order, or none when the outline is straight or empty.
+    std::optional<Corner> FirstCorner() const;
     Vec3 ReferenceNormal() const;
     bool Inside(Vec3 P1, bool onOutlineCounts) const;
 };

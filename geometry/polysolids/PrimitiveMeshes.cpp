@@ -28,14 +28,6 @@ constexpr int CurvePoses = 11;
 constexpr float CurveTangentTolerance = 0.00001f;
 constexpr float PlankInset = 0.02f;
 
-PosDirRotRef Pose(Vec3 position, Vec3 direction, float roll) {
-    PosDirRotRef pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    pose->RotationAngle = roll;
-    return pose;
-}
-
 } // namespace
 
 template <class V>
@@ -88,15 +80,15 @@ PrimitiveMeshes<V>::CurvedWall1(float Ht, float SideLength, float WallWidth, Vec
     const float W = WallWidth;
     const float r = 2.2f * W;
     std::vector<PosDirRotRef> poses;
-    poses.push_back(Pose({0, 0, S}, {1, 0, 0}, 0));
-    poses.push_back(Pose({S - r, 0, S}, {1, 0, 0}, 0));
+    poses.push_back(MakePosDirRot({0, 0, S}, {1, 0, 0}, 0));
+    poses.push_back(MakePosDirRot({S - r, 0, S}, {1, 0, 0}, 0));
     for (int k = 1; k <= 6; ++k) {
         const float t = static_cast<float>(k) * Pi / 14.0f;
-        poses.push_back(
-            Pose({S - r + r * std::sin(t), 0, S - r + r * std::cos(t)}, {std::cos(t), 0, -std::sin(t)}, 0));
+        poses.push_back(MakePosDirRot({S - r + r * std::sin(t), 0, S - r + r * std::cos(t)},
+                                      {std::cos(t), 0, -std::sin(t)}, 0));
     }
-    poses.push_back(Pose({S, 0, S - r}, {0, 0, -1}, 0));
-    poses.push_back(Pose({S, 0, 0}, {0, 0, -1}, 0));
+    poses.push_back(MakePosDirRot({S, 0, S - r}, {0, 0, -1}, 0));
+    poses.push_back(MakePosDirRot({S, 0, 0}, {0, 0, -1}, 0));
     for (std::size_t j = 0; j < poses.size(); ++j) {
         poses[j]->RotationAngle = 0.5f * std::sin(static_cast<float>(j) * Pi / 9.0f);
     }
@@ -149,7 +141,7 @@ void PrimitiveMeshes<V>::EdgeBeams(Accumulator& into, Vec3 start, Vec3 control, 
         const float u = static_cast<float>(i) / static_cast<float>(CurvePoses - 1);
         Vec3 dir;
         const Vec3 at = V::Math::QuadCurvEstimatedDir(start, control, end, u, dir, CurveTangentTolerance);
-        poses.push_back(Pose(at, dir, 0));
+        poses.push_back(MakePosDirRot(at, dir, 0));
     }
     const Record beam = RecordOf(Sweep(EdgeBeamSection, poses, uv, uv));
     Append(into, beam);
@@ -161,7 +153,8 @@ void PrimitiveMeshes<V>::Planks(Accumulator& into, Vec3 start, Vec3 control, Vec
                                 std::span<const float> us, float length, Vec2 edgeUV, Vec2 faceUV) {
     // Nearly vertical poses: a section drawn in (x, z) becomes a level plank from y = -0.1 to -0.05.
     const Vec3 up = Vec3::Normalize({0, 1, -0.01f});
-    const std::array<PosDirRotRef, 2> poses{Pose({0, -0.1f, 0}, up, 0), Pose({0, -0.05f, 0.01f}, up, 0)};
+    const std::array<PosDirRotRef, 2> poses{MakePosDirRot({0, -0.1f, 0}, up, 0),
+                                            MakePosDirRot({0, -0.05f, 0.01f}, up, 0)};
     for (float u : us) {
         const Vec3 P = V::Math::QuadraticCurve(start, control, end, u);
         const Vec3 Q = V::Math::QuadraticCurve(start, control, end, u + length);

@@ -143,13 +143,19 @@ template <class Step, class PieceStep> std::vector<const CadPiece*> PiecesOf(std
     return pieces;
 }
 
+// The six sections of both tracks, by name.
+struct NamedSection {
+    const char* name;
+    std::span<const SectionStep> steps;
+};
+
+std::vector<NamedSection> Sections() {
+    return {{"TestScr4", TestScr4Steps()}, {"TestScr5", TestScr5Steps()}, {"L2Scr1", L2Scr1Steps()},
+            {"L2Scr2", L2Scr2Steps()},     {"L2Scr3", L2Scr3Steps()},     {"L2Scr4", L2Scr4Steps()}};
+}
+
 TEST(SectionPieces, EverySlabStaysOverItsPlanBetweenItsProfilesTopUp) {
-    const struct {
-        const char* name;
-        std::span<const SectionStep> steps;
-    } sections[] = {{"TestScr4", TestScr4Steps()}, {"TestScr5", TestScr5Steps()}, {"L2Scr1", L2Scr1Steps()},
-                    {"L2Scr2", L2Scr2Steps()},     {"L2Scr3", L2Scr3Steps()},     {"L2Scr4", L2Scr4Steps()}};
-    for (const auto& section : sections) {
+    for (const NamedSection& section : Sections()) {
         ExpectPiecesStayOnTheirPlans(section.name, PiecesOf<SectionStep, SectionPieceStep>(section.steps));
         ExpectTopsAboveBottoms(section.name, PiecesOf<SectionStep, SectionPieceStep>(section.steps));
     }
@@ -175,12 +181,7 @@ bool InsidePlanFromAbove(const std::vector<Vec3>& plan, float x, float z) {
 // Every bumper and flapper stands over the plan of the piece it names, a piece laid before it, so
 // that the vertical through its point meets that piece's top.
 TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
-    const struct {
-        const char* name;
-        std::span<const SectionStep> steps;
-    } sections[] = {{"TestScr4", TestScr4Steps()}, {"TestScr5", TestScr5Steps()}, {"L2Scr1", L2Scr1Steps()},
-                    {"L2Scr2", L2Scr2Steps()},     {"L2Scr3", L2Scr3Steps()},     {"L2Scr4", L2Scr4Steps()}};
-    for (const auto& section : sections) {
+    for (const NamedSection& section : Sections()) {
         std::vector<const CadPiece*> laid;
         for (const SectionStep& step : section.steps) {
             if (const auto* piece = std::get_if<SectionPieceStep>(&step)) {

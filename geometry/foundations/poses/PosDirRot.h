@@ -45,11 +45,12 @@ inline PosDirRotRef MakePosDirRot() {
     return std::make_shared<PosDirRot>();
 }
 
-// A new pose at Position heading along Direction, with no roll.
-inline PosDirRotRef MakePosDirRot(Vec3 position, Vec3 direction) {
+// A new pose at Position heading along Direction, rolled by roll (radians); Up is left zero.
+inline PosDirRotRef MakePosDirRot(Vec3 position, Vec3 direction, float roll = 0.0f) {
     auto pose = MakePosDirRot();
     pose->Position = position;
     pose->Direction = direction;
+    pose->RotationAngle = roll;
     return pose;
 }
 

@@ -12,14 +12,6 @@ namespace {
 
 using ExtrudedTracks = PieceFixture;
 
-PosDirRotRef Pose(Vec3 position, Vec3 direction, float roll = 0.0f) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    pose->RotationAngle = roll;
-    return pose;
-}
-
 // The level builders' track: walls 0.08 high, 0.15 clear, 0.04 thick, allowance 0.03 (R 0.145).
 std::unique_ptr<ExtudedPathCls> Track(const PosDirRotRef& from, const PosDirRotRef& to, bool cover = false,
                                       float wallHeight = 0.08f) {
@@ -30,14 +22,14 @@ std::unique_ptr<ExtudedPathCls> Track(const PosDirRotRef& from, const PosDirRotR
 }
 
 TEST_F(ExtrudedTracks, QuarterTurnAndSBendHaveTheirCentres) {
-    auto quarter = Track(Pose({0, 0, 0}, {1, 0, 0}), Pose({2, 0, 1}, {0, 0, 1}));
+    auto quarter = Track(MakePosDirRot({0, 0, 0}, {1, 0, 0}), MakePosDirRot({2, 0, 1}, {0, 0, 1}));
     ASSERT_TRUE(quarter->AnalyzeAndSetPathV2());
     EXPECT_TRUE(Near(quarter->PLCirc1.PathCenter, {0, 0, 0.145f}, 2e-3f)) << Str(quarter->PLCirc1.PathCenter);
     EXPECT_TRUE(Near(quarter->PLCirc2.PathCenter, {1.855f, 0, 1}, 2e-3f)) << Str(quarter->PLCirc2.PathCenter);
     EXPECT_NEAR(quarter->PLCirc1.PathAngle + quarter->PLCirc2.PathAngle, std::numbers::pi_v<float> / 2,
                 2e-3f);
 
-    auto bend = Track(Pose({0, 0, 0}, {1, 0, 0}), Pose({2, 0, 0.5f}, {1, 0, 0}));
+    auto bend = Track(MakePosDirRot({0, 0, 0}, {1, 0, 0}), MakePosDirRot({2, 0, 0.5f}, {1, 0, 0}));
     ASSERT_TRUE(bend->AnalyzeAndSetPathV2());
     EXPECT_TRUE(Near(bend->PLCirc1.PathCenter, {0, 0, 0.145f}, 2e-3f));
     EXPECT_TRUE(Near(bend->PLCirc2.PathCenter, {2, 0, 0.355f}, 2e-3f));
@@ -50,8 +42,8 @@ TEST_F(ExtrudedTracks, QuarterTurnAndSBendHaveTheirCentres) {
 }
 
 TEST_F(ExtrudedTracks, PosesOnOneLineGetAStraightTrack) {
-    auto from = Pose({0, 1, 0}, {0, 0, 2});
-    auto to = Pose({0, 1, 1.05f}, {0, 0, 1});
+    auto from = MakePosDirRot({0, 1, 0}, {0, 0, 2});
+    auto to = MakePosDirRot({0, 1, 1.05f}, {0, 0, 1});
     auto track = Track(from, to);
     ASSERT_TRUE(track->AnalyzeAndSetPathV2());
     EXPECT_EQ(track->NoOfPDRsCreated, 12);
@@ -72,14 +64,17 @@ TEST_F(ExtrudedTracks, PosesOnOneLineGetAStraightTrack) {
     EXPECT_EQ(to->Direction, Vec3(0, 0, 1));
 
     // Facing each other, or one behind the other, is no line to run: nothing is built.
-    auto facing = Track(Pose({0, 0, 0}, {0, 0, 1}), Pose({0, 0, 1}, {0, 0, -1}));
+    auto facing = Track(MakePosDirRot({0, 0, 0}, {0, 0, 1}), MakePosDirRot({0, 0, 1}, {0, 0, -1}));
     EXPECT_FALSE(facing->AnalyzeAndSetPathV2());
     EXPECT_FALSE(facing->O3dFloor);
     EXPECT_FALSE(facing->O3dLWall);
     EXPECT_EQ(facing->NoOfPDRsCreated, 0);
-    EXPECT_FALSE(ArcLineArcPlanner::Straight(*Pose({0, 0, 0}, {0, 0, 1}), *Pose({0, 0, 1}, {0, 0, -1})));
-    EXPECT_FALSE(ArcLineArcPlanner::Straight(*Pose({0, 0, 0}, {0, 0, 1}), *Pose({0, 0, -1}, {0, 0, 1})));
-    EXPECT_FALSE(ArcLineArcPlanner::Straight(*Pose({0, 0, 0}, {0, 0, 1}), *Pose({0.1f, 0, 1}, {0, 0, 1})));
+    EXPECT_FALSE(ArcLineArcPlanner::Straight(*MakePosDirRot({0, 0, 0}, {0, 0, 1}),
+                                             *MakePosDirRot({0, 0, 1}, {0, 0, -1})));
+    EXPECT_FALSE(ArcLineArcPlanner::Straight(*MakePosDirRot({0, 0, 0}, {0, 0, 1}),
+                                             *MakePosDirRot({0, 0, -1}, {0, 0, 1})));
+    EXPECT_FALSE(ArcLineArcPlanner::Straight(*MakePosDirRot({0, 0, 0}, {0, 0, 1}),
+                                             *MakePosDirRot({0.1f, 0, 1}, {0, 0, 1})));
 }
 
 TEST_F(ExtrudedTracks, TwistTakesTheShortWay) {
@@ -92,7 +87,7 @@ TEST_F(ExtrudedTracks, TwistTakesTheShortWay) {
 
     // The roll grows evenly and ends at the entry's roll plus the twist; no straight step twists
     // more than a quarter of a half turn.
-    auto track = Track(Pose({0, 0, 0}, {1, 0, 0}, 6.0f), Pose({1, 0, 0}, {1, 0, 0}, 0.1f));
+    auto track = Track(MakePosDirRot({0, 0, 0}, {1, 0, 0}, 6.0f), MakePosDirRot({1, 0, 0}, {1, 0, 0}, 0.1f));
     ASSERT_TRUE(track->AnalyzeAndSetPathV2());
     EXPECT_NEAR(track->PathPDRs.back()->RotationAngle, 6.0f + 0.3831853f, 1e-4f);
     for (std::size_t j = 1; j < track->PathPDRs.size(); ++j) {
@@ -107,7 +102,8 @@ TEST_F(ExtrudedTracks, CoverRaisesLowWalls) {
         float built;
     };
     for (const Case c : {Case{true, 0.08f, 0.3f}, Case{true, 0.25f, 0.25f}, Case{false, 0.08f, 0.08f}}) {
-        auto track = Track(Pose({0, 0, 0}, {1, 0, 0}), Pose({1, 0, 0}, {1, 0, 0}), c.cover, c.asked);
+        auto track =
+            Track(MakePosDirRot({0, 0, 0}, {1, 0, 0}), MakePosDirRot({1, 0, 0}, {1, 0, 0}), c.cover, c.asked);
         EXPECT_EQ(track->WallHt, c.built);
         ASSERT_TRUE(track->AnalyzeAndSetPathV2());
         EXPECT_EQ(bool(track->CoverGO), c.cover);
@@ -116,8 +112,8 @@ TEST_F(ExtrudedTracks, CoverRaisesLowWalls) {
 }
 
 TEST_F(ExtrudedTracks, BallRunsADescendingCurveWithoutHopping) {
-    auto from = Pose({0, 1, 0}, {1, -0.1f, 0});
-    auto to = Pose({2, 0.7f, 1.2f}, {0, -0.1f, 1});
+    auto from = MakePosDirRot({0, 1, 0}, {1, -0.1f, 0});
+    auto to = MakePosDirRot({2, 0.7f, 1.2f}, {0, -0.1f, 1});
     auto track = Track(from, to);
     ASSERT_TRUE(track->AnalyzeAndSetPathV2());
     auto ball = Ball({0.05f, 1 + BallRadius + 0.002f, 0});

@@ -17,14 +17,6 @@ namespace {
 
 using Platforms = PieceFixture;
 
-PosDirRotRef Pose(Vec3 position, Vec3 direction, float roll = 0.0f) {
-    auto pose = MakePosDirRot();
-    pose->Position = position;
-    pose->Direction = direction;
-    pose->RotationAngle = roll;
-    return pose;
-}
-
 std::vector<Vec3> Square(float x, float z, float side, bool clockwise) {
     std::vector<Vec3> outline{{x, 0, z}, {x + side, 0, z}, {x + side, 0, z + side}, {x, 0, z + side}};
     if (clockwise) {
@@ -110,8 +102,8 @@ std::unique_ptr<ObstPathCls> Path(const PosDirRotRef& from, const PosDirRotRef& 
 }
 
 TEST_F(Platforms, FinePlanBuildsSolidsAndShowsThemOnRequest) {
-    auto from = Pose({0, 0, 0}, {2, 0, 0}, 6.0f);
-    auto to = Pose({2, 0, 1}, {0, 0, 1}, 0.1f);
+    auto from = MakePosDirRot({0, 0, 0}, {2, 0, 0}, 6.0f);
+    auto to = MakePosDirRot({2, 0, 1}, {0, 0, 1}, 0.1f);
     auto path = Path(from, to);
     ASSERT_TRUE(path->AnalyzeAndSetPathV2());
     EXPECT_TRUE(Near(path->PLCirc1.PathCenter, {0, 0, 0.145f}, 2e-3f));
@@ -138,7 +130,7 @@ TEST_F(Platforms, FinePlanBuildsSolidsAndShowsThemOnRequest) {
 }
 
 TEST_F(Platforms, PosesOnOneLineGetAStraightPathAndOthersWithoutAPlanBuildNothing) {
-    auto straight = Path(Pose({0, 0, 0}, {0, 0, 1}), Pose({0, 0, 0.5f}, {0, 0, 1}));
+    auto straight = Path(MakePosDirRot({0, 0, 0}, {0, 0, 1}), MakePosDirRot({0, 0, 0.5f}, {0, 0, 1}));
     ASSERT_TRUE(straight->AnalyzeAndSetPathV2());
     EXPECT_EQ(straight->NoOfPDRsCreated, 51);
     EXPECT_NEAR(straight->TotalPathLength, 0.5f, 1e-5f);
@@ -147,7 +139,7 @@ TEST_F(Platforms, PosesOnOneLineGetAStraightPathAndOthersWithoutAPlanBuildNothin
     }
     ASSERT_TRUE(straight->O3dFloor.has_value());
 
-    auto facing = Path(Pose({0, 0, 0}, {0, 0, 1}), Pose({0, 0, 1}, {0, 0, -1}));
+    auto facing = Path(MakePosDirRot({0, 0, 0}, {0, 0, 1}), MakePosDirRot({0, 0, 1}, {0, 0, -1}));
     EXPECT_FALSE(facing->AnalyzeAndSetPathV2());
     EXPECT_FALSE(facing->O3dFloor.has_value());
     EXPECT_EQ(facing->NoOfPDRsCreated, 0);
@@ -186,7 +178,7 @@ TEST_F(Platforms, JoinsMeetThePlatformsEdgesAndTilts) {
 }
 
 TEST_F(Platforms, PoseOnASampleAveragesWithItsNeighbour) {
-    auto path = Path(Pose({0, 0, 0}, {1, 0, 0}, 0.0f), Pose({2, 0, 1}, {0, 0, 1}, 1.0f));
+    auto path = Path(MakePosDirRot({0, 0, 0}, {1, 0, 0}, 0.0f), MakePosDirRot({2, 0, 1}, {0, 0, 1}, 1.0f));
     ASSERT_TRUE(path->AnalyzeAndSetPathV2());
     const std::size_t j = 40;
     const PosDirRot& at = *path->PathPDRs[j];
@@ -203,8 +195,8 @@ TEST_F(Platforms, PoseOnASampleAveragesWithItsNeighbour) {
 }
 
 TEST_F(Platforms, CopyCarriesTheSolidsNotThePlan) {
-    auto from = Pose({0, 0, 0}, {1, 0, 0});
-    auto path = Path(from, Pose({1, 0, 0.5f}, {1, 0, 0}));
+    auto from = MakePosDirRot({0, 0, 0}, {1, 0, 0});
+    auto path = Path(from, MakePosDirRot({1, 0, 0.5f}, {1, 0, 0}));
     ASSERT_TRUE(path->AnalyzeAndSetPathV2());
     const auto copy = path->IncompleteCopyForMeshes();
     EXPECT_EQ(copy->SPosDirR, from);
@@ -219,8 +211,8 @@ TEST_F(Platforms, CopyCarriesTheSolidsNotThePlan) {
 }
 
 TEST_F(Platforms, FirstPlannerClimbsToTheExitOrRefusesCloseCircles) {
-    auto from = Pose({0, 0, 0}, {1, 0, 0});
-    auto to = Pose({6, 2, 6}, {0, 0, 1});
+    auto from = MakePosDirRot({0, 0, 0}, {1, 0, 0});
+    auto to = MakePosDirRot({6, 2, 6}, {0, 0, 1});
     auto path = Path(from, to);
     path->SetAllVariables(0.08f, 1.0f, from, to, 0.3f, "Beige", 1.0f);
     ASSERT_TRUE(path->AnalyzeAndSetPath());
@@ -233,7 +225,7 @@ TEST_F(Platforms, FirstPlannerClimbsToTheExitOrRefusesCloseCircles) {
             << "climbs steadily";
     }
 
-    auto close = Path(Pose({0, 0, 0}, {1, 0, 0}), Pose({0.5f, 0, 0.5f}, {0, 0, 1}));
+    auto close = Path(MakePosDirRot({0, 0, 0}, {1, 0, 0}), MakePosDirRot({0.5f, 0, 0.5f}, {0, 0, 1}));
     close->SetAllVariables(0.08f, 1.0f, close->SPosDirR, close->EPosDirR, 0.3f, "Beige", 1.0f);
     EXPECT_FALSE(close->AnalyzeAndSetPath());
 }

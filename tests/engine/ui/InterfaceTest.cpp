@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,7 @@ protected:
     ~InterfaceTest() override { Screen::SetSize(1280, 720); }
 
     Ref<SceneObject> Element(SceneObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-        auto o = SceneObject::Create("element");
-        o->SetParent(&parent, false);
-        auto rect = o->AddComponent<RectTransform>();
-        rect->SetAnchors(anchor);
-        rect->SetPivot(anchor);
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return o;
+        return CreateUiElement(parent, "element", anchor, position, size);
     }
     UIRect Placed(const SceneObject& o) {
         PlacedElement p;

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
@@ -57,42 +58,30 @@ void Eye(Vec3 position, Vec3 target, float fov, float shadowDistance = 14.0f) {
     sun->SetEulerAngles({52.0f, -35.0f, 0.0f});
 }
 
-Ref<SceneObject> UiElement(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                           Vec2 size) {
-    auto o = SceneObject::Create(name);
-    o->SetParent(&parent, false);
-    auto rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
-}
-
 void Interface() {
     auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     for (int i = 0; i < 3; ++i) {
-        auto heart = UiElement(*canvas, "Life", {0.0f, 1.0f}, {20.0f + 44.0f * static_cast<float>(i), -20.0f},
-                               {40.0f, 40.0f});
+        auto heart = CreateUiElement(*canvas, "Life", {0.0f, 1.0f},
+                                     {20.0f + 44.0f * static_cast<float>(i), -20.0f}, {40.0f, 40.0f});
         auto img = heart->AddComponent<Image>();
         img->SetIcon(Icon::Heart);
         img->SetColor(Color::Hex(0xff5a6e));
     }
-    auto button = UiElement(*canvas, "Continue", {0.5f, 0.0f}, {0.0f, 40.0f}, {260.0f, 84.0f});
+    auto button = CreateUiElement(*canvas, "Continue", {0.5f, 0.0f}, {0.0f, 40.0f}, {260.0f, 84.0f});
     button->AddComponent<Image>()->SetColor(Color::Hex(0xffc53d));
     button->AddComponent<Button>();
-    auto label = UiElement(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 84.0f});
+    auto label = CreateUiElement(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 84.0f});
     auto t = label->AddComponent<Text>();
     t->SetText("CONTINUE 29");
     t->SetFontSize(34);
-    auto sound = UiElement(*canvas, "Sound", {1.0f, 1.0f}, {-20.0f, -20.0f}, {72.0f, 72.0f});
+    auto sound = CreateUiElement(*canvas, "Sound", {1.0f, 1.0f}, {-20.0f, -20.0f}, {72.0f, 72.0f});
     auto face = sound->AddComponent<Image>();
     face->SetShape(ImageShape::Circle);
     face->SetColor(Color::Hex(0x3d7be0));
-    auto icon = UiElement(*sound, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
+    auto icon = CreateUiElement(*sound, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f});
     icon->AddComponent<Image>()->SetIcon(Icon::SoundOn);
-    auto banner = UiElement(*canvas, "Level", {0.5f, 1.0f}, {0.0f, -24.0f}, {400.0f, 60.0f});
+    auto banner = CreateUiElement(*canvas, "Level", {0.5f, 1.0f}, {0.0f, -24.0f}, {400.0f, 60.0f});
     auto bt = banner->AddComponent<Text>();
     bt->SetText("LEVEL 12");
     bt->SetFontSize(44);
