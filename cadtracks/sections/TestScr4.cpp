@@ -1,10 +1,11 @@
-// The main section of the first track: a clockwork tower. The ball starts on a short flight west
-// of the tower, rolls into a pipe that lifts it onto a grooved chute, runs down the chute into a
-// second pipe that lifts it again, and tumbles over two decks onto a steep ramp in front of the
-// tower, past a stepped run with a pad, into a pocket whose pad the first press fires: the ball is
-// thrown onto a tray that drops it into the run-out lane. Under the ramp lie spikes; the tower
-// carries rosettes on its walls, a spinning drum stands beside the ramp, and behind the tower a
-// vaulted court holds a flipper table, balustrades and a shelf tower.
+// The main section of the first track: a clockwork tower. The ball starts on the spinning drum
+// beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
+// the drum's north side catches it unkicked); the flight runs it into a pipe that lifts it onto a
+// grooved chute, the chute into a second pipe that lifts it again, and it tumbles over two decks
+// onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose pad
+// the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
+// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
+// court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -33,9 +34,10 @@ constexpr float EastX = 39.977844f;     // the tower's east face
 constexpr float BandSouth = 21.967663f; // the ramp's lane: from the south rail...
 constexpr float BandNorth = 22.33f;     // ...to the north rail against the tower
 constexpr float BandMid = 22.15f;
-// The pocket is narrower than the lane, so that its pad lies under the ball wherever it rests.
+// The pocket is narrower than the lane, and its pad, 0.2 long across it, lies under the ball wherever
+// it rests: a resting ball creeps slowly towards the pocket's south wall.
 constexpr float PocketSouth = 22.05f;
-constexpr float PocketPad = 22.25f;
+constexpr float PocketPad = 22.195f;
 // The pocket's south wall stands only a little above a resting ball, so that the camera, looking
 // down from the south, sees the ball over it.
 constexpr float PocketWallTop = -1.70f;
@@ -233,7 +235,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(22.31f, 23.30f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(39.88f, 39.98f, Floor, -1.90f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
+    // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
+    // creeping north in the pocket stays there.
+    steps.push_back(Plain(PlateAcrossZ(39.46f, 39.98f, Floor, -1.70f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     // Slim fins under the ramp's south edge.
     for (int k = 0; k < 7; ++k) {
@@ -363,10 +367,10 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(Level(Rect(37.84f, 22.31f, 38.052f, 23.40f), 0.0f), Track,
                               AcrossX(Outline2{{22.25f, -1.47f}, {23.45f, -1.47f}}, 37.96f),
                               AcrossX(Raised(Walk({22.28f, -1.345f})
-                                                 .To({22.31f, -1.352f})
-                                                 .To({22.37f, -1.385f})
-                                                 .To({22.43f, -1.36f})
-                                                 .To({22.445f, -0.99f})
+                                                 .To({22.33f, -1.352f})
+                                                 .To({22.40f, -1.385f})
+                                                 .To({22.46f, -1.36f})
+                                                 .To({22.475f, -0.99f})
                                                  .Go(0.06f)
                                                  .Stairs(0.12f, 0.02f, 6)
                                                  .To({23.35f, -1.13f})

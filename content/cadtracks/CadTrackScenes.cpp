@@ -47,7 +47,8 @@ Ref<SceneObject> Sequencer(const CourseShell& shell) {
 } // namespace
 
 void BuildCadTrack1(World& world) {
-    // The ball starts on the short flight west of the tower, which runs it into the first pipe.
+    // The ball starts just above the turning drum, over the pad of the panel on top, against the
+    // panel's back stop; the drum's phase when the ball lands is that of the release of game time.
     const CourseShell shell = BuildCourseShell(
         world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
