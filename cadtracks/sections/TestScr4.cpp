@@ -1,10 +1,11 @@
-// The main section of the first track: a clockwork tower. The ball starts on a short flight west
-// of the tower, rolls into a pipe that lifts it onto a grooved chute, runs down the chute into a
-// second pipe that lifts it again, and tumbles over two decks onto a steep ramp in front of the
-// tower, past a stepped run with a pad, into a pocket whose pad the first press fires: the ball is
-// thrown onto a tray that drops it into the run-out lane. Under the ramp lie spikes; the tower
-// carries rosettes on its walls, a spinning drum stands beside the ramp, and behind the tower a
-// vaulted court holds a flipper table, balustrades and a shelf tower.
+// The main section of the first track: a clockwork tower. The ball starts on the spinning drum
+// beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
+// the drum's north side catches it unkicked); the flight runs it into a pipe that lifts it onto a
+// grooved chute, the chute into a second pipe that lifts it again, and it tumbles over two decks
+// onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose pad
+// the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
+// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
+// court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -230,9 +231,9 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -1.60f, -1.00f, 0.02f, 22.60f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(37.84f, 38.05f, -1.70f, -1.40f, 0.02f, 22.305f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.85f, 0.05f, 37.89f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.31f, 23.30f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
     // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
     // creeping north in the pocket stays there.
@@ -360,15 +361,22 @@ std::vector<SectionStep> Steps() {
         steps.push_back(Plain(
             Level(Circle(shelfCentre, 0.2f, 6), -1.8505052f + 0.11f * static_cast<float>(k)), Rail, 0.02f));
     }
-    // The start: a short flight falling towards +z into the first pipe's mouth.
-    steps.push_back(Sectioned(Level(Rect(37.912f, 22.62f, 38.052f, 23.40f), 0.0f), Track,
-                              AcrossX(Outline2{{22.55f, -0.95f}, {23.45f, -1.45f}}, 37.982f),
-                              AcrossX(Walk({22.55f, -0.67f})
-                                          .To({22.75f, -0.70f})
-                                          .Stairs(0.05f, 0.058f, 8)
-                                          .To({23.30f, -1.17f})
-                                          .To({23.45f, -1.18f}),
-                                      37.982f)));
+    // North of the drum: a cradle that catches a ball falling off the drum unkicked (three presses
+    // put it back on the drum), and the flight that a kicked ball lands on, falling towards +z into
+    // the first pipe's mouth. The cradle keeps the ball clear of the drum's turning corners.
+    steps.push_back(Sectioned(Level(Rect(37.84f, 22.31f, 38.052f, 23.40f), 0.0f), Track,
+                              AcrossX(Outline2{{22.25f, -1.47f}, {23.45f, -1.47f}}, 37.96f),
+                              AcrossX(Raised(Walk({22.28f, -1.345f})
+                                                 .To({22.33f, -1.352f})
+                                                 .To({22.40f, -1.385f})
+                                                 .To({22.46f, -1.36f})
+                                                 .To({22.475f, -0.99f})
+                                                 .Go(0.06f)
+                                                 .Stairs(0.12f, 0.02f, 6)
+                                                 .To({23.35f, -1.13f})
+                                                 .To({23.50f, -1.135f}),
+                                             [](float z) { return -0.1f * (z - 22.40f); }),
+                                      37.96f)));
     steps.push_back(
         Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Rail, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at

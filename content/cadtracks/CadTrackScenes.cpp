@@ -56,9 +56,10 @@ Ref<SceneObject> Sequencer(const CourseShell& shell) {
 } // namespace
 
 void BuildCadTrack1(World& world) {
-    // The ball starts on the short flight west of the tower, which runs it into the first pipe.
+    // The ball starts just above the turning drum, over the pad of the panel on top, against the
+    // panel's back stop; the drum's phase when the ball lands is that of the release of game time.
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(37.982f, -0.62f, 22.68f), .levelName = "L1", .nextScene = "CadTrack2"});
+        world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", TemplateMaterials(world));
     AddBuilder<TestScr4>(*sequencer, "TestScr4", SectionMaterials(world));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace tw::test {
 namespace {
@@ -50,19 +51,28 @@ constexpr float Glance = 0.35f;
 // The ball is on the ramp after the gutter, rolling towards its pad, once it is past this z there.
 constexpr float RampApproachZ = 22.5f;
 
+// The presses of one run, in game seconds after the start press, and in frames after the ball rolls
+// onto the ramp.
+struct Presses {
+    float kick;      // the drum's panel kicks the ball north onto the start flight
+    float pocket;    // the pocket's pad throws the resting ball onto the tray
+    int jump;        // the ramp's pad throws the ball over the spike bed
+    int missedJumps; // times the ball reaches the ramp before the jump is tapped
+};
+
 class CadTrack1Route : public CadTrackFixture {
 protected:
-    // Plays from the start press: a tap at `pocketPress` game seconds after it, which throws the
-    // ball out of the pocket, and, as a player who watches the ball does, a tap `jumpTap` frames
-    // after each time the ball rolls onto the ramp past RampApproachZ, except for the first
-    // `missedJumps` times. True when the finish is entered within `seconds`.
-    bool Play(float pocketPress, int jumpTap, int missedJumps = 0, float seconds = 30.0f,
-              const std::function<void()>& eachFrame = {}) {
+    // Plays from the start press: taps at the kick and pocket times, and, as a player who watches
+    // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
+    // RampApproachZ, except for the first `missedJumps` times. True when the finish is entered
+    // within `seconds`.
+    bool Play(Presses presses, float seconds = 30.0f, const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        bool pocketDone = false;
+        auto timed = std::vector<float>{presses.kick, presses.pocket};
+        std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
         while (world.time().time - start < seconds && !world.stats().finished) {
@@ -74,12 +84,12 @@ protected:
             } else if (sinceApproach >= 0 && ball.z < 22.0f) {
                 sinceApproach = -1; // put back on the run-out lane
             }
-            if (!pocketDone && world.time().time - start >= pocketPress) {
+            if (next < timed.size() && world.time().time - start >= timed[next]) {
                 Tap();
-                pocketDone = true;
+                ++next;
                 continue;
             }
-            if (sinceApproach >= 0 && sinceApproach++ == jumpTap && approaches > missedJumps) {
+            if (sinceApproach >= 0 && sinceApproach++ == presses.jump && approaches > presses.missedJumps) {
                 Tap();
                 continue;
             }
@@ -92,37 +102,43 @@ protected:
     }
 };
 
-// The pocket's pad waits under the ball, which comes to rest there about 4.5 s after the start;
-// the ramp's pad throws the ball over the spike bed when tapped from 8 to 22 frames after the ball
-// rolls past RampApproachZ (measured with pocket presses from 3.9 to 10 s), and the route taps in
-// the middle.
-constexpr float PocketPress = 5.0f;
-constexpr int RampTap = 15;
+// The ball starts on the turning drum and rides its top panel against the panel's back stop, on
+// the pad; the kick lands it on the start flight when tapped from 0.9 to 1.4 s after the start
+// (a tap that misses drops it into the cradle north of the drum). The pocket's pad waits under the
+// ball, which comes to rest there about 5 s after the start; the ramp's pad throws the ball over
+// the spike bed when tapped from 8 to 22 frames after the ball rolls past RampApproachZ. The
+// route's presses lie in the middle.
+constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
-    EXPECT_TRUE(Play(PocketPress, RampTap));
+    EXPECT_TRUE(Play(Route));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack1Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play(PocketPress, RampTap, 0, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play(Route, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
-// A player's presses: three frames early or late at both pads, and a pocket press long after the
+// A player's presses: three frames early or late at every pad, and a pocket press long after the
 // ball has come to rest.
 TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBallRests) {
-    struct Case {
-        float pocket;
-        int jump;
-    };
-    for (const Case c : {Case{PocketPress - ThreeFrames, RampTap - ThreeFrameCount},
-                         Case{PocketPress + ThreeFrames, RampTap + ThreeFrameCount}, Case{20.0f, RampTap}}) {
-        EXPECT_TRUE(Play(c.pocket, c.jump)) << "pocket press at " << c.pocket << " s, jump tap " << c.jump;
+    const Presses early{.kick = Route.kick - ThreeFrames,
+                        .pocket = Route.pocket - ThreeFrames,
+                        .jump = Route.jump - ThreeFrameCount,
+                        .missedJumps = 0};
+    const Presses late{.kick = Route.kick + ThreeFrames,
+                       .pocket = Route.pocket + ThreeFrames,
+                       .jump = Route.jump + ThreeFrameCount,
+                       .missedJumps = 0};
+    const Presses patient{.kick = Route.kick, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
+    for (const Presses& presses : {early, late, patient}) {
+        EXPECT_TRUE(Play(presses, 40.0f))
+            << "kick " << presses.kick << " s, pocket " << presses.pocket << " s, jump tap " << presses.jump;
         EXPECT_EQ(world.stats().deaths, 0);
     }
 }
@@ -130,8 +146,9 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
 // A missed jump kills the ball in the spike bed. The death stops the ball but leaves it spinning;
 // put back on the run-out lane's checkpoint it rolls to the ramp again, and the same tap wins.
 TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
-    for (const int jumpTap : {RampTap - ThreeFrameCount, RampTap, RampTap + ThreeFrameCount}) {
-        EXPECT_TRUE(Play(PocketPress, jumpTap, 1)) << "jump tap " << jumpTap;
+    for (const int jump : {Route.jump - ThreeFrameCount, Route.jump, Route.jump + ThreeFrameCount}) {
+        EXPECT_TRUE(Play({.kick = Route.kick, .pocket = Route.pocket, .jump = jump, .missedJumps = 1}))
+            << "jump tap " << jump;
         EXPECT_EQ(world.stats().deaths, 1);
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(checkPoints->LastCheckPoint);
@@ -139,9 +156,25 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
     }
 }
 
-TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
-    EXPECT_FALSE(Play(100.0f, -1, 0, 20.0f));
-    EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
+// Unkicked, the ball falls off the drum into the cradle north of it and waits there, clear of the
+// drum's corners; three presses put it back on the drum, costing no life.
+TEST_F(CadTrack1Route, WithoutTheKickTheBallWaitsInTheCradleUntilThreePressesPutItBack) {
+    EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 4.0f));
+    const Vec3 cradle = Ball()->position();
+    EXPECT_NEAR(cradle.z, 22.40f, 0.03f) << "in the cradle";
+    EXPECT_LT(cradle.y, -1.3f);
+    for (int i = 0; i < 3; ++i) {
+        Tap();
+        GameSeconds(0.3f);
+    }
+    const Vec3 start = Ball()->GetComponent<MainBallCheckPointScr>()->LastCheckPoint->position();
+    EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.1f) << "back on the drum";
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
+    EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
+    EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
 
 // The second track: the ball drops from the ledge past the flip platforms into the covered chute
