@@ -1,5 +1,6 @@
 #include "content/cadtracks/CadTrackScenes.h"
 
+#include "ballcourse/shell/BallCourseLayers.h"
 #include "cadtracks/CreateControl.h"
 #include "cadtracks/PseudoPrefabCr.h"
 #include "cadtracks/SectionBuilder.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +55,33 @@ Ref<SceneObject> Sequencer(const CourseShell& shell) {
     return sequencer;
 }
 
+// A trigger region of a box about `centre`.
+struct CatchRegion {
+    Vec3 centre;
+    Vec3 size;
+};
+
+// The first track's start flight, where the drum's kick lands the ball, and the regions a ball
+// that misses the kick falls through: the cradle north of the drum, and the drop off its south
+// side.
+constexpr Vec3 StartFlightCheckPoint(37.96f, -0.99f, 22.72f);
+constexpr CatchRegion MissedKickRegions[] = {
+    {.centre = Vec3(37.945f, -1.365f, 22.40f), .size = Vec3(0.21f, 0.17f, 0.16f)},
+    {.centre = Vec3(38.05f, -2.175f, 21.575f), .size = Vec3(0.5f, 1.65f, 0.55f)},
+};
+
+// A checkpoint trigger over `region` that puts the ball back at `putBack`, as a checkpoint there
+// would; it has no mark of its own.
+void AddCheckPointRegion(Vec3 putBack, const CatchRegion& region) {
+    auto point = SceneObject::Create("CheckPoint");
+    point->SetLayer(BallCourseLayers::CheckPoints);
+    point->SetPosition(putBack);
+    auto box = point->AddComponent<BoxCollider>();
+    box->SetCenter(region.centre - putBack);
+    box->SetSize(region.size);
+    box->SetIsTrigger(true);
+}
+
 } // namespace
 
 void BuildCadTrack1(World& world) {
@@ -60,6 +89,14 @@ void BuildCadTrack1(World& world) {
     // panel's back stop; the drum's phase when the ball lands is that of the release of game time.
     const CourseShell shell = BuildCourseShell(
         world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
+    // A ball that misses the kick is put back on the start flight, where the kick lands it, and
+    // rolls on into the first pipe: unkicked it waits in the cradle, and kicked too soon it flies
+    // off the drum's south side. Put back on the turning drum instead, it would land at whatever
+    // phase the drum has then, and could roll off it again.
+    const Ref<SceneObject> flight = shell.AddCheckPoint(StartFlightCheckPoint);
+    for (const CatchRegion& region : MissedKickRegions) {
+        AddCheckPointRegion(flight->position(), region);
+    }
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", TemplateMaterials(world));
     AddBuilder<TestScr4>(*sequencer, "TestScr4", SectionMaterials(world));

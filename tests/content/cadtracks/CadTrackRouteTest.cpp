@@ -53,11 +53,13 @@ constexpr float RampApproachZ = 22.5f;
 
 // The presses of one run, in game seconds after the start press, and in frames after the ball rolls
 // onto the ramp.
+constexpr float Never = 100.0f;
 struct Presses {
-    float kick;      // the drum's panel kicks the ball north onto the start flight
-    float pocket;    // the pocket's pad throws the resting ball onto the tray
-    int jump;        // the ramp's pad throws the ball over the spike bed
-    int missedJumps; // times the ball reaches the ramp before the jump is tapped
+    float kick;           // the drum's panel kicks the ball north onto the start flight
+    float pocket;         // the pocket's pad throws the resting ball onto the tray
+    int jump;             // the ramp's pad throws the ball over the spike bed
+    int missedJumps;      // times the ball reaches the ramp before the jump is tapped
+    float rescue = Never; // three taps from then on, 0.3 s apart, put a waiting ball back
 };
 
 class CadTrack1Route : public CadTrackFixture {
@@ -71,7 +73,9 @@ protected:
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.pocket};
+        auto timed = std::vector<float>{presses.kick, presses.pocket, presses.rescue, presses.rescue + 0.3f,
+                                        presses.rescue + 0.6f};
+        std::sort(timed.begin(), timed.end());
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -109,6 +113,12 @@ protected:
 // the spike bed when tapped from 8 to 22 frames after the ball rolls past RampApproachZ. The
 // route's presses lie in the middle.
 constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+// Kicked this soon the ball flies off the drum's south side.
+constexpr float TooSoon = 0.4f;
+// Put back on the start flight, the ball rests in the pocket about 4 s later: after the rescue
+// from the cradle at 4.6 s, or after the death at about 2.6 s.
+constexpr float CradlePocket = 10.0f;
+constexpr float TooSoonPocket = 7.5f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
@@ -157,19 +167,26 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
 }
 
 // Unkicked, the ball falls off the drum into the cradle north of it and waits there, clear of the
-// drum's corners; three presses put it back on the drum, costing no life.
-TEST_F(CadTrack1Route, WithoutTheKickTheBallWaitsInTheCradleUntilThreePressesPutItBack) {
-    EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 4.0f));
+// drum's corners; pressed too soon, the drum's panel throws it off the drum's south side to its
+// death. Either way it is put back on the start flight, three presses in the cradle costing no
+// life, and rolls on: the pocket's press and the jump still win.
+TEST_F(CadTrack1Route, AMissedKickIsPutBackOnTheStartFlightAndStillWins) {
+    EXPECT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 4.0f));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.40f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
-    for (int i = 0; i < 3; ++i) {
-        Tap();
-        GameSeconds(0.3f);
+    struct Case {
+        Presses presses;
+        int deaths;
+    };
+    for (const Case c :
+         {Case{{.kick = Never, .pocket = CradlePocket, .jump = Route.jump, .missedJumps = 0, .rescue = 4.0f},
+               0},
+          Case{{.kick = TooSoon, .pocket = TooSoonPocket, .jump = Route.jump, .missedJumps = 0}, 1}}) {
+        EXPECT_TRUE(Play(c.presses)) << "kick " << c.presses.kick << " s, pocket " << c.presses.pocket
+                                     << " s";
+        EXPECT_EQ(world.stats().deaths, c.deaths) << "kick " << c.presses.kick << " s";
     }
-    const Vec3 start = Ball()->GetComponent<MainBallCheckPointScr>()->LastCheckPoint->position();
-    EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.1f) << "back on the drum";
-    EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
