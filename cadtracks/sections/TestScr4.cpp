@@ -1,11 +1,11 @@
 // The main section of the first track: a clockwork tower. The ball starts on the spinning drum
 // beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
-// the drum's north side catches it unkicked); the flight runs it into a pipe that lifts it onto a
-// grooved chute, the chute into a second pipe that lifts it again, and it tumbles over two decks
-// onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose pad
-// the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
-// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
-// court holds a flipper table, balustrades and a shelf tower.
+// the drum's north side catches it unkicked, and its pad throws it onto the flight); the flight runs it into
+// a pipe that lifts it onto a grooved chute, the chute into a second pipe that lifts it again, and it tumbles
+// over two decks onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose
+// pad the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under the
+// ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted court holds a
+// flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -41,6 +41,13 @@ constexpr float PocketPad = 22.195f;
 // The pocket's south wall stands only a little above a resting ball, so that the camera, looking
 // down from the south, sees the ball over it.
 constexpr float PocketWallTop = -1.70f;
+// The cradle north of the drum: its floor from CradleSouth, clear of the drum's corners, falls to
+// the foot of its north wall, whose top is 0.22 above a resting ball's centre.
+constexpr float CradleSouth = 22.31f;
+constexpr Vec2 CradleFoot{22.44f, -1.37f}; // (z, y)
+constexpr Vec2 CradleWallTop{22.596f, -1.10f};
+constexpr float CradleTilt = 15.0f;
+constexpr float CradlePad = 22.40f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -203,11 +210,14 @@ std::vector<SectionStep> Steps() {
         return Tilted(Rect(37.60f, v0, 38.00f, v1), ChuteFootY, ChuteZ, ChuteTilt);
     };
     steps.push_back(Sectioned(chutePlan(ChuteZ, 22.98f), Rail, chuteBottom, chuteTop(7)));
-    // A tilted shelf beside the chute, with a small pad.
-    steps.push_back(Plain(Tilted(Rect(37.42f, 22.50f, 37.56f, 22.95f), ChuteFootY + 0.10f, ChuteZ, ChuteTilt),
-                          Rail, 0.02f));
+    // The cradle's floor north of the drum, falling 15 degrees north to the foot of the cradle's
+    // north wall, with a pad under a resting ball: pressed, it throws the ball over the wall onto
+    // the start flight.
+    steps.push_back(Plain(
+        Tilted(Rect(37.86f, CradleSouth, 38.04f, CradleFoot.x), CradleFoot.y, CradleFoot.x, -CradleTilt),
+        Rail, 0.02f));
     steps.push_back(BumperStep{.Piece = 20,
-                               .Pt1 = Vec3(37.49f, 0.0f, 22.70f),
+                               .Pt1 = Vec3(37.95f, 0.0f, CradlePad),
                                .Toward = Vec3(0, 0, -1),
                                .Length = 0.12f,
                                .Width = 0.1f});
@@ -233,7 +243,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(37.84f, 38.05f, -1.70f, -1.40f, 0.02f, 22.305f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(22.31f, 23.30f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.31f, 23.40f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
     // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
     // creeping north in the pocket stays there.
@@ -308,10 +318,12 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(Level(OpenBox(38.0f, FrontZ + 0.1f, 40.77f, 25.15f, 0.05f), -1.9755659f), Rail, 0.2f, true));
     steps.push_back(Plain(Level(Rect(38.062176f, FrontZ + 0.1f, EastX, 25.10f), Floor), Facade, 2.77f));
-    // A low plinth inside the vault.
-    steps.push_back(Sectioned(Level(Rect(38.70f, 23.10f, 39.70f, 23.70f), 0.0f), Track,
-                              AcrossZ(Outline2{{38.60f, -2.30f}, {39.80f, -2.30f}}, 23.40f),
-                              AcrossZ(Outline2{{38.60f, -2.06f}, {39.80f, -1.98f}}, 23.40f)));
+    // A curb on the start flight's west side before the first pipe, whose slanted face turns a
+    // ball that drifts west (a ball put back spinning does) into the pipe's mouth, clear of its rim.
+    steps.push_back(Sectioned(
+        Level(Outline2{{37.84f, 23.10f}, {37.84f, 23.40f}, {37.915f, 23.40f}, {37.855f, 23.10f}}, 0.0f),
+        Track, AcrossZ(Outline2{{37.80f, -1.47f}, {37.95f, -1.47f}}, 23.25f),
+        AcrossZ(Outline2{{37.80f, -1.02f}, {37.95f, -1.02f}}, 23.25f)));
     // The tray the pocket throws onto: it falls 12 degrees south and drops the ball into the lane.
     steps.push_back(Sectioned(Level(PointedBar(40.10f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
                               AcrossX(Outline2{{22.45f, -2.60f}, {20.85f, -2.94f}}, 40.43f),
@@ -361,21 +373,25 @@ std::vector<SectionStep> Steps() {
         steps.push_back(Plain(
             Level(Circle(shelfCentre, 0.2f, 6), -1.8505052f + 0.11f * static_cast<float>(k)), Rail, 0.02f));
     }
-    // North of the drum: a cradle that catches a ball falling off the drum unkicked (three presses
-    // put it back on the drum), and the flight that a kicked ball lands on, falling towards +z into
-    // the first pipe's mouth. The cradle keeps the ball clear of the drum's turning corners.
+    // North of the drum: the cradle that catches a ball falling off the drum unkicked, clear of
+    // the drum's turning corners, and the flight that a kicked ball lands on, falling towards +z
+    // into the first pipe's mouth. The cradle's north wall leans back, so that the ball its pad
+    // throws rises away from it, and its top stands low enough for that ball to clear.
+    const auto flightFall = [](float z) {
+        return z > 22.60f ? -0.08f * (z - 22.60f) : 0.0f;
+    };
     steps.push_back(Sectioned(Level(Rect(37.84f, 22.31f, 38.052f, 23.40f), 0.0f), Track,
                               AcrossX(Outline2{{22.25f, -1.47f}, {23.45f, -1.47f}}, 37.96f),
-                              AcrossX(Raised(Walk({22.28f, -1.345f})
-                                                 .To({22.33f, -1.352f})
-                                                 .To({22.40f, -1.385f})
-                                                 .To({22.46f, -1.36f})
-                                                 .To({22.475f, -0.99f})
-                                                 .Go(0.06f)
-                                                 .Stairs(0.12f, 0.02f, 6)
-                                                 .To({23.35f, -1.13f})
-                                                 .To({23.50f, -1.135f}),
-                                             [](float z) { return -0.1f * (z - 22.40f); }),
+                              AcrossX(Raised(Walk({22.28f, -1.36f})
+                                                 .To({22.33f, -1.37f})
+                                                 .To({22.40f, -1.40f})
+                                                 .To({CradleFoot.x, -1.40f})
+                                                 .To(CradleWallTop)
+                                                 .Go(0.04f)
+                                                 .Stairs(0.11f, 0.012f, 6)
+                                                 .To({23.35f, -1.172f})
+                                                 .To({23.50f, -1.174f}),
+                                             flightFall),
                                       37.96f)));
     steps.push_back(
         Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Rail, 0.1f));

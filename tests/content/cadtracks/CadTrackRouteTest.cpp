@@ -55,11 +55,10 @@ constexpr float RampApproachZ = 22.5f;
 // onto the ramp.
 constexpr float Never = 100.0f;
 struct Presses {
-    float kick;           // the drum's panel kicks the ball north onto the start flight
-    float pocket;         // the pocket's pad throws the resting ball onto the tray
-    int jump;             // the ramp's pad throws the ball over the spike bed
-    int missedJumps;      // times the ball reaches the ramp before the jump is tapped
-    float rescue = Never; // three taps from then on, 0.3 s apart, put a waiting ball back
+    float kick;      // the drum's panel kicks the ball north onto the start flight
+    float pocket;    // the pocket's pad throws the resting ball onto the tray
+    int jump;        // the ramp's pad throws the ball over the spike bed
+    int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
 
 class CadTrack1Route : public CadTrackFixture {
@@ -73,9 +72,7 @@ protected:
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.pocket, presses.rescue, presses.rescue + 0.3f,
-                                        presses.rescue + 0.6f};
-        std::sort(timed.begin(), timed.end());
+        auto timed = std::vector<float>{presses.kick, presses.pocket};
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -115,9 +112,10 @@ protected:
 constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
 // Kicked this soon the ball flies off the drum's south side.
 constexpr float TooSoon = 0.4f;
-// Put back on the start flight, the ball rests in the pocket about 4 s later: after the rescue
-// from the cradle at 4.6 s, or after the death at about 2.6 s.
-constexpr float CradlePocket = 10.0f;
+// Thrown out of the cradle, or put back on the start flight after the death at about 2.6 s, the
+// ball rests in the pocket about 4 s later.
+constexpr float CradlePress = 4.0f;
+constexpr float CradlePocket = 9.0f;
 constexpr float TooSoonPocket = 7.5f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
@@ -167,26 +165,22 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
 }
 
 // Unkicked, the ball falls off the drum into the cradle north of it and waits there, clear of the
-// drum's corners; pressed too soon, the drum's panel throws it off the drum's south side to its
-// death. Either way it is put back on the start flight, three presses in the cradle costing no
-// life, and rolls on: the pocket's press and the jump still win.
-TEST_F(CadTrack1Route, AMissedKickIsPutBackOnTheStartFlightAndStillWins) {
-    EXPECT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 4.0f));
+// drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
+// start flight, and the pocket's press and the jump win.
+TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
+    EXPECT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
     const Vec3 cradle = Ball()->position();
-    EXPECT_NEAR(cradle.z, 22.40f, 0.03f) << "in the cradle";
+    EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
-    struct Case {
-        Presses presses;
-        int deaths;
-    };
-    for (const Case c :
-         {Case{{.kick = Never, .pocket = CradlePocket, .jump = Route.jump, .missedJumps = 0, .rescue = 4.0f},
-               0},
-          Case{{.kick = TooSoon, .pocket = TooSoonPocket, .jump = Route.jump, .missedJumps = 0}, 1}}) {
-        EXPECT_TRUE(Play(c.presses)) << "kick " << c.presses.kick << " s, pocket " << c.presses.pocket
-                                     << " s";
-        EXPECT_EQ(world.stats().deaths, c.deaths) << "kick " << c.presses.kick << " s";
-    }
+    EXPECT_TRUE(Play({.kick = CradlePress, .pocket = CradlePocket, .jump = Route.jump, .missedJumps = 0}));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+// Pressed too soon, the drum's panel throws the ball off the drum's south side to its death. It is
+// put back on the start flight, where the kick would have landed it, and rolls on to win.
+TEST_F(CadTrack1Route, AKickTooSoonIsPutBackOnTheStartFlightAndStillWins) {
+    EXPECT_TRUE(Play({.kick = TooSoon, .pocket = TooSoonPocket, .jump = Route.jump, .missedJumps = 0}));
+    EXPECT_EQ(world.stats().deaths, 1);
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
