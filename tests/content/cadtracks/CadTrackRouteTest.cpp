@@ -183,6 +183,27 @@ TEST_F(CadTrack1Route, AKickTooSoonIsPutBackOnTheStartFlightAndStillWins) {
     EXPECT_EQ(world.stats().deaths, 1);
 }
 
+// A death stops the ball but leaves it spinning, up to the spin limit about any axis. Put back on
+// the start flight (here from the cradle, whose put-back point is the flight's), it still rolls
+// into the first pipe, also when its spin turns it towards the pipe's rim, and on to the pocket.
+TEST_F(CadTrack1Route, PutBackSpinningOnTheStartFlightTheBallStillReachesThePocket) {
+    for (const Vec3 spin :
+         {Vec3::Zero(), Vec3(0, 0, 12), Vec3(0, 0, -12), Vec3(12, 0, 12), Vec3(0, 12, 12), Vec3(-12, 0, 0)}) {
+        ASSERT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
+        const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
+        ASSERT_TRUE(checkPoints->LastCheckPoint);
+        EXPECT_NEAR(checkPoints->LastCheckPoint->position().z, 22.70f, 0.01f) << "the start flight's";
+        checkPoints->TeleportToLastCheckPoint();
+        Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
+        Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(spin);
+        GameSeconds(6.0f);
+        const Vec3 ball = Ball()->position();
+        EXPECT_TRUE(ball.x > 39.5f && ball.x < 40.1f && ball.y < -1.7f)
+            << "spin " << spin.x << ", " << spin.y << ", " << spin.z << ": at " << ball.x << ", " << ball.y
+            << ", " << ball.z;
+    }
+}
+
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
     EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
