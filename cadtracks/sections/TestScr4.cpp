@@ -48,6 +48,11 @@ constexpr Vec2 CradleFoot{22.44f, -1.37f}; // (z, y)
 constexpr Vec2 CradleWallTop{22.596f, -1.10f};
 constexpr float CradleTilt = 15.0f;
 constexpr float CradlePad = 22.40f;
+// The basin south of the drum, clear of the drum's turning corners, and its valley.
+constexpr float BasinSouth = 20.56f;
+constexpr float BasinNorth = 21.83f;
+constexpr float BasinMid = 21.195f;
+constexpr float BasinValleyX = 37.95f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -90,6 +95,15 @@ Outline3 Fin(float x, float z, float y0, float y1) {
                             {x + 0.012f, y1 - 0.04f},
                             {x + 0.012f, y0}},
                    z);
+}
+
+// A profile's mirror image about x = c, in the same direction of travel.
+Outline2 MirroredAbout(const Outline2& profile, float c) {
+    Outline2 out;
+    for (auto p = profile.rbegin(); p != profile.rend(); ++p) {
+        out.emplace_back(2.0f * c - p->x, p->y);
+    }
+    return out;
 }
 
 // The rail profile of the ramp's lane, as the south rail has it, reaching west past the north
@@ -193,11 +207,14 @@ std::vector<SectionStep> Steps() {
                                .Length = 0.18f,
                                .Width = 0.15f});
 
-    // A grand flight at the court's north edge, thirteen steps down to the floor.
+    // South of the drum, a stepped basin that catches a ball the drum's panel throws off its south
+    // side (pressed too soon): its two flights of six steps meet in a valley along z under the
+    // drop, closed at both ends, where the ball waits for three presses to put it back.
+    const Outline2 basinHalf = Walk({37.55f, -1.44f}).To({37.604f, -1.45f}).Stairs(0.05f, 0.06f, 6);
     steps.push_back(Sectioned(
-        Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Track,
-        AcrossZ(Outline2{{39.90f, -1.50f}, {40.05f, -1.50f}, {40.70f, -2.20f}, {40.85f, -2.20f}}, 24.925f),
-        AcrossZ(Walk({39.92f, -1.2955658f}).Stairs(0.05f, 0.06f, 13).Go(0.15f), 24.925f)));
+        Level(Rect(37.58f, BasinSouth, 38.32f, BasinNorth), 0.0f), Track,
+        AcrossZ(Outline2{{37.55f, -1.90f}, {37.70f, -1.95f}, {38.20f, -1.95f}, {38.35f, -1.90f}}, BasinMid),
+        AcrossZ(Join({basinHalf, MirroredAbout(basinHalf, BasinValleyX)}), BasinMid)));
     // The grooved chute, tilted 15 degrees about x: its foot is the mouth of the second pipe.
     // Its grooves are 0.1 wide, one of them right over the pipe's mouth.
     const float grooveStart = 37.3336f;
@@ -249,8 +266,11 @@ std::vector<SectionStep> Steps() {
     // creeping north in the pocket stays there.
     steps.push_back(Plain(PlateAcrossZ(39.46f, 39.98f, Floor, -1.70f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    // Slim fins under the ramp's south edge.
-    for (int k = 0; k < 7; ++k) {
+    // The basin's end walls, and slim fins under the ramp's south edge.
+    for (float z : {BasinSouth - 0.01f, BasinNorth + 0.01f}) {
+        steps.push_back(Plain(PlateAcrossZ(37.55f, 38.35f, -1.95f, -1.50f, 0.02f, z), Rail, 0.01f));
+    }
+    for (int k = 0; k < 5; ++k) {
         const float x = 38.30f + 0.16f * static_cast<float>(k);
         steps.push_back(Plain(Fin(x, BandSouth - 0.035f, Floor + 0.12f, -1.50f), Rail, 0.01f));
     }

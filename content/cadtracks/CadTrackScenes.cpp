@@ -62,12 +62,12 @@ struct CatchRegion {
 };
 
 // The first track's start flight, where the drum's kick lands the ball, and the regions a ball
-// that misses the kick falls through: the cradle north of the drum, and the drop off its south
-// side.
+// that misses the kick comes to: the cradle north of the drum, and the space under the drum and
+// south of it, with the basin that catches a ball thrown off the drum's south side.
 constexpr Vec3 StartFlightCheckPoint(37.96f, -1.06f, 22.70f);
 constexpr CatchRegion MissedKickRegions[] = {
     {.centre = Vec3(37.945f, -1.365f, 22.40f), .size = Vec3(0.21f, 0.17f, 0.16f)},
-    {.centre = Vec3(38.05f, -2.175f, 21.575f), .size = Vec3(0.5f, 1.65f, 0.55f)},
+    {.centre = Vec3(38.05f, -2.24f, 21.40f), .size = Vec3(0.5f, 1.52f, 1.80f)},
 };
 
 // A checkpoint trigger over `region` that puts the ball back at `putBack`, as a checkpoint there

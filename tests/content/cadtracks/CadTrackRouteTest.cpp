@@ -112,11 +112,9 @@ protected:
 constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
 // Kicked this soon the ball flies off the drum's south side.
 constexpr float TooSoon = 0.4f;
-// Thrown out of the cradle, or put back on the start flight after the death at about 2.6 s, the
-// ball rests in the pocket about 4 s later.
+// Thrown out of the cradle, the ball rests in the pocket about 4 s later.
 constexpr float CradlePress = 4.0f;
 constexpr float CradlePocket = 9.0f;
-constexpr float TooSoonPocket = 7.5f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
@@ -176,11 +174,21 @@ TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight)
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
-// Pressed too soon, the drum's panel throws the ball off the drum's south side to its death. It is
-// put back on the start flight, where the kick would have landed it, and rolls on to win.
-TEST_F(CadTrack1Route, AKickTooSoonIsPutBackOnTheStartFlightAndStillWins) {
-    EXPECT_TRUE(Play({.kick = TooSoon, .pocket = TooSoonPocket, .jump = Route.jump, .missedJumps = 0}));
-    EXPECT_EQ(world.stats().deaths, 1);
+// Pressed too soon, the drum's panel throws the ball off the drum's south side into the basin
+// there, where it waits; three presses put it back on the start flight, costing no life, and it
+// rolls on into the pocket.
+TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackOnTheFlight) {
+    ASSERT_FALSE(Play({.kick = TooSoon, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
+    const Vec3 basin = Ball()->position();
+    EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
+    for (int i = 0; i < 3; ++i) {
+        Tap();
+        GameSeconds(0.3f);
+    }
+    EXPECT_GT(Ball()->position().z, 22.6f) << "on the start flight";
+    GameSeconds(6.0f);
+    EXPECT_GT(Ball()->position().x, 39.5f) << "in the pocket";
+    EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // A death stops the ball but leaves it spinning, up to the spin limit about any axis. Put back on
