@@ -1,11 +1,12 @@
 // The main section of the first track: a clockwork tower. The ball starts on the spinning drum
 // beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
-// the drum's north side catches it unkicked, and its pad throws it onto the flight); the flight runs it into
-// a pipe that lifts it onto a grooved chute, the chute into a second pipe that lifts it again, and it tumbles
-// over two decks onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose
-// pad the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under the
-// ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted court holds a
-// flipper table, balustrades and a shelf tower.
+// the drum's north side catches it unkicked, and its pad throws it onto the flight; a stepped basin
+// south of the drum catches it kicked too soon). The flight runs it into a pipe that lifts it onto
+// a grooved chute, the chute into a second pipe that lifts it again, and it tumbles over two decks
+// onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose pad
+// the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
+// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
+// court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
