@@ -89,12 +89,12 @@ void BuildCadTrack1(World& world) {
     // panel's back stop; the drum's phase when the ball lands is that of the release of game time.
     const CourseShell shell = BuildCourseShell(
         world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
-    // A ball that misses the kick is put back on the start flight, where the kick lands it, and
-    // rolls on into the first pipe: unkicked it waits in the cradle, and kicked too soon it flies
-    // off the drum's south side. Put back on the turning drum instead, it would land at whatever
-    // phase the drum has then, and could roll off it again.
     // The start's own mark would float over the drum's panel, where no ball comes back.
     shell.firstCheckPoint->GetChild(0).SetActive(false);
+    // A ball that misses the kick is put back on the start flight, where the kick lands it, and
+    // rolls on into the first pipe: unkicked it waits in the cradle (whose pad also throws it
+    // there), and kicked too soon it waits in the basin south of the drum. Put back on the turning
+    // drum instead, it would land at whatever phase the drum has then, and could roll off it again.
     const Ref<SceneObject> flight = shell.AddCheckPoint(StartFlightCheckPoint);
     for (const CatchRegion& region : MissedKickRegions) {
         AddCheckPointRegion(flight->position(), region);
@@ -105,9 +105,9 @@ void BuildCadTrack1(World& world) {
     AddBuilder<TestScr5>(*sequencer, "TestScr5", SectionMaterials(world));
 
     // On the drum the camera comes in close from the south-west and above, so that it sees the pad
-    // under the ball, the spikes below and the tower; on the start flight it stands straight south of the
-    // groove, clear of its west rail and the tower; while the second pipe lifts the ball it looks from the
-    // west, past the chute's end, and comes back behind the ball at the chute's top.
+    // under the ball, the spikes below and the tower; on the start flight it stands straight south
+    // of the groove, clear of its west rail and the tower; while the second pipe lifts the ball it
+    // looks from the west, past the chute's end, and comes back behind the ball at the chute's top.
     shell.AddCameraZone(Vec3(37.93f, -1.05f, 22.07f), Vec3(0.3f, 0.3f, 0.4f), Vec3(-0.25f, -0.65f, 2.5f));
     shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
     shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.2f, -0.6f, 2.0f));
