@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace tw {
 
@@ -25,14 +26,20 @@ bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParall
     // The candidate's on-segment tolerance is not used here.
     const CandidateSegment<V> candidate(P1, P2, 0.0);
     for (const CachedSegment& segment : segments) {
-        Vec3 meeting;
-        if (!candidate.Crosses(segment.SPt, segment.EPt, segment.box, meeting)) {
+        if (!candidate.MayCross(segment.SPt, segment.EPt, segment.box)) {
             continue;
         }
-        const std::int64_t id = segment.id;
-        if (static_cast<double>(Vec3::Distance(meeting, P1)) > 0.001 &&
-            static_cast<double>(Vec3::Distance(meeting, P2)) > 0.001) {
-            Crossings.push_back({id, meeting});
+        // The crossing test reports the lines' meeting point, and only one farther than 0.001 from
+        // both ends of P1-P2 counts (not-a-number never does), whatever the test would say; so its
+        // dear on-segment checks run only for such a point.
+        const Vec3 lines = V::Math::GetIntPtAtSamePlane(P1, P2, segment.SPt, segment.EPt);
+        if (!(static_cast<double>(Vec3::Distance(lines, P1)) > 0.001 &&
+              static_cast<double>(Vec3::Distance(lines, P2)) > 0.001)) {
+            continue;
+        }
+        Vec3 meeting;
+        if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(P1, P2, segment.SPt, segment.EPt, meeting)) {
+            Crossings.push_back({segment.id, meeting});
             return false;
         }
     }
@@ -62,6 +69,27 @@ Vec3 ScaleUp(Vec3 v) {
     }
     return v;
 }
+
+// The variant's same-direction rule with its first vector already normalised: VectSameDir
+// normalises both vectors before it compares them, so normalising the fixed one once gives the
+// same answer.
+template <class Library> struct UnitSameDirection;
+template <class Variant> struct UnitSameDirection<GeometryLibrary<Variant>> {
+    static bool Holds(Vec3 unitFirst, Vec3 second, float tolerance) {
+        const Vec3 u2 = Vec3::Normalize(second);
+        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+            for (int c = 0; c < 3; ++c) {
+                if (!(unitFirst[c] - tolerance < u2[c] && u2[c] < unitFirst[c] + tolerance)) {
+                    return false;
+                }
+            }
+            return true;
+        } else {
+            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+            return Vec3::Angle(unitFirst, u2) < AngleSameDirection::MaxDegrees;
+        }
+    }
+};
 
 bool SameBits(Vec3 a, Vec3 b) {
     return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
@@ -104,7 +132,7 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
                          : std::numeric_limits<double>::infinity();
         cache_.segments.push_back(w);
     }
-    cache_.reference = ScaleUp(ReferenceNormal());
+    cache_.reference = Vec3::Normalize(ScaleUp(ReferenceNormal()));
     return cache_;
 }
 
@@ -133,8 +161,13 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
         const float toEnd = Vec3::Distance(P1, segment.EPt);
         toPreviousEnd = toEnd;
         const float seen = std::acos(AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f));
-        const Vec3 normal = ScaleUp(V::Math::GetNormal(P1, segment.SPt, segment.EPt));
-        if (V::Math::VectSameDir(cache.reference, normal, 0.001)) {
+        // A zero angle adds nothing whichever its sign (the sum never becomes -0).
+        if (seen == 0.0f) {
+            continue;
+        }
+        // GetNormal(P1, SPt, EPt), and VectSameDir against the reference at tolerance 0.001.
+        const Vec3 normal = ScaleUp(Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
+        if (UnitSameDirection<typename V::Math>::Holds(cache.reference, normal, 0.001f)) {
             sum += seen;
         } else {
             sum -= seen;

@@ -66,7 +66,7 @@ private:
         std::uint64_t version = 0;
         std::int64_t count = -1;
         std::vector<CachedSegment> segments;
-        // ReferenceNormal, scaled up as the test scales it.
+        // ReferenceNormal, scaled up as the test scales it, as the same-direction test normalises it.
         Vec3 reference;
     };
 

@@ -122,9 +122,20 @@ template <class V> class CandidateSegment {
 public:
     CandidateSegment(Vec3 s, Vec3 e, double OnTolerance) : s_(s), e_(e), box_(s, e), on_(s, e, OnTolerance) {}
 
-    // SegmentsCross(s, e, Other start, Other end).
+    // False when the crossing test cannot find a meeting point (see SegmentsNeverCross).
+    bool MayCross(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox) const {
+        return box_.Overlaps(otherBox) && !(SegmentSegmentDistance(s_, e_, os, oe) > 0.005);
+    }
+    // SegmentsCross(s, e, Other start, Other end). The test first takes the two lines' meeting
+    // point and refuses one within 0.001 of an end of each segment whatever its on-segment checks
+    // (the dear part) would say, so such a meeting point is refused before them.
     bool Crosses(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox, Vec3& RetIntPt) const {
-        if (!box_.Overlaps(otherBox) || SegmentSegmentDistance(s_, e_, os, oe) > 0.005) {
+        if (!MayCross(os, oe, otherBox)) {
+            return false;
+        }
+        RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
+        if ((NearPoint(RetIntPt, s_) || NearPoint(RetIntPt, e_)) &&
+            (NearPoint(RetIntPt, os) || NearPoint(RetIntPt, oe))) {
             return false;
         }
         return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
@@ -137,6 +148,11 @@ public:
     const GrownSegmentBox& box() const { return box_; }
 
 private:
+    // Within the crossing test's end tolerance, measured as the test measures it.
+    static bool NearPoint(Vec3 meeting, Vec3 q) {
+        return static_cast<double>(Vec3::Magnitude(meeting - q)) < 0.001;
+    }
+
     Vec3 s_;
     Vec3 e_;
     GrownSegmentBox box_;
