@@ -113,6 +113,39 @@ struct TriangleReach {
         usable = finite;
     }
 
+    // True when Pt lies so far outside the triangle's box that Excludes would hold for it, found
+    // without making the reach: the box's extents summed bound every side's length from above (with
+    // room for the rounding of the side lengths), so the reach used here is never below boxReach.
+    static bool FarOutside(const std::array<Vec3, 3>& T, Vec3 Pt) {
+        std::array<double, 3> low{};
+        std::array<double, 3> high{};
+        double largest = 0.0;
+        double extents = 0.0;
+        bool finite = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double a = T[0][axis];
+            const double b = T[1][axis];
+            const double c = T[2][axis];
+            finite = finite && std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+            low[axis] = std::min({a, b, c});
+            high[axis] = std::max({a, b, c});
+            largest = std::max({largest, std::fabs(low[axis]), std::fabs(high[axis])});
+            extents += high[axis] - low[axis];
+        }
+        // A corner that is not finite: nothing is rejected, as in Excludes.
+        if (!finite) {
+            return false;
+        }
+        const double reach = Spindle * extents * 1.001 + 0.01 + 1e-3 * largest;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double p = Pt[axis];
+            if (p - high[axis] > reach || low[axis] - p > reach) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // True when the point-in-triangle test cannot hold for Pt.
     bool Excludes(Vec3 Pt) const {
         if (!usable) {
