@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace tw {
@@ -70,27 +71,6 @@ Vec3 ScaleUp(Vec3 v) {
     return v;
 }
 
-// The variant's same-direction rule with its first vector already normalised: VectSameDir
-// normalises both vectors before it compares them, so normalising the fixed one once gives the
-// same answer.
-template <class Library> struct UnitSameDirection;
-template <class Variant> struct UnitSameDirection<GeometryLibrary<Variant>> {
-    static bool Holds(Vec3 unitFirst, Vec3 second, float tolerance) {
-        const Vec3 u2 = Vec3::Normalize(second);
-        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
-            for (int c = 0; c < 3; ++c) {
-                if (!(unitFirst[c] - tolerance < u2[c] && u2[c] < unitFirst[c] + tolerance)) {
-                    return false;
-                }
-            }
-            return true;
-        } else {
-            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
-            return Vec3::Angle(unitFirst, u2) < AngleSameDirection::MaxDegrees;
-        }
-    }
-};
-
 bool SameBits(Vec3 a, Vec3 b) {
     return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
            std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
@@ -152,6 +132,13 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
             return true;
         }
     }
+    if (const std::optional<bool> decided = BoundedWinding(cache, P1)) {
+        return *decided;
+    }
+    return WholeTurn(std::fabs(ExactWinding(cache, P1)));
+}
+
+template <class V> double ConstraintSegments<V>::ExactWinding(const SegmentCache& cache, Vec3 P1) {
     // The angle of each segment seen from P1, as FindAngle measures it; the distance to a start
     // that is the previous segment's end is the one already measured to that end.
     double sum = 0.0;
@@ -173,7 +160,11 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
             sum -= seen;
         }
     }
-    const float magnitude = static_cast<float>(std::fabs(sum));
+    return sum;
+}
+
+template <class V> bool ConstraintSegments<V>::WholeTurn(double Magnitude) {
+    const auto magnitude = static_cast<float>(Magnitude);
     if (magnitude < 0.03f) {
         return false;
     }
@@ -181,6 +172,52 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
     const float whole = std::round(turns);
     // A sum that rounds to zero turns winds round nothing: inside needs at least one whole turn.
     return std::fabs(turns - whole) < 0.01f && whole >= 1.0f;
+}
+
+template <class V>
+std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& cache, Vec3 P1) {
+    // The exact sum's terms, each with the same cosine and the same sign, but with the arc cosine
+    // taken within ArcCosine::Error of the float one. Any term whose sign is not certain, or whose
+    // cosine has no arc cosine, leaves the decision to the exact sum.
+    double sum = 0.0;
+    float toPreviousEnd = 0.0f;
+    int terms = 0;
+    for (const CachedSegment& segment : cache.segments) {
+        const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, segment.SPt);
+        const float toEnd = Vec3::Distance(P1, segment.EPt);
+        toPreviousEnd = toEnd;
+        const float cosine = AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f);
+        // The float arc cosine of 1 is exactly 0: the exact sum skips such a term.
+        if (cosine == 1.0f) {
+            continue;
+        }
+        if (!(cosine >= -1.0f && cosine <= 1.0f)) {
+            return std::nullopt;
+        }
+        const std::optional<bool> same = SureSameDirection<typename V::Math>::Of(
+            cache.reference, Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
+        if (!same) {
+            return std::nullopt;
+        }
+        const double seen = ArcCosine::Near(cosine);
+        sum += *same ? seen : -seen;
+        ++terms;
+    }
+    // Each term is within the arc cosine's error of the exact sum's, and the two double sums round
+    // differently by far less than 1e-9.
+    const double slack = terms * ArcCosine::Error + 1e-9;
+    // The exact sum's magnitude lies within the slack of this one's. Inside is a set of intervals of
+    // the magnitude, each about 0.126 wide round a whole number of turns, the nearest two more than
+    // 6 apart: a range narrower than 0.1 on which both ends agree holds no change of the answer.
+    if (!(slack < 0.05)) {
+        return std::nullopt;
+    }
+    const double magnitude = std::fabs(sum);
+    const bool low = WholeTurn(std::max(0.0, magnitude - slack));
+    if (low != WholeTurn(magnitude + slack)) {
+        return std::nullopt;
+    }
+    return low;
 }
 
 template class ConstraintSegments<KernelVariant1>;

@@ -13,6 +13,10 @@
 #include "geometry/graph/ReachBounds.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <type_traits>
 
 namespace tw {
 
@@ -157,6 +161,91 @@ private:
     Vec3 e_;
     GrownSegmentBox box_;
     SegmentOnTest<V> on_;
+};
+
+} // namespace tw
+
+namespace tw {
+
+// The variant's same-direction rule with its first vector already normalised: VectSameDir
+// normalises both vectors before it compares them, so normalising the fixed one once gives the
+// same answer.
+template <class Library> struct UnitSameDirection;
+template <class Variant> struct UnitSameDirection<GeometryLibrary<Variant>> {
+    static bool Holds(Vec3 unitFirst, Vec3 second, float tolerance) {
+        const Vec3 u2 = Vec3::Normalize(second);
+        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+            for (int c = 0; c < 3; ++c) {
+                if (!(unitFirst[c] - tolerance < u2[c] && u2[c] < unitFirst[c] + tolerance)) {
+                    return false;
+                }
+            }
+            return true;
+        } else {
+            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+            return Vec3::Angle(unitFirst, u2) < AngleSameDirection::MaxDegrees;
+        }
+    }
+};
+
+// The same-direction test of the exact winding sum (ScaleUp, then the variant's rule against the
+// normalised reference) decided from the normal's true direction where that settles it: true or
+// false when every rounding of the float test (a few units in the last place of a unit vector, far
+// below 1e-5) keeps its answer, nothing when the normal is short enough to be scaled up or the
+// direction lies within the margin of the rule's limit.
+template <class Library> struct SureSameDirection;
+template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
+    static constexpr double Margin = 1e-5;
+
+    static std::optional<bool> Of(Vec3 unitReference, Vec3 normal) {
+        const double x = normal.x;
+        const double y = normal.y;
+        const double z = normal.z;
+        const double length2 = x * x + y * y + z * z;
+        // ScaleUp leaves a normal longer than 1e-4 as it is; a shorter (or not finite) one is not
+        // decided here.
+        if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
+            return std::nullopt;
+        }
+        const double length = std::sqrt(length2);
+        const std::array<double, 3> unit{x / length, y / length, z / length};
+        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+            bool allClose = true;
+            for (int c = 0; c < 3; ++c) {
+                const double gap =
+                    std::fabs(unit[static_cast<std::size_t>(c)] - static_cast<double>(unitReference[c]));
+                if (gap > 0.001 + Margin) {
+                    return false;
+                }
+                allClose = allClose && gap < 0.001 - Margin;
+            }
+            return allClose ? std::optional<bool>(true) : std::nullopt;
+        } else {
+            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+            const double rx = unitReference.x;
+            const double ry = unitReference.y;
+            const double rz = unitReference.z;
+            const double reference2 = rx * rx + ry * ry + rz * rz;
+            // The normalised reference is a unit vector unless the reference was (nearly) zero.
+            if (!(reference2 > 0.5)) {
+                return std::nullopt;
+            }
+            const double cosine = (unit[0] * rx + unit[1] * ry + unit[2] * rz) / std::sqrt(reference2);
+            // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of this one.
+            if (cosine > CloseCosine + 1e-6) {
+                return true;
+            }
+            if (cosine < FarCosine - 1e-6) {
+                return false;
+            }
+            return std::nullopt;
+        }
+    }
+
+private:
+    // The cosines of 0.49 and 0.51 degree.
+    static constexpr double CloseCosine = 0.99996343;
+    static constexpr double FarCosine = 0.99996039;
 };
 
 } // namespace tw
