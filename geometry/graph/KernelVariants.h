@@ -207,9 +207,28 @@ template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
         if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
             return std::nullopt;
         }
-        const double length = std::sqrt(length2);
-        const std::array<double, 3> unit{x / length, y / length, z / length};
+        const double rx = unitReference.x;
+        const double ry = unitReference.y;
+        const double rz = unitReference.z;
+        const double reference2 = rx * rx + ry * ry + rz * rz;
+        // The normal along the reference, times the normal's length: a cosine without a square root.
+        const double along = x * rx + y * ry + z * rz;
         if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+            // The unit normal lies sqrt(1 + reference2 - 2 along / length) from the reference: below
+            // 0.001 - Margin every component is close, above sqrt(3) (0.001 + Margin) one is far.
+            // Both are compared squared, with along of the right sign.
+            const double spread = 1.0 + reference2;
+            constexpr double Close = (0.001 - Margin) * (0.001 - Margin);
+            constexpr double Far = 3.0 * (0.001 + Margin) * (0.001 + Margin);
+            if (along > 0.0 && 4.0 * along * along > (spread - Close) * (spread - Close) * length2) {
+                return true;
+            }
+            if (!(along > 0.0) || 4.0 * along * along < (spread - Far) * (spread - Far) * length2) {
+                return false;
+            }
+            // Between the two, component by component.
+            const double length = std::sqrt(length2);
+            const std::array<double, 3> unit{x / length, y / length, z / length};
             bool allClose = true;
             for (int c = 0; c < 3; ++c) {
                 const double gap =
@@ -222,20 +241,19 @@ template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
             return allClose ? std::optional<bool>(true) : std::nullopt;
         } else {
             static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
-            const double rx = unitReference.x;
-            const double ry = unitReference.y;
-            const double rz = unitReference.z;
-            const double reference2 = rx * rx + ry * ry + rz * rz;
             // The normalised reference is a unit vector unless the reference was (nearly) zero.
             if (!(reference2 > 0.5)) {
                 return std::nullopt;
             }
-            const double cosine = (unit[0] * rx + unit[1] * ry + unit[2] * rz) / std::sqrt(reference2);
-            // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of this one.
-            if (cosine > CloseCosine + 1e-6) {
+            // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of the true
+            // one, along / sqrt(length2 reference2), which is compared squared.
+            constexpr double Close = (CloseCosine + 1e-6) * (CloseCosine + 1e-6);
+            constexpr double Far = (FarCosine - 1e-6) * (FarCosine - 1e-6);
+            const double scale = length2 * reference2;
+            if (along > 0.0 && along * along > Close * scale) {
                 return true;
             }
-            if (cosine < FarCosine - 1e-6) {
+            if (!(along > 0.0) || along * along < Far * scale) {
                 return false;
             }
             return std::nullopt;
