@@ -197,16 +197,15 @@ struct ArcCosine {
     }
 
 private:
-    // The arc sine's series to the 15th power, for 0 <= x <= 0.5 (x = 0.5 is the worst case).
+    // The arc sine's series to the 15th power, for 0 <= x <= 0.5 (x = 0.5 is the worst case),
+    // its powers of x squared summed in pairs so that few products wait on each other.
     static double ArcSine(double x) {
-        const double x2 = x * x;
-        return x + x * x2 *
-                       (1.0 / 6.0 +
-                        x2 * (3.0 / 40.0 +
-                              x2 * (15.0 / 336.0 +
-                                    x2 * (105.0 / 3456.0 +
-                                          x2 * (945.0 / 42240.0 +
-                                                x2 * (10395.0 / 599040.0 + x2 * (135135.0 / 9676800.0)))))));
+        const double y = x * x;
+        const double y2 = y * y;
+        const double y4 = y2 * y2;
+        const double low = (1.0 / 6.0 + y * (3.0 / 40.0)) + y2 * (15.0 / 336.0 + y * (105.0 / 3456.0));
+        const double high = (945.0 / 42240.0 + y * (10395.0 / 599040.0)) + y2 * (135135.0 / 9676800.0);
+        return x + x * y * (low + y4 * high);
     }
 };
 
