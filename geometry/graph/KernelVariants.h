@@ -124,11 +124,20 @@ struct GrownSegmentBox {
 // the candidate's boxes worked out once.
 template <class V> class CandidateSegment {
 public:
-    CandidateSegment(Vec3 s, Vec3 e, double OnTolerance) : s_(s), e_(e), box_(s, e), on_(s, e, OnTolerance) {}
+    CandidateSegment(Vec3 s, Vec3 e, double OnTolerance)
+        : s_(s), e_(e), box_(s, e),
+          on_(s, e, OnTolerance), direction_{static_cast<double>(e.x) - s.x, static_cast<double>(e.y) - s.y,
+                                             static_cast<double>(e.z) - s.z} {
+        // A candidate with a coordinate of 1e6 or more (or not finite) is never found far.
+        const bool small = std::fabs(s.x) < 1e6f && std::fabs(s.y) < 1e6f && std::fabs(s.z) < 1e6f &&
+                           std::fabs(e.x) < 1e6f && std::fabs(e.y) < 1e6f && std::fabs(e.z) < 1e6f;
+        direction2_ = small ? Square(direction_[0]) + Square(direction_[1]) + Square(direction_[2]) : 0.0;
+    }
 
     // False when the crossing test cannot find a meeting point (see SegmentsNeverCross).
     bool MayCross(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox) const {
-        return box_.Overlaps(otherBox) && !(SegmentSegmentDistance(s_, e_, os, oe) > 0.005);
+        return box_.Overlaps(otherBox) && !FarFromLine(os, oe) &&
+               !(SegmentSegmentDistance(s_, e_, os, oe) > 0.005);
     }
     // SegmentsCross(s, e, Other start, Other end). The test first takes the two lines' meeting
     // point and refuses one within 0.001 of an end of each segment whatever its on-segment checks
@@ -152,6 +161,35 @@ public:
     const GrownSegmentBox& box() const { return box_; }
 
 private:
+    // True when every point of the other segment lies more than 0.005 from this one's line, so
+    // that the segments' distance is above 0.005 too, found without the distance's divisions: the
+    // cross products of the other's ends with this direction, c1 and c2, are |d| times their
+    // distances from the line, and along the other segment the cross product runs linearly from c1
+    // to c2; with c1 . c2 > 0 it stays longer than the shorter of the two over the square root of
+    // 2. The margins cover the double rounding many times over, for coordinates below 1e6.
+    bool FarFromLine(Vec3 os, Vec3 oe) const {
+        if (!(direction2_ > 0.0)) {
+            return false;
+        }
+        const auto cross = [this](Vec3 p) {
+            const double x = static_cast<double>(p.x) - s_.x;
+            const double y = static_cast<double>(p.y) - s_.y;
+            const double z = static_cast<double>(p.z) - s_.z;
+            return std::array<double, 3>{y * direction_[2] - z * direction_[1],
+                                         z * direction_[0] - x * direction_[2],
+                                         x * direction_[1] - y * direction_[0]};
+        };
+        const std::array<double, 3> c1 = cross(os);
+        const std::array<double, 3> c2 = cross(oe);
+        const double both = c1[0] * c2[0] + c1[1] * c2[1] + c1[2] * c2[2];
+        const double limit = 2.0002 * 0.005 * 0.005 * direction2_;
+        return both > 0.0 && c1[0] * c1[0] + c1[1] * c1[1] + c1[2] * c1[2] > limit &&
+               c2[0] * c2[0] + c2[1] * c2[1] + c2[2] * c2[2] > limit && std::fabs(os.x) < 1e6f &&
+               std::fabs(os.y) < 1e6f && std::fabs(os.z) < 1e6f && std::fabs(oe.x) < 1e6f &&
+               std::fabs(oe.y) < 1e6f && std::fabs(oe.z) < 1e6f;
+    }
+    static double Square(double v) { return v * v; }
+
     // Within the crossing test's end tolerance, measured as the test measures it.
     static bool NearPoint(Vec3 meeting, Vec3 q) {
         return static_cast<double>(Vec3::Magnitude(meeting - q)) < 0.001;
@@ -161,6 +199,9 @@ private:
     Vec3 e_;
     GrownSegmentBox box_;
     SegmentOnTest<V> on_;
+    // e - s in double, and its squared length (0 when the far-from-line test is not used).
+    std::array<double, 3> direction_;
+    double direction2_ = 0.0;
 };
 
 } // namespace tw

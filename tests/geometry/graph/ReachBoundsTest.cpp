@@ -361,6 +361,14 @@ TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
         }
     }
     EXPECT_GT(crossings, 1000);
+    // Ends 0.0062 from the candidate's line, on one side of it but out of its plane: the middle
+    // passes within 0.005, so the distance test must still run.
+    const CandidateSegment<KernelVariant1> along({0, 0, 0}, {1, 0, 0}, 0.001);
+    const Vec3 b1(0.5f, 0.0062f, 0.0004f);
+    const Vec3 b2(0.5f, 0.0004f, 0.0062f);
+    ASSERT_LT(SegmentSegmentDistance({0, 0, 0}, {1, 0, 0}, b1, b2), 0.005);
+    EXPECT_TRUE(along.MayCross(b1, b2, GrownSegmentBox(b1, b2)));
+    EXPECT_FALSE(along.MayCross(b1 + Vec3(0, 0.01f, 0), b2 + Vec3(0, 0.01f, 0), GrownSegmentBox(b1, b2)));
 }
 
 } // namespace
