@@ -86,7 +86,7 @@ void BuildCadTrack1(World& world) {
 
 void BuildCadTrack2(World& world) {
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(43.58f, -0.005f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
+        world, {.start = Vec3(43.58f, -0.145f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", TemplateMaterials(world));
     AddBuilder<L2Scr1>(*sequencer, "L2Scr1", SectionMaterials(world));
@@ -94,9 +94,11 @@ void BuildCadTrack2(World& world) {
     AddBuilder<L2Scr3>(*sequencer, "L2Scr3", SectionMaterials(world));
     AddBuilder<L2Scr4>(*sequencer, "L2Scr4", SectionMaterials(world));
 
-    // From the curve on, the camera stands west of the ledge and low, so that it sees the ball
-    // land on the platform and roll through the covered chute under its roof.
-    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.3f, -1.0f, 3.3f));
+    // Round the curve the camera looks down from the south-west onto the ledge's end and the
+    // platforms below it, where the press is wanted; from the lower platform on it stands west of
+    // the ledge and low, so that it sees the ball roll through the covered chute under its roof.
+    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-0.3f, 0.5f, 0.6f));
+    shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.3f, -1.0f, 3.3f));
     // A checkpoint on the wedge at the head of the flights, past the flapper.
     shell.AddCheckPoint(Vec3(43.38f, -2.104f, 20.70f));
     // The finish stands in the channel of the blocks past the flip platform.

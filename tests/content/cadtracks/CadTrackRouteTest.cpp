@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace tw::test {
 namespace {
@@ -144,9 +145,10 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
     EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
 }
 
-// The second track: the ball drops from the ledge past the flip platforms into the covered chute
-// and the trough, where the flapper bars its way until the press swings it aside; at the end of
-// the flights a tap on the wedge throws the ball over the gap.
+// The second track: the ball drops from the ledge, and only a press held as it drops swings the
+// lower flip platform up to catch it and hand it into the covered chute and the trough, where the
+// flapper bars its way until the press swings it aside; at the end of the flights a tap on the
+// wedge throws the ball over the gap.
 // The ball crosses this x on the flight before the last wedge, a little before its pad.
 constexpr float WedgeApproachX = 39.15f;
 
@@ -159,7 +161,7 @@ class CadTrack2Route : public CadTrackFixture {
 protected:
     // Plays the holds; with jumpTap at 0 or more, also taps that many frames after the ball
     // crosses WedgeApproachX, as a player who watches the ball roll towards the last wedge does.
-    bool Play(std::initializer_list<Hold> holds, int jumpTap = -1, float seconds = 30.0f,
+    bool Play(const std::vector<Hold>& holds, int jumpTap = -1, float seconds = 30.0f,
               const std::function<void()>& eachFrame = {}) {
         Load("CadTrack2");
         BuildTrack();
@@ -197,32 +199,38 @@ private:
     float start_ = 0.0f;
 };
 
-// The flapper must be open before the ball reaches it, at about 5.5 s, and stay open until the ball
+// The lower platform must be up before the ball leaves the ledge, at about 2.6 s, and stay up until
+// it has rolled off into the chute, at about 3.1 s.
+constexpr Hold Platforms{.at = 2.3f, .held = 1.2f};
+// The flapper must be open before the ball reaches it, at about 7.2 s, and stay open until the ball
 // is past its hinge.
-constexpr Hold Flapper{.at = 5.2f, .held = 0.8f};
+constexpr Hold Flapper{.at = 6.4f, .held = 1.0f};
 // Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
 constexpr int JumpTap = 8;
 
-TEST_F(CadTrack2Route, HoldingThePressAtTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Flapper}, JumpTap));
+TEST_F(CadTrack2Route, HoldingThePressAtThePlatformsAndTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
+    EXPECT_TRUE(Play({Platforms, Flapper}, JumpTap));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({Flapper}, JumpTap, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Platforms, Flapper}, JumpTap, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
-    EXPECT_TRUE(Play({{Flapper.at - ThreeFrames, Flapper.held}}, JumpTap - ThreeFrameCount));
+    EXPECT_TRUE(Play({{Platforms.at - ThreeFrames, Platforms.held}, {Flapper.at - ThreeFrames, Flapper.held}},
+                     JumpTap - ThreeFrameCount));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // Three frames late at the flapper the ball may come to rest against it; three presses then put it
 // back at the start for a retry.
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
-    const bool won = Play({{Flapper.at + ThreeFrames, Flapper.held}}, JumpTap + ThreeFrameCount);
+    const bool won =
+        Play({{Platforms.at + ThreeFrames, Platforms.held}, {Flapper.at + ThreeFrames, Flapper.held}},
+             JumpTap + ThreeFrameCount);
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -236,8 +244,27 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
     EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.25f) << "put back at the start";
 }
 
+// At rest the lower platform hangs against its bracket and the ball falls past it; swung up by a
+// press made before the ball leaves the ledge and held until it has rolled off, it catches the ball
+// and hands it into the chute. A press made as the ball leaves the ledge comes too late.
+TEST_F(CadTrack2Route, OnlyAPressHeldAsTheBallDropsPastThePlatformsHandsItIntoTheChute) {
+    struct Case {
+        std::vector<Hold> holds;
+        bool caught;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{Platforms}, true}, Case{{{0.2f, 3.2f}}, true},
+                          Case{{{2.8f, 0.7f}}, false}, Case{{{2.3f, 0.6f}}, false}}) {
+        Play(c.holds, -1, 6.0f);
+        const Vec3 ball = Ball()->position();
+        const bool inTrough = ball.z < 21.6f && ball.y < -1.9f && ball.y > -2.2f;
+        EXPECT_EQ(inTrough, c.caught)
+            << "holds " << c.holds.size() << ", ball at " << ball.x << ' ' << ball.y << ' ' << ball.z;
+        EXPECT_EQ(world.stats().deaths, c.caught ? 0 : 1);
+    }
+}
+
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
-    EXPECT_FALSE(Play({}, -1, 14.0f));
+    EXPECT_FALSE(Play({Platforms}, -1, 14.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
     const Vec3 ball = Ball()->position();
     EXPECT_NEAR(ball.z, 20.70f, 0.06f) << "by the trough's south wall";
@@ -250,7 +277,7 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
 constexpr float JumpPadX = 39.10f;
 
 TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
-    ASSERT_FALSE(Play({Flapper}, -1, 9.5f)) << "on the flights, past the checkpoint";
+    ASSERT_FALSE(Play({Platforms, Flapper}, -1, 9.5f)) << "on the flights, past the checkpoint";
     const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(checkPoints->LastCheckPoint);
     ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 43.38f, 0.01f) << "the wedge's, not the start's";
@@ -268,7 +295,7 @@ TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
 }
 
 TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
-    EXPECT_FALSE(Play({Flapper}, -1, 16.0f));
+    EXPECT_FALSE(Play({Platforms, Flapper}, -1, 20.0f));
     EXPECT_GE(world.stats().deaths, 1);
 }
 
