@@ -110,16 +110,18 @@ void BuildCadTrack1(World& world) {
     // looks from the west, past the chute's end, and comes back behind the ball at the chute's top.
     shell.AddCameraZone(Vec3(37.93f, -1.05f, 22.07f), Vec3(0.3f, 0.3f, 0.4f), Vec3(-0.25f, -0.65f, 2.5f));
     shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
-    shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.2f, -0.6f, 2.0f));
+    shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.35f, 0.39f, 2.83f));
     shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
-    // Over the pocket the camera looks down from above the tower's face, so that the pocket's
-    // south wall does not hide the ball; on the run-out lane it stays high and east of the ball,
-    // looking along the lane over its south wall, and comes back down behind the ball at the gutter.
-    shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.0f, 1.6f, 1.8f));
-    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(3.0f, 0.5f, 3.2f));
-    shell.AddCameraZone(Vec3(41.40f, -3.10f, 21.30f), Vec3(0.5f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
-    // Over the jump it goes low and east, so that it sees the landing lane under the court's edge.
-    shell.AddCameraZone(Vec3(41.40f, -3.30f, 22.60f), Vec3(0.6f, 0.5f, 0.6f), Vec3(2.0f, -0.7f, 1.0f));
+    // Over the pocket the camera stands nearly straight above the ball, so that neither the
+    // pocket's south wall nor the run-out lane's hides it as it drops; on the run-out lane it
+    // stays high and east of the ball, looking down into the lane over its south wall, and at the
+    // gutter it comes back to a little above and east of behind the ball. Each step between zones
+    // is small enough that the turning camera keeps the ball in a portrait picture too.
+    shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.62f, 0.02f, 3.08f));
+    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(2.93f, 3.22f, 2.16f));
+    shell.AddCameraZone(Vec3(41.40f, -3.10f, 21.30f), Vec3(0.5f, 0.4f, 0.3f), Vec3(0.23f, 0.7f, 0.52f));
+    // Over the jump it goes east and high, so that it sees the landing lane under the court's edge.
+    shell.AddCameraZone(Vec3(41.40f, -3.30f, 22.60f), Vec3(0.6f, 0.5f, 0.6f), Vec3(2.0f, 1.95f, 1.72f));
     // A checkpoint where the run-out lane begins to fall, after the first press.
     shell.AddCheckPoint(Vec3(40.45f, -2.962f, 20.73f));
     // The finish stands at the end of the landing lane, before the planter.

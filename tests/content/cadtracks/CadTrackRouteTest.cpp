@@ -7,9 +7,12 @@
 #include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "tests/support/RoutePresses.h"
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace tw::test {
@@ -124,11 +127,35 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
-TEST_F(CadTrack1Route, TheCameraKeepsTheBallInSight) {
-    SightWatch sight(*this, world);
-    EXPECT_TRUE(Play(Route, 30.0f, std::ref(sight)));
-    EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
+// In a landscape and in a portrait window, along the recorded route from the release to the
+// finish, the ball stays in the picture, clear of the panels and of the buildings, but for glances.
+class CadTrack1View : public CadTrackFixture, public ::testing::WithParamInterface<PictureShape> {};
+
+TEST_P(CadTrack1View, KeepsTheBallInSightFromTheReleaseToTheFinish) {
+    constexpr int LongestGlance = 9; // frames: the second pipe's rising bend hides the ball for 9
+    const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/CadTrack1.jsonl");
+    ASSERT_FALSE(presses.empty());
+    const ScopedScreenSize screen(GetParam());
+    Load("CadTrack1");
+    const BallSight sight(world);
+    SightRecord record;
+    for (int frame = 0; frame < 3000 && !world.stats().finished; ++frame) {
+        if (const auto press = presses.find(frame); press != presses.end()) {
+            press->second ? PressKey() : ReleaseKey();
+        }
+        Frames(1);
+        if (world.time().timeScale != 0.0f) {
+            record.Look(frame, sight.Why());
+        }
+    }
+    EXPECT_TRUE(world.stats().finished);
+    EXPECT_EQ(world.stats().deaths, 0);
+    EXPECT_LE(record.longest().frames, LongestGlance)
+        << "the longest stretch out of sight: " << record.longest().Describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CadTrack1View, ::testing::Values(Landscape, Portrait),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A player's presses: three frames early or late at every pad, and a pocket press long after the
 // ball has come to rest.
