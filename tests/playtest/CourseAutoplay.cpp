@@ -385,45 +385,12 @@ public:
     // stops as soon as the ball has reached more than `beyond` checkpoints.
     std::vector<Outcome> Try(const std::vector<std::vector<Press>>& trials, std::size_t beyond) {
         std::vector<Outcome> outcomes(trials.size());
-        struct Running {
-            pid_t pid;
-            int pipe;
-            std::size_t index;
-        };
-        std::vector<Running> running;
-        const auto collect = [&](const Running& r) {
-            const auto found = ReadAll<Outcome>(r.pipe);
-            close(r.pipe);
-            waitpid(r.pid, nullptr, 0);
-            outcomes[r.index] = found.empty() ? Outcome{} : found.front();
-        };
-        std::fflush(stdout);
-        std::fflush(stderr);
-        for (std::size_t i = 0; i < trials.size(); ++i) {
-            if (static_cast<int>(running.size()) == parallel_) {
-                collect(running.front());
-                running.erase(running.begin());
-            }
-            int ends[2];
-            if (pipe(ends) != 0) {
-                continue;
-            }
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(ends[0]);
-                WriteAll(ends[1], std::vector<Outcome>{RunTrial(trials[i], beyond)});
-                _exit(0);
-            }
-            close(ends[1]);
-            if (pid < 0) {
-                close(ends[0]);
-                continue;
-            }
-            running.push_back({pid, ends[0], i});
-        }
-        for (const Running& r : running) {
-            collect(r);
-        }
+        SideBySide<Outcome>(
+            trials.size(), [](std::size_t) { return true; },
+            [&](std::size_t i) { return std::vector<Outcome>{RunTrial(trials[i], beyond)}; },
+            [&](std::size_t i, const std::vector<Outcome>& found) {
+                outcomes[i] = found.empty() ? Outcome{} : found.front();
+            });
         return outcomes;
     }
 
@@ -504,53 +471,23 @@ public:
         const auto found = InChild<std::int64_t>([&] {
             AdvanceTo(at, presses);
             std::vector<std::int64_t> all;
-            struct Running {
-                pid_t pid;
-                int pipe;
-            };
-            std::vector<Running> running;
-            const auto collect = [&](const Running& r) {
-                const auto values = ReadAll<std::int64_t>(r.pipe);
-                close(r.pipe);
-                waitpid(r.pid, nullptr, 0);
-                all.insert(all.end(), values.begin(), values.end());
-            };
-            for (const std::int64_t start : starts) {
-                AdvanceTo(start, presses);
-                if (frame_ != start) {
-                    break;
-                }
-                if (static_cast<int>(running.size()) == parallel_) {
-                    collect(running.front());
-                    running.erase(running.begin());
-                }
-                int ends[2];
-                if (pipe(ends) != 0) {
-                    continue;
-                }
-                std::fflush(stdout);
-                std::fflush(stderr);
-                const pid_t pid = fork();
-                if (pid == 0) {
-                    close(ends[0]);
+            SideBySide<std::int64_t>(
+                starts.size(),
+                [&](std::size_t i) {
+                    AdvanceTo(starts[i], presses);
+                    return frame_ == starts[i];
+                },
+                [&](std::size_t i) {
                     const auto releases = CatchReleaseFrames();
-                    std::vector<std::int64_t> answer{start, static_cast<std::int64_t>(releases.size())};
+                    std::vector<std::int64_t> answer{starts[i], static_cast<std::int64_t>(releases.size())};
                     for (const std::int64_t release : releases) {
-                        answer.push_back(release - start);
+                        answer.push_back(release - starts[i]);
                     }
-                    WriteAll(ends[1], answer);
-                    _exit(0);
-                }
-                close(ends[1]);
-                if (pid < 0) {
-                    close(ends[0]);
-                    continue;
-                }
-                running.push_back({pid, ends[0]});
-            }
-            for (const Running& r : running) {
-                collect(r);
-            }
+                    return answer;
+                },
+                [&](std::size_t, const std::vector<std::int64_t>& values) {
+                    all.insert(all.end(), values.begin(), values.end());
+                });
             return all;
         });
         for (std::size_t i = 0; i + 1 < found.size();) {
@@ -570,6 +507,52 @@ public:
     }
 
 private:
+    // Runs work(i) for each i below n in a child of this process, a few at a time, and hands each
+    // child's answer to take(i, answer). before(i) runs in this process first; when it returns
+    // false no further child starts.
+    template <class T, class Before, class Work, class Take>
+    void SideBySide(std::size_t n, Before&& before, Work&& work, Take&& take) {
+        struct Running {
+            pid_t pid;
+            int pipe;
+            std::size_t index;
+        };
+        std::vector<Running> running;
+        const auto collect = [&](const Running& r) {
+            const auto values = ReadAll<T>(r.pipe);
+            close(r.pipe);
+            waitpid(r.pid, nullptr, 0);
+            take(r.index, values);
+        };
+        for (std::size_t i = 0; i < n && before(i); ++i) {
+            if (static_cast<int>(running.size()) == parallel_) {
+                collect(running.front());
+                running.erase(running.begin());
+            }
+            int ends[2];
+            if (pipe(ends) != 0) {
+                continue;
+            }
+            std::fflush(stdout);
+            std::fflush(stderr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(ends[0]);
+                WriteAll(ends[1], work(i));
+                _exit(0);
+            }
+            close(ends[1]);
+            if (pid < 0) {
+                close(ends[0]);
+                continue;
+            }
+            running.push_back({pid, ends[0], i});
+        }
+        for (const Running& r : running) {
+            collect(r);
+        }
+    }
+
     // In a child standing at the press's start: holds the press and returns the frames, up to
     // CatchReleases of them spread over the stay, at which a release finds the ball in a catch.
     std::vector<std::int64_t> CatchReleaseFrames() {
