@@ -21,8 +21,8 @@ constexpr Vec3 Start{16.505f, 9.318f, 9.2f};
 constexpr std::array<Vec3, 5> CheckPoints = {{
     {16.372f, 8.9f, 7.223f},   // the track down from Bldg11's roof, before chain B
     {14.897f, 8.214f, 4.119f}, // the fall onto spikes after the box end fork's wall catcher
-    {25.12f, 5.562f, 7.385f},  // in the box side fork's stopper
-    {23.175f, 6.95f, 5.14f},   // on chain H's path, before JumpChoice13
+    {22.85f, 6.71f, 6.589f},   // chain G's path, before its fall shaft
+    {25.267f, 5.31f, 6.52f},   // the box side fork's side bumper, below the top bumper
     {25.108f, 5.509f, 3.088f}, // the track down from Bldg4's roof, before chain A
 }};
 
