@@ -66,9 +66,11 @@ constexpr Layout Level = {
     .SecondFork = {-0.7f, -0.15f, 0.3f},
     .UpperPath = {.at = {-0.6f, -0.15f, 0.8f}, .heading = {-1.0f, 0.0f, 0.0f}},
     .UpperPath2 = {.at = {-0.8f, -0.15f, -0.5f}, .heading = {0.0f, 0.0f, -1.0f}},
+    // Its north-west side stands 0.05 north of the edge with the exit, so that the two do not
+    // share one line, on which the nearer-edge search would take the first of them.
     .SecondFootprint = {{{2.0f, 0.0f, 2.0f},
-                         {2.0f, 0.0f, 3.0f},
-                         {2.5f, 0.0f, 3.0f},
+                         {2.0f, 0.0f, 3.05f},
+                         {2.5f, 0.0f, 3.05f},
                          {2.5f, 0.0f, 3.6f},
                          {3.5f, 0.0f, 3.6f},
                          {3.5f, 0.0f, 3.0f},

@@ -211,10 +211,10 @@ void LevelCreatorScrForScene4::Test3() {
     }
     BuildingCreator& b3 = *slabs[Test3B3Index];
     BuildingCreator& b8 = *slabs[Test3B8Index];
-    const PosDirRotRef outB8 = b8.AddInConnection(Test3OutB8, true);
-    const PosDirRotRef inB3 = b3.AddInConnection(Test3InB3, false);
-    const PosDirRotRef outB3 = b3.AddInConnection(Test3OutB3, true);
-    const PosDirRotRef inB8 = b8.AddInConnection(Test3InB8, false);
+    const PosDirRotRef outB8 = RoofConnection(*this, b8, Test3OutB8, true);
+    const PosDirRotRef inB3 = RoofConnection(*this, b3, Test3InB3, false);
+    const PosDirRotRef outB3 = RoofConnection(*this, b3, Test3OutB3, true);
+    const PosDirRotRef inB8 = RoofConnection(*this, b8, Test3InB8, false);
 
     // The pieces stay alive with the builder, since the scene objects they made refer to them.
     auto track = std::make_shared<ExtudedPathCls>();

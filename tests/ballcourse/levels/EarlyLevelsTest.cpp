@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 
+#include "tests/ballcourse/levels/RoofChecks.h"
 #include "tests/support/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,19 @@ TEST_F(EarlyLevel3, BuildsBehindFrozenTimeOnItsOwnSchedule) {
     EXPECT_EQ(builder->Pipes.size(), 5u);
     for (const auto& pipe : builder->Pipes) {
         EXPECT_NE(pipe->PiP, nullptr);
+    }
+    // The first building takes two entries and an exit, the second one of each, every one on the
+    // roof edge it was recorded on.
+    const std::pair<const BuildingCreator*, std::size_t> buildings[] = {{builder->BCr.get(), 3},
+                                                                        {builder->SecondBuilding.get(), 2}};
+    for (const auto& [building, count] : buildings) {
+        const std::vector<RecordedConnection> found = RecordedConnections(*building);
+        EXPECT_EQ(found.size(), count);
+        for (const RecordedConnection& connection : found) {
+            EXPECT_LT(connection.offItsEdge, 1e-3f);
+            EXPECT_LT(connection.offTheRoof, 1e-3f);
+            EXPECT_FALSE(UnderARoofWall(world, connection.position)) << "its opening stays free";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/ballcourse/levels/RoofChecks.h"
 #include "tests/ballcourse/pieces/PieceFixture.h"
 #include "tests/support/FrameDriver.h"
 
@@ -105,6 +106,12 @@ TEST_F(Scene4, ChainsFirstThenOneBuildingAFrameWithRoofWallsOnlyAroundConnection
         }
         EXPECT_GT(nearest, 0.08f) << "opening at " << Str(opening.AtGround());
     }
+    // No wall stands across any opening: each connection's wall is laid from the edge it lies on.
+    for (std::size_t k = 0; k < level.Bldg.size(); ++k) {
+        for (const RecordedConnection& found : RecordedConnections(*level.Bldg[k])) {
+            EXPECT_FALSE(UnderARoofWall(world_, found.position)) << "Bldg" << k << " " << Str(found.position);
+        }
+    }
 }
 
 // A roof fixture's heading turns world +x clockwise onto its plan direction, in radians.
@@ -122,22 +129,6 @@ TEST_F(Scene4, RoofFixtureHeadingsAreRadiansClockwiseFromX) {
         EXPECT_NEAR(pose->RotationAngle, heading, 1e-4f) << Str(direction);
         EXPECT_NEAR(pose->Position.y, 14.01f, 1e-4f) << "on the roof, lifted 0.01";
     }
-}
-
-// The distance in plan from p to the segment ab.
-float PlanDistance(Vec3 p, Vec3 a, Vec3 b) {
-    const Vec3 ab(b.x - a.x, 0.0f, b.z - a.z);
-    const Vec3 ap(p.x - a.x, 0.0f, p.z - a.z);
-    const float t = std::clamp(Vec3::Dot(ap, ab) / Vec3::Dot(ab, ab), 0.0f, 1.0f);
-    return (ap - ab * t).magnitude();
-}
-
-float DistanceToOutline(Vec3 p, const std::vector<Vec3>& outline) {
-    float best = 1e9f;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        best = std::min(best, PlanDistance(p, outline[i], outline[(i + 1) % outline.size()]));
-    }
-    return best;
 }
 
 TEST_F(Scene4, TheFinishedTownHasItsPiecesAndEveryPlanReachesItsEnd) {
@@ -190,34 +181,88 @@ TEST_F(Scene4, TheFinishedTownHasItsPiecesAndEveryPlanReachesItsEnd) {
     }
 }
 
+// Every connection the town records (also those whose pose nothing uses) lies on the roof edge it
+// was recorded on, within the edge's ends and on the roof plane, next to its point of the level
+// data; the hand-off fields hold the poses of their own points.
 TEST_F(Scene4, EveryConnectionLiesOnItsOwnRoofEdgeNextToItsPoint) {
     Frames(8);
     auto& level = builder();
-    const std::pair<std::size_t, PosDirRotRef> connections[] = {
-        {17, level.BldgOut9}, {10, level.BldgIn2},   {11, level.BldgOut12}, {10, level.BldgIn1},
-        {20, level.BldgIn4},  {28, level.BldgIn16},  {15, level.BldgIn14},  {30, level.BldgOut33},
-        {31, level.BldgIn28}, {41, level.BldgOut41}, {31, level.BldgIn26},
+    struct Point {
+        std::size_t building;
+        scene4::PlanPoint at;
     };
-    for (const auto& [k, pose] : connections) {
-        const std::vector<Vec3>& outline = *level.Bldg[k]->FlrV3s;
-        EXPECT_LT(DistanceToOutline(pose->Position, outline), 1e-3f)
-            << "Bldg" << k << " " << Str(pose->Position);
-        const Vec3 roof = level.Bldg[k]->GetVertProjectionAtTop(pose->Position);
-        EXPECT_NEAR(pose->Position.y, roof.y, 0.05f) << "Bldg" << k;
+    namespace c = scene4::conn;
+    const Point points[] = {
+        {17, c::Out9OnBldg17},   {10, c::In2OnBldg10},   {11, c::Out12OnBldg11}, {28, c::OutOnBldg28},
+        {10, c::In1OnBldg10},    {20, c::In4OnBldg20},   {31, c::OutOnBldg31},   {28, c::In16OnBldg28},
+        {15, c::In14OnBldg15},   {30, c::Out33OnBldg30}, {31, c::In28OnBldg31},  {30, c::SpikeAOnBldg30},
+        {30, c::SpikeBOnBldg30}, {42, c::InOnBldg42},    {41, c::Out41OnBldg41}, {31, c::In26OnBldg31},
+        {42, c::OutOnBldg42},
+    };
+    std::size_t recorded = 0;
+    for (std::size_t k = 0; k < level.Bldg.size(); ++k) {
+        for (const RecordedConnection& found : RecordedConnections(*level.Bldg[k])) {
+            ++recorded;
+            EXPECT_LT(found.offItsEdge, 1e-3f) << "Bldg" << k << " " << Str(found.position);
+            EXPECT_LT(found.offTheRoof, 1e-3f) << "Bldg" << k << " " << Str(found.position);
+            float nearest = 1e9f;
+            for (const Point& point : points) {
+                if (point.building == k) {
+                    nearest = std::min(
+                        nearest, std::hypot(found.position.x - point.at.x, found.position.z - point.at.z));
+                }
+            }
+            EXPECT_LT(nearest, 0.06f) << "Bldg" << k << " " << Str(found.position);
+        }
     }
-    // Each connection point of the level data lies by its pose.
-    const std::pair<scene4::PlanPoint, PosDirRotRef> points[] = {
-        {scene4::conn::Out9OnBldg17, level.BldgOut9},   {scene4::conn::In2OnBldg10, level.BldgIn2},
-        {scene4::conn::Out12OnBldg11, level.BldgOut12}, {scene4::conn::In1OnBldg10, level.BldgIn1},
-        {scene4::conn::In4OnBldg20, level.BldgIn4},     {scene4::conn::In16OnBldg28, level.BldgIn16},
-        {scene4::conn::In14OnBldg15, level.BldgIn14},   {scene4::conn::Out33OnBldg30, level.BldgOut33},
-        {scene4::conn::In28OnBldg31, level.BldgIn28},   {scene4::conn::Out41OnBldg41, level.BldgOut41},
-        {scene4::conn::In26OnBldg31, level.BldgIn26},
+    EXPECT_EQ(recorded, std::size(points));
+
+    const std::pair<scene4::PlanPoint, PosDirRotRef> fields[] = {
+        {c::Out9OnBldg17, level.BldgOut9},   {c::In2OnBldg10, level.BldgIn2},
+        {c::Out12OnBldg11, level.BldgOut12}, {c::In1OnBldg10, level.BldgIn1},
+        {c::In4OnBldg20, level.BldgIn4},     {c::In16OnBldg28, level.BldgIn16},
+        {c::In14OnBldg15, level.BldgIn14},   {c::Out33OnBldg30, level.BldgOut33},
+        {c::In28OnBldg31, level.BldgIn28},   {c::Out41OnBldg41, level.BldgOut41},
+        {c::In26OnBldg31, level.BldgIn26},
     };
-    for (const auto& [point, pose] : points) {
+    for (const auto& [point, pose] : fields) {
         const Vec3 plan(pose->Position.x, 0.0f, pose->Position.z);
         EXPECT_LT(Vec3::Distance(plan, point.AtGround()), 0.06f)
             << Str(point.AtGround()) << " -> " << Str(plan);
+    }
+}
+
+// The level data keep the counts of the town: the corners of every footprint, all clockwise seen
+// from above, and every flapper's hinge and tip over the roof it stands on.
+TEST(Scene4Level, FootprintsKeepTheirCornersAndFlappersLieOverTheirRoofs) {
+    const std::size_t corners[] = {5, 4, 7, 10, 6, 13, 5,  8, 6, 10, 19, 4, 6, 6, 4, 4, 7, 4, 6,  12, 25, 8,
+                                   8, 4, 4, 4,  9, 8,  10, 5, 8, 14, 13, 3, 3, 3, 7, 7, 4, 7, 14, 9,  4};
+    static_assert(std::size(corners) == scene4::BuildingCount);
+    const auto outline = [](std::size_t k) {
+        std::vector<Vec3> points;
+        for (const scene4::PlanPoint& p : scene4::Buildings()[k].corners) {
+            points.push_back(p.AtGround());
+        }
+        return points;
+    };
+    for (std::size_t k = 0; k < scene4::BuildingCount; ++k) {
+        const std::vector<Vec3> plan = outline(k);
+        EXPECT_EQ(plan.size(), corners[k]) << "Bldg" << k;
+        float twiceArea = 0.0f;
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            const Vec3 a = plan[i];
+            const Vec3 b = plan[(i + 1) % plan.size()];
+            twiceArea += a.x * b.z - b.x * a.z;
+        }
+        EXPECT_LT(twiceArea, 0.0f) << "Bldg" << k << " runs clockwise seen from above";
+    }
+    constexpr float PaddleReach = 0.22f; // from the hinge to the paddle's far end
+    for (std::size_t i = 0; i < scene4::FlapperCount; ++i) {
+        const scene4::FlapperRow& row = scene4::Flappers()[i];
+        const Vec3 hinge = row.start.AtGround();
+        const Vec3 tip = hinge + (row.end.AtGround() - hinge).normalized() * PaddleReach;
+        EXPECT_TRUE(OverOutline(outline(row.building), hinge)) << "flapper " << i + 1;
+        EXPECT_TRUE(OverOutline(outline(row.building), tip)) << "flapper " << i + 1;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "tests/ballcourse/levels/RoofChecks.h"
 #include "tests/support/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -162,10 +163,33 @@ TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCo
     EXPECT_EQ(roofBodies() - before, 22);
     run.Frames(11);
     const Scene56Track& track = builder->Track;
+    // Every pipe made its tube, and the tube reaches both of its ends.
     for (const auto& pipe : {track.PipeOPH16, track.PipeOPH10, track.PipeOPH8}) {
-        ASSERT_TRUE(pipe && pipe->InPDR && pipe->OutPDR) << "every pipe is defined";
+        ASSERT_TRUE(pipe && pipe->PiP && pipe->PiP->PipePathGO) << "every pipe is built";
+        const Bounds bounds = pipe->PiP->PipePathGO->GetComponent<MeshFilter>()->mesh()->bounds();
+        for (const Vec3 end : {pipe->InPDR->Position, pipe->OutPDR->Position}) {
+            const Vec3 outside = Vec3::Max(Vec3::Zero(), Vec3::Max(bounds.Min() - end, end - bounds.Max()));
+            EXPECT_LT(outside.magnitude(), 0.1f) << "pipe end " << end.x << ", " << end.y << ", " << end.z;
+        }
     }
-    EXPECT_TRUE(track.ExtudedPathCls21->O3dFloor) << "the one linking track is built";
+    // The one linking track was planned from chain D's last exit to its entry on Bldg14.
+    const ExtudedPathCls& walled = *track.ExtudedPathCls21;
+    EXPECT_TRUE(walled.O3dFloor) << "the one linking track is built";
+    ASSERT_FALSE(walled.PathPDRs.empty());
+    EXPECT_LT(Vec3::Distance(walled.PathPDRs.front()->Position, track.BumperFallSpike23->OutPDR->Position),
+              0.01f);
+    EXPECT_LT(Vec3::Distance(walled.PathPDRs.back()->Position, track.BldgIn22->Position), 0.01f);
+    // Every connection the buildings recorded (also those whose pose nothing uses) lies on the roof
+    // edge it was recorded on, within the edge's ends and on the roof plane.
+    std::size_t recorded = 0;
+    for (std::size_t k = 0; k < track.Bldg.size(); ++k) {
+        for (const RecordedConnection& found : RecordedConnections(*track.Bldg[k])) {
+            ++recorded;
+            EXPECT_LT(found.offItsEdge, 1e-3f) << "Bldg" << k;
+            EXPECT_LT(found.offTheRoof, 1e-3f) << "Bldg" << k;
+        }
+    }
+    EXPECT_EQ(recorded, 9u);
     int flippers = 0;
     for (SceneObject* object : run.world.AllObjects()) {
         flippers += object->name() == "Flipper" ? 1 : 0;

@@ -1,0 +1,79 @@
+// Scenes 4, 5 and 6 as a player meets their checkpoints: along the recorded route the ball passes
+// every checkpoint in turn, and no stretch of play, from the release to the first checkpoint, from
+// one to the next and from the last to the finish, lasts more than 20 seconds, so a lost ball
+// never costs more than that.
+
+#include "ballcourse/shell/MainBallCheckPointScr.h"
+#include "tests/support/RoutePresses.h"
+#include "tests/support/SceneFixture.h"
+
+#include <string>
+#include <vector>
+
+#ifndef TW_ROUTES_DIR
+#error "TW_ROUTES_DIR must name the folder of the recorded routes"
+#endif
+
+namespace tw::test {
+namespace {
+
+constexpr int LongestStretch = 20 * 60; // frames of 1/60 s
+
+struct RouteStretches {
+    const char* scene;
+    std::size_t checkpoints;
+    int frames;
+};
+
+class CheckpointSpacing : public SceneFixture, public ::testing::WithParamInterface<RouteStretches> {};
+
+TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
+    const RouteStretches& route = GetParam();
+    const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/" + route.scene + ".jsonl");
+    ASSERT_FALSE(presses.empty());
+    Load(route.scene);
+    const Ref<MainBallCheckPointScr> ball = Ball()->GetComponent<MainBallCheckPointScr>();
+    ASSERT_TRUE(ball);
+    // The frames at which play begins, each new checkpoint is taken and the finish is entered.
+    std::vector<int> marks;
+    Ref<SceneObject> last = ball->LastCheckPoint;
+    bool frozen = false; // the builder has frozen time, which its "DONE" releases
+    for (int frame = 0; frame < route.frames && !world.stats().finished; ++frame) {
+        if (const auto press = presses.find(frame); press != presses.end()) {
+            press->second ? PressKey() : ReleaseKey();
+        }
+        Frames(1);
+        frozen = frozen || world.time().timeScale == 0.0f;
+        if (marks.empty() && frozen && world.time().timeScale != 0.0f) {
+            marks.push_back(frame);
+        }
+        // The ball rests in the start's checkpoint while the track is built.
+        if (ball->LastCheckPoint && ball->LastCheckPoint != last) {
+            last = ball->LastCheckPoint;
+            if (!marks.empty()) {
+                marks.push_back(frame);
+            }
+        }
+        if (world.stats().finished) {
+            marks.push_back(frame);
+        }
+    }
+    ASSERT_TRUE(world.stats().finished);
+    EXPECT_EQ(marks.size(), route.checkpoints + 2) << "every checkpoint is passed once, in turn";
+    std::string stretches;
+    int longest = 0;
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        longest = std::max(longest, marks[i] - marks[i - 1]);
+        stretches += " " + std::to_string(marks[i] - marks[i - 1]);
+    }
+    EXPECT_LE(longest, LongestStretch) << "stretches in frames:" << stretches;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CheckpointSpacing,
+                         ::testing::Values(RouteStretches{"Scene4", 2, 2400},
+                                           RouteStretches{"Scene5", 5, 4800},
+                                           RouteStretches{"Scene6", 5, 4800}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+} // namespace
+} // namespace tw::test
