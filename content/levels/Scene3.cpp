@@ -46,7 +46,7 @@ struct CameraZone {
     Vec3 offset;
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
-constexpr std::array<CameraZone, 8> CameraZones = {{
+constexpr std::array<CameraZone, 10> CameraZones = {{
     // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
     // the camera goes back behind the ball.
     {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
@@ -61,6 +61,11 @@ constexpr std::array<CameraZone, 8> CameraZones = {{
     // the ball and the camera behind it: it looks down from above until the track runs south.
     {.centre = {21.4f, 7.75f, 11.2f}, .size = {0.5f, 0.5f, 0.4f}, .offset = FromAbove},
     {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
+    // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
+    // behind the wall from a camera south of it: the camera looks down from the north until the
+    // ball is out on the track to chain A.
+    {.centre = {26.3f, 5.85f, 4.0f}, .size = {0.5f, 0.6f, 0.5f}, .offset = FromAbove},
+    {.centre = {25.9f, 5.56f, 3.11f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
 // From behind, the waiting ball hides behind chain D's ramp wall and the first checkpoint stands
