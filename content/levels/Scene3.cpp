@@ -62,10 +62,10 @@ constexpr std::array<CameraZone, 10> CameraZones = {{
     {.centre = {21.4f, 7.75f, 11.2f}, .size = {0.5f, 0.5f, 0.4f}, .offset = FromAbove},
     {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
-    // behind the wall from a camera south of it: the camera looks down from the north until the
-    // ball is out on the track to chain A.
+    // behind the wall from a camera south of it: the camera looks down from above until the
+    // ball is past the checkpoint before chain A.
     {.centre = {26.3f, 5.85f, 4.0f}, .size = {0.5f, 0.6f, 0.5f}, .offset = FromAbove},
-    {.centre = {25.9f, 5.56f, 3.11f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
+    {.centre = {24.9f, 5.49f, 3.09f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
 // From behind, the waiting ball hides behind chain D's ramp wall and the first checkpoint stands
