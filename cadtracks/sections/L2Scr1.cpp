@@ -1,10 +1,11 @@
 // The second track's first section. The ball starts on a lane falling towards +x, turns south
-// round a curved rail and drops off the lane's end over a bed of spikes, where two flip platforms
-// hang on brackets: the one at rest is a bridge, the other a gate. Held, the press swings both,
-// so the gate becomes the bridge that catches the falling ball and hands it into a covered chute,
-// which pours it into a trough with a flapper; the trough's open west end hands the ball to the
-// flights of the second section. North of the trough stands a terrace of arched piers, and beside
-// the platforms a small pocket with a pad.
+// round a curved rail and drops off the lane's end past two flip platforms that hang on brackets
+// beside a bed of spikes. At rest the lower platform hangs against its bracket and the ball falls
+// past it into the void; held while the ball drops, the press swings it up to catch the ball and
+// hand it into a covered chute (and swings the upper one down out of the way), which pours it
+// into a trough with a flapper; the trough's open west end hands the ball to the flights of the
+// second section. North of the trough stands a terrace of arched piers, and beside the platforms
+// a small pocket with a pad.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -28,8 +29,12 @@ constexpr Vec2 Sky{0.9f, 0.1f};
 constexpr float LaneZ = 24.24f;        // the plane of the lane's profiles
 constexpr float BracketX = 45.198666f; // the brackets' plane
 constexpr float ChuteWest = 44.86f;    // the ledge's west edge
-constexpr float TunnelWest = 45.10f;
-constexpr float TunnelEast = 45.40f;
+// The chute's plan: its mouth just south of the lower platform, its outlet skewed east, the way
+// the ball drifts while it rolls down.
+constexpr float ChuteMouth = 23.21f;
+constexpr float ChuteMouthWest = 45.26f;
+constexpr float ChuteSouthWest = 45.66f;
+constexpr float ChuteWidth = 0.40f;
 constexpr float TroughWest = 43.70f; // the trough's open end, over the wedge below it
 constexpr float TerraceSouth = 21.60f;
 
@@ -45,12 +50,12 @@ Outline2 SlantedBar(Vec2 a, Vec2 b, float w) {
     return out;
 }
 
-// The lane's floor profile, 0.05 under the rail's. East of the rail's straight end it falls
-// steeply, so that the ball leaves the ledge drifting east, over the platform that catches it.
-const Outline2 LaneFloor{{43.45f, -0.05f},       {43.52f, -0.05f},       {43.699574f, -0.069f},
-                         {43.88717f, -0.126f},   {44.060055f, -0.2185f}, {44.247646f, -0.2754f},
-                         {44.442738f, -0.2947f}, {44.80f, -0.2947f},     {45.05f, -0.30f},
-                         {45.55f, -0.55f}};
+// The lane's floor profile. It falls only 0.1, so that the ball comes round the rail slowly and
+// drops off the ledge close to its platform; east of the rail's straight end it falls steeply, so
+// that the ball leaves the ledge drifting east and passes over the lower platform's middle.
+const Outline2 LaneFloor{{43.45f, -0.20f},  {43.52f, -0.20f},  {43.70f, -0.215f}, {43.89f, -0.235f},
+                         {44.06f, -0.255f}, {44.25f, -0.275f}, {44.44f, -0.29f},  {45.05f, -0.30f},
+                         {45.20f, -0.42f},  {45.55f, -0.66f}};
 
 // A bracket of 8 points in the plane x = BracketX: 0.4 wide and 0.45 high under its hinge at
 // (z, y), with a notch 0.05 deep in its top edge starting at the hinge.
@@ -122,7 +127,7 @@ std::vector<SectionStep> Steps() {
     const Outline2 railCurve{{44.75629f, 24.407387f}, {44.850086f, 24.378935f}, {44.936527f, 24.33273f},
                              {45.0123f, 24.270548f},  {45.07448f, 24.19478f},   {45.120686f, 24.108335f},
                              {45.149136f, 24.01454f}, {45.15867f, 23.925776f}};
-    const float legEnd = 23.80f;
+    const float legEnd = 23.76f;
     const Outline2 lanePlan =
         Join({{{43.504486f, 24.06f}, {43.504486f, 24.416994f}, {44.658985f, 24.416994f}},
               railCurve,
@@ -138,20 +143,25 @@ std::vector<SectionStep> Steps() {
         p.y += 0.05f;
     }
 
-    // The chute under the platforms: a floor falling south, and a roof 0.14 over it that opens
-    // into a bell at the mouth, where the ball comes in from the platform above.
-    const Outline2 chuteFloor = Walk({21.25f, -2.01f}).Go(0.15f).Bend(22.0f, 1.0f, 9).Go(0.85f);
+    // The chute south of the platforms: a floor falling south from just under the lower platform,
+    // which rolls a caught ball onto it, and a roof 0.3 over it, high enough for the camera in the
+    // west to see the ball through the chute's open side, that opens into a bell at the mouth.
+    const Outline2 chuteFloor = Walk({21.25f, -2.01f}).Go(0.10f).Bend(30.0f, 0.9f, 9).Go(1.0f);
     Outline2 chuteRoofUnder = chuteFloor;
     for (Vec2& p : chuteRoofUnder) {
-        p.y += 0.14f + std::max(0.0f, p.x - 22.6f);
+        p.y += 0.30f + std::max(0.0f, p.x - 22.8f) * 0.5f;
     }
-    const Outline3 chutePlan = Level(Rect(TunnelWest, 21.30f, TunnelEast, 23.20f), 0.0f);
+    const Outline3 chutePlan = Level(Outline2{{ChuteSouthWest, 21.30f},
+                                              {ChuteMouthWest, ChuteMouth},
+                                              {ChuteMouthWest + ChuteWidth, ChuteMouth},
+                                              {ChuteSouthWest + ChuteWidth, 21.30f}},
+                                     0.0f);
 
     // The trough: a channel along x under the chute's mouth, rounded at its east end and open at
     // its west end, where the ball rolls off onto the first flight. The wall across its east end
     // turns the ball coming down the chute west, along the trough's floor by its south wall, where
     // the flapper at rest bars the way: pressed, it swings north and lets the ball by.
-    const Outline2 troughPlan = RoundedEnd(TroughWest, 20.58f, 45.58f, 21.50f, 24);
+    const Outline2 troughPlan = RoundedEnd(TroughWest, 20.58f, 46.25f, 21.50f, 24);
     const Outline2 troughTop{
         {20.50f, -1.55f}, {20.60f, -2.03f}, {20.68f, -2.072f}, {21.00f, -2.04f}, {21.55f, -1.98f}};
     return {
@@ -209,14 +219,14 @@ std::vector<SectionStep> Steps() {
             .Piece = {.Plan = Bracket(23.725775f, -0.9716662f), .UV = White, .Thickness = 0.05f}},
         SectionPieceStep{.Piece = {.Plan = chutePlan,
                                    .UV = Yellow,
-                                   .Bottom = AcrossX(Outline2{{21.20f, -2.40f}, {23.25f, -2.40f}}, 45.36f),
+                                   .Bottom = AcrossX(Outline2{{21.20f, -2.40f}, {23.25f, -1.45f}}, 45.36f),
                                    .Top = AcrossX(chuteFloor, 45.36f)}},
         SectionPieceStep{
             .Piece = {.Plan = chutePlan,
                       .UV = {0.6f, 0.9f},
                       .Bottom = AcrossX(chuteRoofUnder, 45.0f),
                       .Top = AcrossX(
-                          Outline2{{21.20f, -1.62f}, {22.0f, -1.45f}, {22.6f, -1.20f}, {23.25f, -0.65f}},
+                          Outline2{{21.20f, -1.56f}, {22.0f, -1.34f}, {22.6f, -1.09f}, {23.25f, -0.54f}},
                           45.0f)}},
         FlushStep{.Material = 0},
         SectionPieceStep{.NewGroup = true,
@@ -231,10 +241,10 @@ std::vector<SectionStep> Steps() {
                     .Lower = -30.0f,
                     .Upper = 45.0f},
         // The wall across the trough's east end, from the chute's mouth south-west.
-        SectionPieceStep{.Piece = {.Plan = Level(SlantedBar({45.47f, 21.35f}, {45.02f, 20.62f}, 0.03f), 0.0f),
+        SectionPieceStep{.Piece = {.Plan = Level(SlantedBar({46.12f, 21.30f}, {45.62f, 20.62f}, 0.03f), 0.0f),
                                    .UV = White,
-                                   .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.57f),
-                                   .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.57f)}},
+                                   .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.90f),
+                                   .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.90f)}},
         FlushStep{.Material = 0},
         SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
                      .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),

@@ -1,8 +1,8 @@
 // The second track's fourth section, mostly scenery: a pavilion east of the platforms (a floor of
 // odd outline, two plates over it and a wall of five panels along its south edge), a leaning
-// screen of two slabs, a wall, a tall post, the east wall of the first section's chute, a flip
-// platform high on the post, the same pavilion a quarter turn away in the far south-west, and a
-// plate with a U outline whose notch is filled by a block reaching 15 down.
+// screen of two slabs, a wall, a tall post, the pavilion's west wall, a flip platform high on the
+// post, the same pavilion a quarter turn away in the far south-west, and a plate with a U outline
+// whose notch is filled by a block reaching 15 down.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -124,21 +124,14 @@ std::vector<SectionStep> Steps() {
     wall.push_back({46.80f, -2.79f});
     steps.push_back(Plate(AcrossZ(wall, 24.465f), {0.1f, 0.4f}, 0.3f));
     steps.push_back(Plate(AcrossZ(Rect(45.45f, -12.0f, 45.85f, 3.0f), 24.594456f), {0.6f, 0.4f}, 0.6f));
-    // The east wall of the first section's covered chute, at the pavilion's west line: its top
-    // follows the chute's fall 0.25 over its floor, under the platform that swings above it.
-    Outline2 chuteWall{{21.40f, -2.60f}};
-    for (Vec2 p : Outline2{{21.40f, -1.76f},
-                           {21.80f, -1.73f},
-                           {22.20f, -1.66f},
-                           {22.60f, -1.55f},
-                           {22.90f, -1.42f},
-                           {23.20f, -1.24f}}) {
-        chuteWall.push_back(p);
+    // The pavilion's west wall, crenellated, north of the platforms.
+    Outline2 westWall{{24.75f, -2.79f}};
+    for (int k = 0; k < 7; ++k) {
+        westWall.push_back({24.75f + 0.5f * static_cast<float>(k), (k % 2) != 0 ? -1.85f : -1.95f});
     }
-    chuteWall.push_back({23.20f, -2.60f});
-    chuteWall.push_back({22.30f, -2.45f});
-    chuteWall.push_back({21.80f, -2.60f});
-    steps.push_back(Plate(AcrossX(Reversed(chuteWall), PavilionWestX), {0.6f, 0.6f}, 0.3f));
+    westWall.push_back({27.75f, -2.79f});
+    westWall.push_back({26.25f, -2.69f});
+    steps.push_back(Plate(AcrossX(Reversed(westWall), PavilionWestX), {0.6f, 0.6f}, 0.3f));
     steps.push_back(FlushStep{.Material = 0});
     // The flip platform high on the post, standing at rest.
     steps.push_back(CloneStep{.Template = 0,

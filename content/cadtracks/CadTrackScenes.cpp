@@ -1,5 +1,6 @@
 #include "content/cadtracks/CadTrackScenes.h"
 
+#include "ballcourse/shell/BallCourseLayers.h"
 #include "cadtracks/CreateControl.h"
 #include "cadtracks/PseudoPrefabCr.h"
 #include "cadtracks/SectionBuilder.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,20 +55,60 @@ Ref<SceneObject> Sequencer(const CourseShell& shell) {
     return sequencer;
 }
 
+// A trigger region of a box about `centre`.
+struct CatchRegion {
+    Vec3 centre;
+    Vec3 size;
+};
+
+// The first track's start flight, where the drum's kick lands the ball, and the regions a ball
+// that misses the kick comes to: the cradle north of the drum, and the space under the drum and
+// south of it, with the basin that catches a ball thrown off the drum's south side.
+constexpr Vec3 StartFlightCheckPoint(37.96f, -1.06f, 22.70f);
+constexpr CatchRegion MissedKickRegions[] = {
+    {.centre = Vec3(37.945f, -1.365f, 22.40f), .size = Vec3(0.21f, 0.17f, 0.16f)},
+    {.centre = Vec3(38.05f, -2.24f, 21.40f), .size = Vec3(0.5f, 1.52f, 1.80f)},
+};
+
+// A checkpoint trigger over `region` that puts the ball back at `putBack`, as a checkpoint there
+// would; it has no mark of its own.
+void AddCheckPointRegion(Vec3 putBack, const CatchRegion& region) {
+    auto point = SceneObject::Create("CheckPoint");
+    point->SetLayer(BallCourseLayers::CheckPoints);
+    point->SetPosition(putBack);
+    auto box = point->AddComponent<BoxCollider>();
+    box->SetCenter(region.centre - putBack);
+    box->SetSize(region.size);
+    box->SetIsTrigger(true);
+}
+
 } // namespace
 
 void BuildCadTrack1(World& world) {
-    // The ball starts on the short flight west of the tower, which runs it into the first pipe.
+    // The ball starts just above the turning drum, over the pad of the panel on top, against the
+    // panel's back stop; the drum's phase when the ball lands is that of the release of game time.
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(37.982f, -0.62f, 22.68f), .levelName = "L1", .nextScene = "CadTrack2"});
+        world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
+    // The start's own mark would float over the drum's panel, where no ball comes back.
+    shell.firstCheckPoint->GetChild(0).SetActive(false);
+    // A ball that misses the kick is put back on the start flight, where the kick lands it, and
+    // rolls on into the first pipe: unkicked it waits in the cradle (whose pad also throws it
+    // there), and kicked too soon it waits in the basin south of the drum. Put back on the turning
+    // drum instead, it would land at whatever phase the drum has then, and could roll off it again.
+    const Ref<SceneObject> flight = shell.AddCheckPoint(StartFlightCheckPoint);
+    for (const CatchRegion& region : MissedKickRegions) {
+        AddCheckPointRegion(flight->position(), region);
+    }
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", TemplateMaterials(world));
     AddBuilder<TestScr4>(*sequencer, "TestScr4", SectionMaterials(world));
     AddBuilder<TestScr5>(*sequencer, "TestScr5", SectionMaterials(world));
 
-    // On the start flight the camera stands straight south of the groove, clear of its west rail
-    // and the tower; while the second pipe lifts the ball it looks from the west, past the chute's
-    // end, and comes back behind the ball at the chute's top.
+    // On the drum the camera comes in close from the south-west and above, so that it sees the pad
+    // under the ball, the spikes below and the tower; on the start flight it stands straight south
+    // of the groove, clear of its west rail and the tower; while the second pipe lifts the ball it
+    // looks from the west, past the chute's end, and comes back behind the ball at the chute's top.
+    shell.AddCameraZone(Vec3(37.93f, -1.05f, 22.07f), Vec3(0.3f, 0.3f, 0.4f), Vec3(-0.25f, -0.65f, 2.5f));
     shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
     shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.2f, -0.6f, 2.0f));
     shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
@@ -86,7 +128,7 @@ void BuildCadTrack1(World& world) {
 
 void BuildCadTrack2(World& world) {
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(43.58f, -0.005f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
+        world, {.start = Vec3(43.58f, -0.145f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", TemplateMaterials(world));
     AddBuilder<L2Scr1>(*sequencer, "L2Scr1", SectionMaterials(world));
@@ -94,9 +136,11 @@ void BuildCadTrack2(World& world) {
     AddBuilder<L2Scr3>(*sequencer, "L2Scr3", SectionMaterials(world));
     AddBuilder<L2Scr4>(*sequencer, "L2Scr4", SectionMaterials(world));
 
-    // From the curve on, the camera stands west of the ledge and low, so that it sees the ball
-    // land on the platform and roll through the covered chute under its roof.
-    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.3f, -1.0f, 3.3f));
+    // Round the curve the camera looks down from the south-west onto the ledge's end and the
+    // platforms below it, where the press is wanted; from the lower platform on it stands west of
+    // the ledge and low, so that it sees the ball roll through the covered chute under its roof.
+    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-0.3f, 0.5f, 0.6f));
+    shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.3f, -1.0f, 3.3f));
     // A checkpoint on the wedge at the head of the flights, past the flapper.
     shell.AddCheckPoint(Vec3(43.38f, -2.104f, 20.70f));
     // The finish stands in the channel of the blocks past the flip platform.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace tw::test {
 namespace {
@@ -50,19 +51,29 @@ constexpr float Glance = 0.35f;
 // The ball is on the ramp after the gutter, rolling towards its pad, once it is past this z there.
 constexpr float RampApproachZ = 22.5f;
 
+// The presses of one run, in game seconds after the start press, and in frames after the ball rolls
+// onto the ramp.
+constexpr float Never = 100.0f;
+struct Presses {
+    float kick;      // the drum's panel kicks the ball north onto the start flight
+    float pocket;    // the pocket's pad throws the resting ball onto the tray
+    int jump;        // the ramp's pad throws the ball over the spike bed
+    int missedJumps; // times the ball reaches the ramp before the jump is tapped
+};
+
 class CadTrack1Route : public CadTrackFixture {
 protected:
-    // Plays from the start press: a tap at `pocketPress` game seconds after it, which throws the
-    // ball out of the pocket, and, as a player who watches the ball does, a tap `jumpTap` frames
-    // after each time the ball rolls onto the ramp past RampApproachZ, except for the first
-    // `missedJumps` times. True when the finish is entered within `seconds`.
-    bool Play(float pocketPress, int jumpTap, int missedJumps = 0, float seconds = 30.0f,
-              const std::function<void()>& eachFrame = {}) {
+    // Plays from the start press: taps at the kick and pocket times, and, as a player who watches
+    // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
+    // RampApproachZ, except for the first `missedJumps` times. True when the finish is entered
+    // within `seconds`.
+    bool Play(Presses presses, float seconds = 30.0f, const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        bool pocketDone = false;
+        auto timed = std::vector<float>{presses.kick, presses.pocket};
+        std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
         while (world.time().time - start < seconds && !world.stats().finished) {
@@ -74,12 +85,12 @@ protected:
             } else if (sinceApproach >= 0 && ball.z < 22.0f) {
                 sinceApproach = -1; // put back on the run-out lane
             }
-            if (!pocketDone && world.time().time - start >= pocketPress) {
+            if (next < timed.size() && world.time().time - start >= timed[next]) {
                 Tap();
-                pocketDone = true;
+                ++next;
                 continue;
             }
-            if (sinceApproach >= 0 && sinceApproach++ == jumpTap && approaches > missedJumps) {
+            if (sinceApproach >= 0 && sinceApproach++ == presses.jump && approaches > presses.missedJumps) {
                 Tap();
                 continue;
             }
@@ -92,37 +103,48 @@ protected:
     }
 };
 
-// The pocket's pad waits under the ball, which comes to rest there about 4.5 s after the start;
-// the ramp's pad throws the ball over the spike bed when tapped from 8 to 22 frames after the ball
-// rolls past RampApproachZ (measured with pocket presses from 3.9 to 10 s), and the route taps in
-// the middle.
-constexpr float PocketPress = 5.0f;
-constexpr int RampTap = 15;
+// The ball starts on the turning drum and rides its top panel against the panel's back stop, on
+// the pad; the kick lands it on the start flight when tapped from 0.9 to 1.4 s after the start
+// (a tap that misses drops it into the cradle north of the drum). The pocket's pad waits under the
+// ball, which comes to rest there about 5 s after the start; the ramp's pad throws the ball over
+// the spike bed when tapped from 8 to 22 frames after the ball rolls past RampApproachZ. The
+// route's presses lie in the middle.
+constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+// Kicked this soon the ball flies off the drum's south side.
+constexpr float TooSoon = 0.4f;
+// Thrown out of the cradle, the ball rests in the pocket about 4 s later.
+constexpr float CradlePress = 4.0f;
+constexpr float CradlePocket = 9.0f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
-    EXPECT_TRUE(Play(PocketPress, RampTap));
+    EXPECT_TRUE(Play(Route));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack1Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play(PocketPress, RampTap, 0, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play(Route, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
-// A player's presses: three frames early or late at both pads, and a pocket press long after the
+// A player's presses: three frames early or late at every pad, and a pocket press long after the
 // ball has come to rest.
 TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBallRests) {
-    struct Case {
-        float pocket;
-        int jump;
-    };
-    for (const Case c : {Case{PocketPress - ThreeFrames, RampTap - ThreeFrameCount},
-                         Case{PocketPress + ThreeFrames, RampTap + ThreeFrameCount}, Case{20.0f, RampTap}}) {
-        EXPECT_TRUE(Play(c.pocket, c.jump)) << "pocket press at " << c.pocket << " s, jump tap " << c.jump;
+    const Presses early{.kick = Route.kick - ThreeFrames,
+                        .pocket = Route.pocket - ThreeFrames,
+                        .jump = Route.jump - ThreeFrameCount,
+                        .missedJumps = 0};
+    const Presses late{.kick = Route.kick + ThreeFrames,
+                       .pocket = Route.pocket + ThreeFrames,
+                       .jump = Route.jump + ThreeFrameCount,
+                       .missedJumps = 0};
+    const Presses patient{.kick = Route.kick, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
+    for (const Presses& presses : {early, late, patient}) {
+        EXPECT_TRUE(Play(presses, 40.0f))
+            << "kick " << presses.kick << " s, pocket " << presses.pocket << " s, jump tap " << presses.jump;
         EXPECT_EQ(world.stats().deaths, 0);
     }
 }
@@ -130,8 +152,9 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
 // A missed jump kills the ball in the spike bed. The death stops the ball but leaves it spinning;
 // put back on the run-out lane's checkpoint it rolls to the ramp again, and the same tap wins.
 TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
-    for (const int jumpTap : {RampTap - ThreeFrameCount, RampTap, RampTap + ThreeFrameCount}) {
-        EXPECT_TRUE(Play(PocketPress, jumpTap, 1)) << "jump tap " << jumpTap;
+    for (const int jump : {Route.jump - ThreeFrameCount, Route.jump, Route.jump + ThreeFrameCount}) {
+        EXPECT_TRUE(Play({.kick = Route.kick, .pocket = Route.pocket, .jump = jump, .missedJumps = 1}))
+            << "jump tap " << jump;
         EXPECT_EQ(world.stats().deaths, 1);
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(checkPoints->LastCheckPoint);
@@ -139,14 +162,65 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
     }
 }
 
-TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
-    EXPECT_FALSE(Play(100.0f, -1, 0, 20.0f));
-    EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
+// Unkicked, the ball falls off the drum into the cradle north of it and waits there, clear of the
+// drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
+// start flight, and the pocket's press and the jump win.
+TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
+    EXPECT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
+    const Vec3 cradle = Ball()->position();
+    EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
+    EXPECT_LT(cradle.y, -1.3f);
+    EXPECT_TRUE(Play({.kick = CradlePress, .pocket = CradlePocket, .jump = Route.jump, .missedJumps = 0}));
+    EXPECT_EQ(world.stats().deaths, 0);
 }
 
-// The second track: the ball drops from the ledge past the flip platforms into the covered chute
-// and the trough, where the flapper bars its way until the press swings it aside; at the end of
-// the flights a tap on the wedge throws the ball over the gap.
+// Pressed too soon, the drum's panel throws the ball off the drum's south side into the basin
+// there, where it waits; three presses put it back on the start flight, costing no life, and it
+// rolls on into the pocket.
+TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackOnTheFlight) {
+    ASSERT_FALSE(Play({.kick = TooSoon, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
+    const Vec3 basin = Ball()->position();
+    EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
+    for (int i = 0; i < 3; ++i) {
+        Tap();
+        GameSeconds(0.3f);
+    }
+    EXPECT_GT(Ball()->position().z, 22.6f) << "on the start flight";
+    GameSeconds(6.0f);
+    EXPECT_GT(Ball()->position().x, 39.5f) << "in the pocket";
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+// A death stops the ball but leaves it spinning, up to the spin limit about any axis. Put back on
+// the start flight (here from the cradle, whose put-back point is the flight's), it still rolls
+// into the first pipe, also when its spin turns it towards the pipe's rim, and on to the pocket.
+TEST_F(CadTrack1Route, PutBackSpinningOnTheStartFlightTheBallStillReachesThePocket) {
+    for (const Vec3 spin :
+         {Vec3::Zero(), Vec3(0, 0, 12), Vec3(0, 0, -12), Vec3(12, 0, 12), Vec3(0, 12, 12), Vec3(-12, 0, 0)}) {
+        ASSERT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
+        const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
+        ASSERT_TRUE(checkPoints->LastCheckPoint);
+        EXPECT_NEAR(checkPoints->LastCheckPoint->position().z, 22.70f, 0.01f) << "the start flight's";
+        checkPoints->TeleportToLastCheckPoint();
+        Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
+        Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(spin);
+        GameSeconds(6.0f);
+        const Vec3 ball = Ball()->position();
+        EXPECT_TRUE(ball.x > 39.5f && ball.x < 40.1f && ball.y < -1.7f)
+            << "spin " << spin.x << ", " << spin.y << ", " << spin.z << ": at " << ball.x << ", " << ball.y
+            << ", " << ball.z;
+    }
+}
+
+TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
+    EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
+    EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
+}
+
+// The second track: the ball drops from the ledge, and only a press held as it drops swings the
+// lower flip platform up to catch it and hand it into the covered chute and the trough, where the
+// flapper bars its way until the press swings it aside; at the end of the flights a tap on the
+// wedge throws the ball over the gap.
 // The ball crosses this x on the flight before the last wedge, a little before its pad.
 constexpr float WedgeApproachX = 39.15f;
 
@@ -159,7 +233,7 @@ class CadTrack2Route : public CadTrackFixture {
 protected:
     // Plays the holds; with jumpTap at 0 or more, also taps that many frames after the ball
     // crosses WedgeApproachX, as a player who watches the ball roll towards the last wedge does.
-    bool Play(std::initializer_list<Hold> holds, int jumpTap = -1, float seconds = 30.0f,
+    bool Play(const std::vector<Hold>& holds, int jumpTap = -1, float seconds = 30.0f,
               const std::function<void()>& eachFrame = {}) {
         Load("CadTrack2");
         BuildTrack();
@@ -197,32 +271,38 @@ private:
     float start_ = 0.0f;
 };
 
-// The flapper must be open before the ball reaches it, at about 5.5 s, and stay open until the ball
+// The lower platform must be up before the ball leaves the ledge, at about 2.6 s, and stay up until
+// it has rolled off into the chute, at about 3.1 s.
+constexpr Hold Platforms{.at = 2.3f, .held = 1.2f};
+// The flapper must be open before the ball reaches it, at about 7.2 s, and stay open until the ball
 // is past its hinge.
-constexpr Hold Flapper{.at = 5.2f, .held = 0.8f};
+constexpr Hold Flapper{.at = 6.4f, .held = 1.0f};
 // Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
 constexpr int JumpTap = 8;
 
-TEST_F(CadTrack2Route, HoldingThePressAtTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Flapper}, JumpTap));
+TEST_F(CadTrack2Route, HoldingThePressAtThePlatformsAndTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
+    EXPECT_TRUE(Play({Platforms, Flapper}, JumpTap));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({Flapper}, JumpTap, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Platforms, Flapper}, JumpTap, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
-    EXPECT_TRUE(Play({{Flapper.at - ThreeFrames, Flapper.held}}, JumpTap - ThreeFrameCount));
+    EXPECT_TRUE(Play({{Platforms.at - ThreeFrames, Platforms.held}, {Flapper.at - ThreeFrames, Flapper.held}},
+                     JumpTap - ThreeFrameCount));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // Three frames late at the flapper the ball may come to rest against it; three presses then put it
 // back at the start for a retry.
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
-    const bool won = Play({{Flapper.at + ThreeFrames, Flapper.held}}, JumpTap + ThreeFrameCount);
+    const bool won =
+        Play({{Platforms.at + ThreeFrames, Platforms.held}, {Flapper.at + ThreeFrames, Flapper.held}},
+             JumpTap + ThreeFrameCount);
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -236,8 +316,27 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
     EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.25f) << "put back at the start";
 }
 
+// At rest the lower platform hangs against its bracket and the ball falls past it; swung up by a
+// press made before the ball leaves the ledge and held until it has rolled off, it catches the ball
+// and hands it into the chute. A press made as the ball leaves the ledge comes too late.
+TEST_F(CadTrack2Route, OnlyAPressHeldAsTheBallDropsPastThePlatformsHandsItIntoTheChute) {
+    struct Case {
+        std::vector<Hold> holds;
+        bool caught;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{Platforms}, true}, Case{{{0.2f, 3.2f}}, true},
+                          Case{{{2.8f, 0.7f}}, false}, Case{{{2.3f, 0.6f}}, false}}) {
+        Play(c.holds, -1, 6.0f);
+        const Vec3 ball = Ball()->position();
+        const bool inTrough = ball.z < 21.6f && ball.y < -1.9f && ball.y > -2.2f;
+        EXPECT_EQ(inTrough, c.caught)
+            << "holds " << c.holds.size() << ", ball at " << ball.x << ' ' << ball.y << ' ' << ball.z;
+        EXPECT_EQ(world.stats().deaths, c.caught ? 0 : 1);
+    }
+}
+
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
-    EXPECT_FALSE(Play({}, -1, 14.0f));
+    EXPECT_FALSE(Play({Platforms}, -1, 14.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
     const Vec3 ball = Ball()->position();
     EXPECT_NEAR(ball.z, 20.70f, 0.06f) << "by the trough's south wall";
@@ -250,7 +349,7 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
 constexpr float JumpPadX = 39.10f;
 
 TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
-    ASSERT_FALSE(Play({Flapper}, -1, 9.5f)) << "on the flights, past the checkpoint";
+    ASSERT_FALSE(Play({Platforms, Flapper}, -1, 9.5f)) << "on the flights, past the checkpoint";
     const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(checkPoints->LastCheckPoint);
     ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 43.38f, 0.01f) << "the wedge's, not the start's";
@@ -268,7 +367,7 @@ TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
 }
 
 TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
-    EXPECT_FALSE(Play({Flapper}, -1, 16.0f));
+    EXPECT_FALSE(Play({Platforms, Flapper}, -1, 20.0f));
     EXPECT_GE(world.stats().deaths, 1);
 }
 
