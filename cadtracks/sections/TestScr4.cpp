@@ -1,10 +1,12 @@
-// The main section of the first track: a clockwork tower. The ball starts on a short flight west
-// of the tower, rolls into a pipe that lifts it onto a grooved chute, runs down the chute into a
-// second pipe that lifts it again, and tumbles over two decks onto a steep ramp in front of the
-// tower, past a stepped run with a pad, into a pocket whose pad the first press fires: the ball is
-// thrown onto a tray that drops it into the run-out lane. Under the ramp lie spikes; the tower
-// carries rosettes on its walls, a spinning drum stands beside the ramp, and behind the tower a
-// vaulted court holds a flipper table, balustrades and a shelf tower.
+// The main section of the first track: a clockwork tower. The ball starts on the spinning drum
+// beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
+// the drum's north side catches it unkicked, and its pad throws it onto the flight; a stepped basin
+// south of the drum catches it kicked too soon). The flight runs it into a pipe that lifts it onto
+// a grooved chute, the chute into a second pipe that lifts it again, and it tumbles over two decks
+// onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose pad
+// the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
+// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
+// court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -40,6 +42,18 @@ constexpr float PocketPad = 22.195f;
 // The pocket's south wall stands only a little above a resting ball, so that the camera, looking
 // down from the south, sees the ball over it.
 constexpr float PocketWallTop = -1.70f;
+// The cradle north of the drum: its floor from CradleSouth, clear of the drum's corners, falls to
+// the foot of its north wall, whose top is 0.22 above a resting ball's centre.
+constexpr float CradleSouth = 22.31f;
+constexpr Vec2 CradleFoot{22.44f, -1.37f}; // (z, y)
+constexpr Vec2 CradleWallTop{22.596f, -1.10f};
+constexpr float CradleTilt = 15.0f;
+constexpr float CradlePad = 22.40f;
+// The basin south of the drum, clear of the drum's turning corners, and its valley.
+constexpr float BasinSouth = 20.56f;
+constexpr float BasinNorth = 21.83f;
+constexpr float BasinMid = 21.195f;
+constexpr float BasinValleyX = 37.95f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -82,6 +96,15 @@ Outline3 Fin(float x, float z, float y0, float y1) {
                             {x + 0.012f, y1 - 0.04f},
                             {x + 0.012f, y0}},
                    z);
+}
+
+// A profile's mirror image about x = c, in the same direction of travel.
+Outline2 MirroredAbout(const Outline2& profile, float c) {
+    Outline2 out;
+    for (auto p = profile.rbegin(); p != profile.rend(); ++p) {
+        out.emplace_back(2.0f * c - p->x, p->y);
+    }
+    return out;
 }
 
 // The rail profile of the ramp's lane, as the south rail has it, reaching west past the north
@@ -185,11 +208,14 @@ std::vector<SectionStep> Steps() {
                                .Length = 0.18f,
                                .Width = 0.15f});
 
-    // A grand flight at the court's north edge, thirteen steps down to the floor.
+    // South of the drum, a stepped basin that catches a ball the drum's panel throws off its south
+    // side (pressed too soon): its two flights of six steps meet in a valley along z under the
+    // drop, closed at both ends, where the ball waits for three presses to put it back.
+    const Outline2 basinHalf = Walk({37.55f, -1.44f}).To({37.604f, -1.45f}).Stairs(0.05f, 0.06f, 6);
     steps.push_back(Sectioned(
-        Level(Rect(39.95f, 24.80f, 40.74f, 25.05f), -0.8505875f), Track,
-        AcrossZ(Outline2{{39.90f, -1.50f}, {40.05f, -1.50f}, {40.70f, -2.20f}, {40.85f, -2.20f}}, 24.925f),
-        AcrossZ(Walk({39.92f, -1.2955658f}).Stairs(0.05f, 0.06f, 13).Go(0.15f), 24.925f)));
+        Level(Rect(37.58f, BasinSouth, 38.32f, BasinNorth), 0.0f), Track,
+        AcrossZ(Outline2{{37.55f, -1.90f}, {37.70f, -1.95f}, {38.20f, -1.95f}, {38.35f, -1.90f}}, BasinMid),
+        AcrossZ(Join({basinHalf, MirroredAbout(basinHalf, BasinValleyX)}), BasinMid)));
     // The grooved chute, tilted 15 degrees about x: its foot is the mouth of the second pipe.
     // Its grooves are 0.1 wide, one of them right over the pipe's mouth.
     const float grooveStart = 37.3336f;
@@ -202,11 +228,14 @@ std::vector<SectionStep> Steps() {
         return Tilted(Rect(37.60f, v0, 38.00f, v1), ChuteFootY, ChuteZ, ChuteTilt);
     };
     steps.push_back(Sectioned(chutePlan(ChuteZ, 22.98f), Rail, chuteBottom, chuteTop(7)));
-    // A tilted shelf beside the chute, with a small pad.
-    steps.push_back(Plain(Tilted(Rect(37.42f, 22.50f, 37.56f, 22.95f), ChuteFootY + 0.10f, ChuteZ, ChuteTilt),
-                          Rail, 0.02f));
+    // The cradle's floor north of the drum, falling 15 degrees north to the foot of the cradle's
+    // north wall, with a pad under a resting ball: pressed, it throws the ball over the wall onto
+    // the start flight.
+    steps.push_back(Plain(
+        Tilted(Rect(37.86f, CradleSouth, 38.04f, CradleFoot.x), CradleFoot.y, CradleFoot.x, -CradleTilt),
+        Rail, 0.02f));
     steps.push_back(BumperStep{.Piece = 20,
-                               .Pt1 = Vec3(37.49f, 0.0f, 22.70f),
+                               .Pt1 = Vec3(37.95f, 0.0f, CradlePad),
                                .Toward = Vec3(0, 0, -1),
                                .Length = 0.12f,
                                .Width = 0.1f});
@@ -230,16 +259,19 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(37.88f, 38.06f, -1.60f, -1.00f, 0.02f, 22.60f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossZ(37.84f, 38.05f, -1.70f, -1.40f, 0.02f, 22.305f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(22.60f, 23.30f, -1.40f, -0.85f, 0.05f, 37.89f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(22.31f, 23.40f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
     // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
     // creeping north in the pocket stays there.
     steps.push_back(Plain(PlateAcrossZ(39.46f, 39.98f, Floor, -1.70f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.98f, 1.02f, 1.10f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
-    // Slim fins under the ramp's south edge.
-    for (int k = 0; k < 7; ++k) {
+    // The basin's end walls, and slim fins under the ramp's south edge.
+    for (float z : {BasinSouth - 0.01f, BasinNorth + 0.01f}) {
+        steps.push_back(Plain(PlateAcrossZ(37.55f, 38.35f, -1.95f, -1.50f, 0.02f, z), Rail, 0.01f));
+    }
+    for (int k = 0; k < 5; ++k) {
         const float x = 38.30f + 0.16f * static_cast<float>(k);
         steps.push_back(Plain(Fin(x, BandSouth - 0.035f, Floor + 0.12f, -1.50f), Rail, 0.01f));
     }
@@ -307,10 +339,12 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(Level(OpenBox(38.0f, FrontZ + 0.1f, 40.77f, 25.15f, 0.05f), -1.9755659f), Rail, 0.2f, true));
     steps.push_back(Plain(Level(Rect(38.062176f, FrontZ + 0.1f, EastX, 25.10f), Floor), Facade, 2.77f));
-    // A low plinth inside the vault.
-    steps.push_back(Sectioned(Level(Rect(38.70f, 23.10f, 39.70f, 23.70f), 0.0f), Track,
-                              AcrossZ(Outline2{{38.60f, -2.30f}, {39.80f, -2.30f}}, 23.40f),
-                              AcrossZ(Outline2{{38.60f, -2.06f}, {39.80f, -1.98f}}, 23.40f)));
+    // A curb on the start flight's west side before the first pipe, whose slanted face turns a
+    // ball that drifts west (a ball put back spinning does) into the pipe's mouth, clear of its rim.
+    steps.push_back(Sectioned(
+        Level(Outline2{{37.84f, 23.10f}, {37.84f, 23.40f}, {37.915f, 23.40f}, {37.855f, 23.10f}}, 0.0f),
+        Track, AcrossZ(Outline2{{37.80f, -1.47f}, {37.95f, -1.47f}}, 23.25f),
+        AcrossZ(Outline2{{37.80f, -1.02f}, {37.95f, -1.02f}}, 23.25f)));
     // The tray the pocket throws onto: it falls 12 degrees south and drops the ball into the lane.
     steps.push_back(Sectioned(Level(PointedBar(40.10f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
                               AcrossX(Outline2{{22.45f, -2.60f}, {20.85f, -2.94f}}, 40.43f),
@@ -360,15 +394,26 @@ std::vector<SectionStep> Steps() {
         steps.push_back(Plain(
             Level(Circle(shelfCentre, 0.2f, 6), -1.8505052f + 0.11f * static_cast<float>(k)), Rail, 0.02f));
     }
-    // The start: a short flight falling towards +z into the first pipe's mouth.
-    steps.push_back(Sectioned(Level(Rect(37.912f, 22.62f, 38.052f, 23.40f), 0.0f), Track,
-                              AcrossX(Outline2{{22.55f, -0.95f}, {23.45f, -1.45f}}, 37.982f),
-                              AcrossX(Walk({22.55f, -0.67f})
-                                          .To({22.75f, -0.70f})
-                                          .Stairs(0.05f, 0.058f, 8)
-                                          .To({23.30f, -1.17f})
-                                          .To({23.45f, -1.18f}),
-                                      37.982f)));
+    // North of the drum: the cradle that catches a ball falling off the drum unkicked, clear of
+    // the drum's turning corners, and the flight that a kicked ball lands on, falling towards +z
+    // into the first pipe's mouth. The cradle's north wall leans back, so that the ball its pad
+    // throws rises away from it, and its top stands low enough for that ball to clear.
+    const auto flightFall = [](float z) {
+        return z > 22.60f ? -0.08f * (z - 22.60f) : 0.0f;
+    };
+    steps.push_back(Sectioned(Level(Rect(37.84f, 22.31f, 38.052f, 23.40f), 0.0f), Track,
+                              AcrossX(Outline2{{22.25f, -1.47f}, {23.45f, -1.47f}}, 37.96f),
+                              AcrossX(Raised(Walk({22.28f, -1.36f})
+                                                 .To({22.33f, -1.37f})
+                                                 .To({22.40f, -1.40f})
+                                                 .To({CradleFoot.x, -1.40f})
+                                                 .To(CradleWallTop)
+                                                 .Go(0.04f)
+                                                 .Stairs(0.11f, 0.012f, 6)
+                                                 .To({23.35f, -1.172f})
+                                                 .To({23.50f, -1.174f}),
+                                             flightFall),
+                                      37.96f)));
     steps.push_back(
         Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Rail, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at

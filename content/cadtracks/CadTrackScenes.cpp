@@ -1,5 +1,6 @@
 #include "content/cadtracks/CadTrackScenes.h"
 
+#include "ballcourse/shell/BallCourseLayers.h"
 #include "cadtracks/CreateControl.h"
 #include "cadtracks/PseudoPrefabCr.h"
 #include "cadtracks/SectionBuilder.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,20 +55,60 @@ Ref<SceneObject> Sequencer(const CourseShell& shell) {
     return sequencer;
 }
 
+// A trigger region of a box about `centre`.
+struct CatchRegion {
+    Vec3 centre;
+    Vec3 size;
+};
+
+// The first track's start flight, where the drum's kick lands the ball, and the regions a ball
+// that misses the kick comes to: the cradle north of the drum, and the space under the drum and
+// south of it, with the basin that catches a ball thrown off the drum's south side.
+constexpr Vec3 StartFlightCheckPoint(37.96f, -1.06f, 22.70f);
+constexpr CatchRegion MissedKickRegions[] = {
+    {.centre = Vec3(37.945f, -1.365f, 22.40f), .size = Vec3(0.21f, 0.17f, 0.16f)},
+    {.centre = Vec3(38.05f, -2.24f, 21.40f), .size = Vec3(0.5f, 1.52f, 1.80f)},
+};
+
+// A checkpoint trigger over `region` that puts the ball back at `putBack`, as a checkpoint there
+// would; it has no mark of its own.
+void AddCheckPointRegion(Vec3 putBack, const CatchRegion& region) {
+    auto point = SceneObject::Create("CheckPoint");
+    point->SetLayer(BallCourseLayers::CheckPoints);
+    point->SetPosition(putBack);
+    auto box = point->AddComponent<BoxCollider>();
+    box->SetCenter(region.centre - putBack);
+    box->SetSize(region.size);
+    box->SetIsTrigger(true);
+}
+
 } // namespace
 
 void BuildCadTrack1(World& world) {
-    // The ball starts on the short flight west of the tower, which runs it into the first pipe.
+    // The ball starts just above the turning drum, over the pad of the panel on top, against the
+    // panel's back stop; the drum's phase when the ball lands is that of the release of game time.
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(37.982f, -0.62f, 22.68f), .levelName = "L1", .nextScene = "CadTrack2"});
+        world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
+    // The start's own mark would float over the drum's panel, where no ball comes back.
+    shell.firstCheckPoint->GetChild(0).SetActive(false);
+    // A ball that misses the kick is put back on the start flight, where the kick lands it, and
+    // rolls on into the first pipe: unkicked it waits in the cradle (whose pad also throws it
+    // there), and kicked too soon it waits in the basin south of the drum. Put back on the turning
+    // drum instead, it would land at whatever phase the drum has then, and could roll off it again.
+    const Ref<SceneObject> flight = shell.AddCheckPoint(StartFlightCheckPoint);
+    for (const CatchRegion& region : MissedKickRegions) {
+        AddCheckPointRegion(flight->position(), region);
+    }
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", TemplateMaterials(world));
     AddBuilder<TestScr4>(*sequencer, "TestScr4", SectionMaterials(world));
     AddBuilder<TestScr5>(*sequencer, "TestScr5", SectionMaterials(world));
 
-    // On the start flight the camera stands straight south of the groove, clear of its west rail
-    // and the tower; while the second pipe lifts the ball it looks from the west, past the chute's
-    // end, and comes back behind the ball at the chute's top.
+    // On the drum the camera comes in close from the south-west and above, so that it sees the pad
+    // under the ball, the spikes below and the tower; on the start flight it stands straight south
+    // of the groove, clear of its west rail and the tower; while the second pipe lifts the ball it
+    // looks from the west, past the chute's end, and comes back behind the ball at the chute's top.
+    shell.AddCameraZone(Vec3(37.93f, -1.05f, 22.07f), Vec3(0.3f, 0.3f, 0.4f), Vec3(-0.25f, -0.65f, 2.5f));
     shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
     shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.2f, -0.6f, 2.0f));
     shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));

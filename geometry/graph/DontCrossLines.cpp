@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace tw {
 
@@ -25,14 +27,20 @@ bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParall
     // The candidate's on-segment tolerance is not used here.
     const CandidateSegment<V> candidate(P1, P2, 0.0);
     for (const CachedSegment& segment : segments) {
-        Vec3 meeting;
-        if (!candidate.Crosses(segment.SPt, segment.EPt, segment.box, meeting)) {
+        if (!candidate.MayCross(segment.SPt, segment.EPt, segment.box)) {
             continue;
         }
-        const std::int64_t id = segment.id;
-        if (static_cast<double>(Vec3::Distance(meeting, P1)) > 0.001 &&
-            static_cast<double>(Vec3::Distance(meeting, P2)) > 0.001) {
-            Crossings.push_back({id, meeting});
+        // The crossing test reports the lines' meeting point, and only one farther than 0.001 from
+        // both ends of P1-P2 counts (not-a-number never does), whatever the test would say; so its
+        // dear on-segment checks run only for such a point.
+        const Vec3 lines = V::Math::GetIntPtAtSamePlane(P1, P2, segment.SPt, segment.EPt);
+        if (!(static_cast<double>(Vec3::Distance(lines, P1)) > 0.001 &&
+              static_cast<double>(Vec3::Distance(lines, P2)) > 0.001)) {
+            continue;
+        }
+        Vec3 meeting;
+        if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(P1, P2, segment.SPt, segment.EPt, meeting)) {
+            Crossings.push_back({segment.id, meeting});
             return false;
         }
     }
@@ -104,7 +112,7 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
                          : std::numeric_limits<double>::infinity();
         cache_.segments.push_back(w);
     }
-    cache_.reference = ScaleUp(ReferenceNormal());
+    cache_.reference = Vec3::Normalize(ScaleUp(ReferenceNormal()));
     return cache_;
 }
 
@@ -124,6 +132,13 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
             return true;
         }
     }
+    if (const std::optional<bool> decided = BoundedWinding(cache, P1)) {
+        return *decided;
+    }
+    return WholeTurn(std::fabs(ExactWinding(cache, P1)));
+}
+
+template <class V> double ConstraintSegments<V>::ExactWinding(const SegmentCache& cache, Vec3 P1) {
     // The angle of each segment seen from P1, as FindAngle measures it; the distance to a start
     // that is the previous segment's end is the one already measured to that end.
     double sum = 0.0;
@@ -133,14 +148,23 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
         const float toEnd = Vec3::Distance(P1, segment.EPt);
         toPreviousEnd = toEnd;
         const float seen = std::acos(AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f));
-        const Vec3 normal = ScaleUp(V::Math::GetNormal(P1, segment.SPt, segment.EPt));
-        if (V::Math::VectSameDir(cache.reference, normal, 0.001)) {
+        // A zero angle adds nothing whichever its sign (the sum never becomes -0).
+        if (seen == 0.0f) {
+            continue;
+        }
+        // GetNormal(P1, SPt, EPt), and VectSameDir against the reference at tolerance 0.001.
+        const Vec3 normal = ScaleUp(Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
+        if (UnitSameDirection<typename V::Math>::Holds(cache.reference, normal, 0.001f)) {
             sum += seen;
         } else {
             sum -= seen;
         }
     }
-    const float magnitude = static_cast<float>(std::fabs(sum));
+    return sum;
+}
+
+template <class V> bool ConstraintSegments<V>::WholeTurn(double Magnitude) {
+    const auto magnitude = static_cast<float>(Magnitude);
     if (magnitude < 0.03f) {
         return false;
     }
@@ -148,6 +172,52 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
     const float whole = std::round(turns);
     // A sum that rounds to zero turns winds round nothing: inside needs at least one whole turn.
     return std::fabs(turns - whole) < 0.01f && whole >= 1.0f;
+}
+
+template <class V>
+std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& cache, Vec3 P1) {
+    // The exact sum's terms, each with the same cosine and the same sign, but with the arc cosine
+    // taken within ArcCosine::Error of the float one. Any term whose sign is not certain, or whose
+    // cosine has no arc cosine, leaves the decision to the exact sum.
+    double sum = 0.0;
+    float toPreviousEnd = 0.0f;
+    int terms = 0;
+    for (const CachedSegment& segment : cache.segments) {
+        const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, segment.SPt);
+        const float toEnd = Vec3::Distance(P1, segment.EPt);
+        toPreviousEnd = toEnd;
+        const float cosine = AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f);
+        // The float arc cosine of 1 is exactly 0: the exact sum skips such a term.
+        if (cosine == 1.0f) {
+            continue;
+        }
+        if (!(cosine >= -1.0f && cosine <= 1.0f)) {
+            return std::nullopt;
+        }
+        const std::optional<bool> same = SureSameDirection<typename V::Math>::Of(
+            cache.reference, Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
+        if (!same) {
+            return std::nullopt;
+        }
+        const double seen = ArcCosine::Near(cosine);
+        sum += *same ? seen : -seen;
+        ++terms;
+    }
+    // Each term is within the arc cosine's error of the exact sum's, and the two double sums round
+    // differently by far less than 1e-9.
+    const double slack = terms * ArcCosine::Error + 1e-9;
+    // The exact sum's magnitude lies within the slack of this one's. Inside is a set of intervals of
+    // the magnitude, each about 0.126 wide round a whole number of turns, the nearest two more than
+    // 6 apart: a range narrower than 0.1 on which both ends agree holds no change of the answer.
+    if (!(slack < 0.05)) {
+        return std::nullopt;
+    }
+    const double magnitude = std::fabs(sum);
+    const bool low = WholeTurn(std::max(0.0, magnitude - slack));
+    if (low != WholeTurn(magnitude + slack)) {
+        return std::nullopt;
+    }
+    return low;
 }
 
 template class ConstraintSegments<KernelVariant1>;

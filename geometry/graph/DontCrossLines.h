@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tw {
@@ -66,12 +67,18 @@ private:
         std::uint64_t version = 0;
         std::int64_t count = -1;
         std::vector<CachedSegment> segments;
-        // ReferenceNormal, scaled up as the test scales it.
+        // ReferenceNormal, scaled up as the test scales it, as the same-direction test normalises it.
         Vec3 reference;
     };
 
     Vec3 ReferenceNormal() const;
     const SegmentCache& Cached() const;
+    // The winding sum of PtIsInsideThisDCL, and its decision from the sum's magnitude.
+    static double ExactWinding(const SegmentCache& cache, Vec3 P1);
+    static bool WholeTurn(double Magnitude);
+    // The same decision where a sum with cheaper arc cosines and a bound on its distance from the
+    // exact sum settles it; nothing where it does not.
+    static std::optional<bool> BoundedWinding(const SegmentCache& cache, Vec3 P1);
 
     std::uint64_t version_ = 1;
     mutable SegmentCache cache_;

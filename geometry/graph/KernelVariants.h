@@ -13,6 +13,10 @@
 #include "geometry/graph/ReachBounds.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <type_traits>
 
 namespace tw {
 
@@ -120,11 +124,31 @@ struct GrownSegmentBox {
 // the candidate's boxes worked out once.
 template <class V> class CandidateSegment {
 public:
-    CandidateSegment(Vec3 s, Vec3 e, double OnTolerance) : s_(s), e_(e), box_(s, e), on_(s, e, OnTolerance) {}
+    CandidateSegment(Vec3 s, Vec3 e, double OnTolerance)
+        : s_(s), e_(e), box_(s, e),
+          on_(s, e, OnTolerance), direction_{static_cast<double>(e.x) - s.x, static_cast<double>(e.y) - s.y,
+                                             static_cast<double>(e.z) - s.z} {
+        // A candidate with a coordinate of 1e6 or more (or not finite) is never found far.
+        const bool small = std::fabs(s.x) < 1e6f && std::fabs(s.y) < 1e6f && std::fabs(s.z) < 1e6f &&
+                           std::fabs(e.x) < 1e6f && std::fabs(e.y) < 1e6f && std::fabs(e.z) < 1e6f;
+        direction2_ = small ? Square(direction_[0]) + Square(direction_[1]) + Square(direction_[2]) : 0.0;
+    }
 
-    // SegmentsCross(s, e, Other start, Other end).
+    // False when the crossing test cannot find a meeting point (see SegmentsNeverCross).
+    bool MayCross(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox) const {
+        return box_.Overlaps(otherBox) && !FarFromLine(os, oe) &&
+               !(SegmentSegmentDistance(s_, e_, os, oe) > 0.005);
+    }
+    // SegmentsCross(s, e, Other start, Other end). The test first takes the two lines' meeting
+    // point and refuses one within 0.001 of an end of each segment whatever its on-segment checks
+    // (the dear part) would say, so such a meeting point is refused before them.
     bool Crosses(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox, Vec3& RetIntPt) const {
-        if (!box_.Overlaps(otherBox) || SegmentSegmentDistance(s_, e_, os, oe) > 0.005) {
+        if (!MayCross(os, oe, otherBox)) {
+            return false;
+        }
+        RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
+        if ((NearPoint(RetIntPt, s_) || NearPoint(RetIntPt, e_)) &&
+            (NearPoint(RetIntPt, os) || NearPoint(RetIntPt, oe))) {
             return false;
         }
         return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
@@ -137,10 +161,150 @@ public:
     const GrownSegmentBox& box() const { return box_; }
 
 private:
+    // True when every point of the other segment lies more than 0.005 from this one's line, so
+    // that the segments' distance is above 0.005 too, found without the distance's divisions: the
+    // cross products of the other's ends with this direction, c1 and c2, are |d| times their
+    // distances from the line, and along the other segment the cross product runs linearly from c1
+    // to c2; with c1 . c2 > 0 it stays longer than the shorter of the two over the square root of
+    // 2. The margins cover the double rounding many times over, for coordinates below 1e6.
+    bool FarFromLine(Vec3 os, Vec3 oe) const {
+        if (!(direction2_ > 0.0)) {
+            return false;
+        }
+        const auto cross = [this](Vec3 p) {
+            const double x = static_cast<double>(p.x) - s_.x;
+            const double y = static_cast<double>(p.y) - s_.y;
+            const double z = static_cast<double>(p.z) - s_.z;
+            return std::array<double, 3>{y * direction_[2] - z * direction_[1],
+                                         z * direction_[0] - x * direction_[2],
+                                         x * direction_[1] - y * direction_[0]};
+        };
+        const std::array<double, 3> c1 = cross(os);
+        const std::array<double, 3> c2 = cross(oe);
+        const double both = c1[0] * c2[0] + c1[1] * c2[1] + c1[2] * c2[2];
+        const double limit = 2.0002 * 0.005 * 0.005 * direction2_;
+        return both > 0.0 && c1[0] * c1[0] + c1[1] * c1[1] + c1[2] * c1[2] > limit &&
+               c2[0] * c2[0] + c2[1] * c2[1] + c2[2] * c2[2] > limit && std::fabs(os.x) < 1e6f &&
+               std::fabs(os.y) < 1e6f && std::fabs(os.z) < 1e6f && std::fabs(oe.x) < 1e6f &&
+               std::fabs(oe.y) < 1e6f && std::fabs(oe.z) < 1e6f;
+    }
+    static double Square(double v) { return v * v; }
+
+    // Within the crossing test's end tolerance, measured as the test measures it.
+    static bool NearPoint(Vec3 meeting, Vec3 q) {
+        return static_cast<double>(Vec3::Magnitude(meeting - q)) < 0.001;
+    }
+
     Vec3 s_;
     Vec3 e_;
     GrownSegmentBox box_;
     SegmentOnTest<V> on_;
+    // e - s in double, and its squared length (0 when the far-from-line test is not used).
+    std::array<double, 3> direction_;
+    double direction2_ = 0.0;
+};
+
+} // namespace tw
+
+namespace tw {
+
+// The variant's same-direction rule with its first vector already normalised: VectSameDir
+// normalises both vectors before it compares them, so normalising the fixed one once gives the
+// same answer.
+template <class Library> struct UnitSameDirection;
+template <class Variant> struct UnitSameDirection<GeometryLibrary<Variant>> {
+    static bool Holds(Vec3 unitFirst, Vec3 second, float tolerance) {
+        const Vec3 u2 = Vec3::Normalize(second);
+        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+            for (int c = 0; c < 3; ++c) {
+                if (!(unitFirst[c] - tolerance < u2[c] && u2[c] < unitFirst[c] + tolerance)) {
+                    return false;
+                }
+            }
+            return true;
+        } else {
+            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+            return Vec3::Angle(unitFirst, u2) < AngleSameDirection::MaxDegrees;
+        }
+    }
+};
+
+// The same-direction test of the exact winding sum (ScaleUp, then the variant's rule against the
+// normalised reference) decided from the normal's true direction where that settles it: true or
+// false when every rounding of the float test (a few units in the last place of a unit vector, far
+// below 1e-5) keeps its answer, nothing when the normal is short enough to be scaled up or the
+// direction lies within the margin of the rule's limit.
+template <class Library> struct SureSameDirection;
+template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
+    static constexpr double Margin = 1e-5;
+
+    static std::optional<bool> Of(Vec3 unitReference, Vec3 normal) {
+        const double x = normal.x;
+        const double y = normal.y;
+        const double z = normal.z;
+        const double length2 = x * x + y * y + z * z;
+        // ScaleUp leaves a normal longer than 1e-4 as it is; a shorter (or not finite) one is not
+        // decided here.
+        if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
+            return std::nullopt;
+        }
+        const double rx = unitReference.x;
+        const double ry = unitReference.y;
+        const double rz = unitReference.z;
+        const double reference2 = rx * rx + ry * ry + rz * rz;
+        // The normal along the reference, times the normal's length: a cosine without a square root.
+        const double along = x * rx + y * ry + z * rz;
+        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+            // The unit normal lies sqrt(1 + reference2 - 2 along / length) from the reference: below
+            // 0.001 - Margin every component is close, above sqrt(3) (0.001 + Margin) one is far.
+            // Both are compared squared, with along of the right sign.
+            const double spread = 1.0 + reference2;
+            constexpr double Close = (0.001 - Margin) * (0.001 - Margin);
+            constexpr double Far = 3.0 * (0.001 + Margin) * (0.001 + Margin);
+            if (along > 0.0 && 4.0 * along * along > (spread - Close) * (spread - Close) * length2) {
+                return true;
+            }
+            if (!(along > 0.0) || 4.0 * along * along < (spread - Far) * (spread - Far) * length2) {
+                return false;
+            }
+            // Between the two, component by component.
+            const double length = std::sqrt(length2);
+            const std::array<double, 3> unit{x / length, y / length, z / length};
+            bool allClose = true;
+            for (int c = 0; c < 3; ++c) {
+                const double gap =
+                    std::fabs(unit[static_cast<std::size_t>(c)] - static_cast<double>(unitReference[c]));
+                if (gap > 0.001 + Margin) {
+                    return false;
+                }
+                allClose = allClose && gap < 0.001 - Margin;
+            }
+            return allClose ? std::optional<bool>(true) : std::nullopt;
+        } else {
+            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+            // The normalised reference is a unit vector unless the reference was (nearly) zero.
+            if (!(reference2 > 0.5)) {
+                return std::nullopt;
+            }
+            // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of the true
+            // one, along / sqrt(length2 reference2), which is compared squared.
+            constexpr double Close = (CloseCosine + 1e-6) * (CloseCosine + 1e-6);
+            constexpr double Far = (FarCosine - 1e-6) * (FarCosine - 1e-6);
+            const double scale = length2 * reference2;
+            if (along > 0.0 && along * along > Close * scale) {
+                return true;
+            }
+            if (!(along > 0.0) || along * along < Far * scale) {
+                return false;
+            }
+            return std::nullopt;
+        }
+    }
+
+private:
+    // The cosines of 0.49 and 0.51 degree.
+    static constexpr double CloseCosine = 0.99996343;
+    static constexpr double FarCosine = 0.99996039;
 };
 
 } // namespace tw

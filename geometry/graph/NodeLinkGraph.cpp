@@ -63,11 +63,8 @@ GraphTriangle::GraphTriangle(std::span<const std::int64_t> NodesVar) {
     Nodes = {NodesVar[0], NodesVar[1], NodesVar[2]};
 }
 
-template <int Variant> std::size_t NodeLinkTriangleGraph<Variant>::Index(std::int64_t id) {
-    if (id < 0) {
-        throw std::out_of_range("NodeLinkTriangleGraph: negative id");
-    }
-    return static_cast<std::size_t>(id);
+template <int Variant> void NodeLinkTriangleGraph<Variant>::ThrowNegativeId() {
+    throw std::out_of_range("NodeLinkTriangleGraph: negative id");
 }
 
 template <int Variant> void NodeLinkTriangleGraph<Variant>::Reset(std::int64_t MaxNoOfitems) {

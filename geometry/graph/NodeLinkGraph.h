@@ -138,7 +138,14 @@ public:
     std::int64_t capacity() const { return static_cast<std::int64_t>(Nodes.size()); }
 
 protected:
-    static std::size_t Index(std::int64_t id);
+    // Every record access goes through here, so it stays inline; the throw does not.
+    static std::size_t Index(std::int64_t id) {
+        if (id < 0) [[unlikely]] {
+            ThrowNegativeId();
+        }
+        return static_cast<std::size_t>(id);
+    }
+    [[noreturn]] static void ThrowNegativeId();
     // Step 2 of CreateTriangle for one side: reuse or make the link, attach the triangle.
     void AttachSide(std::int64_t triangle, std::int64_t from, std::int64_t to);
     // Detaches a triangle from the link between two nodes; returns the link, or -1 when none.

@@ -113,6 +113,39 @@ struct TriangleReach {
         usable = finite;
     }
 
+    // True when Pt lies so far outside the triangle's box that Excludes would hold for it, found
+    // without making the reach: the box's extents summed bound every side's length from above (with
+    // room for the rounding of the side lengths), so the reach used here is never below boxReach.
+    static bool FarOutside(const std::array<Vec3, 3>& T, Vec3 Pt) {
+        std::array<double, 3> low{};
+        std::array<double, 3> high{};
+        double largest = 0.0;
+        double extents = 0.0;
+        bool finite = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double a = T[0][axis];
+            const double b = T[1][axis];
+            const double c = T[2][axis];
+            finite = finite && std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+            low[axis] = std::min({a, b, c});
+            high[axis] = std::max({a, b, c});
+            largest = std::max({largest, std::fabs(low[axis]), std::fabs(high[axis])});
+            extents += high[axis] - low[axis];
+        }
+        // A corner that is not finite: nothing is rejected, as in Excludes.
+        if (!finite) {
+            return false;
+        }
+        const double reach = Spindle * extents * 1.001 + 0.01 + 1e-3 * largest;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double p = Pt[axis];
+            if (p - high[axis] > reach || low[axis] - p > reach) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // True when the point-in-triangle test cannot hold for Pt.
     bool Excludes(Vec3 Pt) const {
         if (!usable) {
@@ -145,6 +178,34 @@ struct TriangleReach {
             }
         }
         return true;
+    }
+};
+
+// The arc cosine of a float cosine in [-1, 1], in double, within ArcCosineError of the float arc
+// cosine (std::acos of the float) that the winding sums take: a series for the arc sine, through
+// the half-angle identity above 0.5. Compared with the float arc cosine for every float in [-1, 1],
+// it was never more than 4.3e-7 off; the bound leaves room for a float arc cosine one unit in the
+// last place off from this machine's.
+struct ArcCosine {
+    static constexpr double Error = 1e-6;
+
+    static double Near(float Cosine) {
+        const double x = std::fabs(static_cast<double>(Cosine));
+        const double r =
+            x <= 0.5 ? 1.5707963267948966 - ArcSine(x) : 2.0 * ArcSine(std::sqrt((1.0 - x) * 0.5));
+        return Cosine < 0.0f ? 3.141592653589793 - r : r;
+    }
+
+private:
+    // The arc sine's series to the 15th power, for 0 <= x <= 0.5 (x = 0.5 is the worst case),
+    // its powers of x squared summed in pairs so that few products wait on each other.
+    static double ArcSine(double x) {
+        const double y = x * x;
+        const double y2 = y * y;
+        const double y4 = y2 * y2;
+        const double low = (1.0 / 6.0 + y * (3.0 / 40.0)) + y2 * (15.0 / 336.0 + y * (105.0 / 3456.0));
+        const double high = (945.0 / 42240.0 + y * (10395.0 / 599040.0)) + y2 * (135135.0 / 9676800.0);
+        return x + x * y * (low + y4 * high);
     }
 };
 

@@ -105,7 +105,8 @@ std::int64_t PseudoMeshTriangulator<V>::InsertAPointInCOnnectionSystem(Vec3 PtV,
     for (std::int64_t k = 0; k < this->TriangleList.NoOfItems; ++k) {
         const std::int64_t id = this->TriangleList.ItemVal[static_cast<std::size_t>(k)];
         const std::array<Vec3, 3> corners = Corners(this->triangle(id).Nodes);
-        if (PointInTriangle(corners, TriangleReach(corners), PtV)) {
+        if (!TriangleReach::FarOutside(corners, PtV) &&
+            PointInTriangle(corners, TriangleReach(corners), PtV)) {
             this->DeleteTriangle(static_cast<std::int32_t>(id), true, false);
         }
     }

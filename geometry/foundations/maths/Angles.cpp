@@ -16,17 +16,6 @@ float AngleRules::SnappedCosine(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Toleran
                                 Vec3::Distance(Pt1, Pt2), Tolerance);
 }
 
-float AngleRules::SnappedCosineOfSides(float d1, float d2, float d3, float Tolerance) {
-    float c = (d2 * d2 + d1 * d1 - d3 * d3) / ((d1 + d1) * d2);
-    if (c + Tolerance > 1.0f && c - Tolerance < 1.0f) {
-        c = 1.0f;
-    }
-    if (c + Tolerance > -1.0f && c - Tolerance < -1.0f) {
-        c = -1.0f;
-    }
-    return c;
-}
-
 float AngleRules::FindAngle(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance) {
     return std::acos(SnappedCosine(PtOrigin, Pt1, Pt2, Tolerance));
 }

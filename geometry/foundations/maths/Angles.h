@@ -18,8 +18,17 @@ struct AngleRules {
     // The cosine of the angle at PtOrigin, snapped to +-1 within Tolerance (strict comparisons).
     static float SnappedCosine(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);
     // The same from the three distances (origin to Pt1, origin to Pt2, Pt1 to Pt2), for callers
-    // that measure one distance for many angles.
-    static float SnappedCosineOfSides(float d1, float d2, float d3, float Tolerance);
+    // that measure one distance for many angles. Inline: the winding sums call it per edge.
+    static float SnappedCosineOfSides(float d1, float d2, float d3, float Tolerance) {
+        float c = (d2 * d2 + d1 * d1 - d3 * d3) / ((d1 + d1) * d2);
+        if (c + Tolerance > 1.0f && c - Tolerance < 1.0f) {
+            c = 1.0f;
+        }
+        if (c + Tolerance > -1.0f && c - Tolerance < -1.0f) {
+            c = -1.0f;
+        }
+        return c;
+    }
     // The arc cosine of the snapped cosine: [0, pi], or not-a-number for a coincident point or an
     // unsnapped cosine beyond +-1.
     static float FindAngle(Vec3 PtOrigin, Vec3 Pt1, Vec3 Pt2, float Tolerance);

@@ -55,11 +55,21 @@ template <class V>
 bool Directions<V>::IsParallelXY(float DX1, float DX2, float DY1, float DY2, float /*Tolerance*/) {
     const Vec3 a{DX1, DY1, 0.0f};
     const Vec3 b{DX2, DY2, 0.0f};
-    if (static_cast<double>(Vec3::Magnitude(a)) <= 0.000001 ||
-        static_cast<double>(Vec3::Magnitude(b)) <= 0.000001) {
+    const float lengthA = Vec3::Magnitude(a);
+    const float lengthB = Vec3::Magnitude(b);
+    if (static_cast<double>(lengthA) <= 0.000001 || static_cast<double>(lengthB) <= 0.000001) {
         return true;
     }
-    const float angle = GeometryLibrary<V>::FindAngle(Vec3::Zero(), a, b, 0.0001f);
+    // FindAngle(origin, a, b, 0.0001) from the lengths already measured (the distance from the
+    // origin is the length). A cosine that is not snapped to +-1 gives an angle at least 0.014 from
+    // 0 and from pi, or not-a-number, so only the snapped cosines need their arc cosine.
+    const float cosine = AngleRules::SnappedCosineOfSides(lengthA, lengthB, Vec3::Distance(a, b), 0.0001f);
+    if (cosine != 1.0f && cosine != -1.0f) {
+        return false;
+    }
+    static const float straight = std::acos(-1.0f);
+    static const float level = std::acos(1.0f);
+    const float angle = cosine == 1.0f ? level : straight;
     if (angle + 0.00001f > Pi && angle - 0.00001f < Pi) {
         return true;
     }

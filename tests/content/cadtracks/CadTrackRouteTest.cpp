@@ -51,19 +51,29 @@ constexpr float Glance = 0.35f;
 // The ball is on the ramp after the gutter, rolling towards its pad, once it is past this z there.
 constexpr float RampApproachZ = 22.5f;
 
+// The presses of one run, in game seconds after the start press, and in frames after the ball rolls
+// onto the ramp.
+constexpr float Never = 100.0f;
+struct Presses {
+    float kick;      // the drum's panel kicks the ball north onto the start flight
+    float pocket;    // the pocket's pad throws the resting ball onto the tray
+    int jump;        // the ramp's pad throws the ball over the spike bed
+    int missedJumps; // times the ball reaches the ramp before the jump is tapped
+};
+
 class CadTrack1Route : public CadTrackFixture {
 protected:
-    // Plays from the start press: a tap at `pocketPress` game seconds after it, which throws the
-    // ball out of the pocket, and, as a player who watches the ball does, a tap `jumpTap` frames
-    // after each time the ball rolls onto the ramp past RampApproachZ, except for the first
-    // `missedJumps` times. True when the finish is entered within `seconds`.
-    bool Play(float pocketPress, int jumpTap, int missedJumps = 0, float seconds = 30.0f,
-              const std::function<void()>& eachFrame = {}) {
+    // Plays from the start press: taps at the kick and pocket times, and, as a player who watches
+    // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
+    // RampApproachZ, except for the first `missedJumps` times. True when the finish is entered
+    // within `seconds`.
+    bool Play(Presses presses, float seconds = 30.0f, const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        bool pocketDone = false;
+        auto timed = std::vector<float>{presses.kick, presses.pocket};
+        std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
         while (world.time().time - start < seconds && !world.stats().finished) {
@@ -75,12 +85,12 @@ protected:
             } else if (sinceApproach >= 0 && ball.z < 22.0f) {
                 sinceApproach = -1; // put back on the run-out lane
             }
-            if (!pocketDone && world.time().time - start >= pocketPress) {
+            if (next < timed.size() && world.time().time - start >= timed[next]) {
                 Tap();
-                pocketDone = true;
+                ++next;
                 continue;
             }
-            if (sinceApproach >= 0 && sinceApproach++ == jumpTap && approaches > missedJumps) {
+            if (sinceApproach >= 0 && sinceApproach++ == presses.jump && approaches > presses.missedJumps) {
                 Tap();
                 continue;
             }
@@ -93,37 +103,48 @@ protected:
     }
 };
 
-// The pocket's pad waits under the ball, which comes to rest there about 4.5 s after the start;
-// the ramp's pad throws the ball over the spike bed when tapped from 8 to 22 frames after the ball
-// rolls past RampApproachZ (measured with pocket presses from 3.9 to 10 s), and the route taps in
-// the middle.
-constexpr float PocketPress = 5.0f;
-constexpr int RampTap = 15;
+// The ball starts on the turning drum and rides its top panel against the panel's back stop, on
+// the pad; the kick lands it on the start flight when tapped from 0.9 to 1.4 s after the start
+// (a tap that misses drops it into the cradle north of the drum). The pocket's pad waits under the
+// ball, which comes to rest there about 5 s after the start; the ramp's pad throws the ball over
+// the spike bed when tapped from 8 to 22 frames after the ball rolls past RampApproachZ. The
+// route's presses lie in the middle.
+constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+// Kicked this soon the ball flies off the drum's south side.
+constexpr float TooSoon = 0.4f;
+// Thrown out of the cradle, the ball rests in the pocket about 4 s later.
+constexpr float CradlePress = 4.0f;
+constexpr float CradlePocket = 9.0f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
-    EXPECT_TRUE(Play(PocketPress, RampTap));
+    EXPECT_TRUE(Play(Route));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack1Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play(PocketPress, RampTap, 0, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play(Route, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
-// A player's presses: three frames early or late at both pads, and a pocket press long after the
+// A player's presses: three frames early or late at every pad, and a pocket press long after the
 // ball has come to rest.
 TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBallRests) {
-    struct Case {
-        float pocket;
-        int jump;
-    };
-    for (const Case c : {Case{PocketPress - ThreeFrames, RampTap - ThreeFrameCount},
-                         Case{PocketPress + ThreeFrames, RampTap + ThreeFrameCount}, Case{20.0f, RampTap}}) {
-        EXPECT_TRUE(Play(c.pocket, c.jump)) << "pocket press at " << c.pocket << " s, jump tap " << c.jump;
+    const Presses early{.kick = Route.kick - ThreeFrames,
+                        .pocket = Route.pocket - ThreeFrames,
+                        .jump = Route.jump - ThreeFrameCount,
+                        .missedJumps = 0};
+    const Presses late{.kick = Route.kick + ThreeFrames,
+                       .pocket = Route.pocket + ThreeFrames,
+                       .jump = Route.jump + ThreeFrameCount,
+                       .missedJumps = 0};
+    const Presses patient{.kick = Route.kick, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
+    for (const Presses& presses : {early, late, patient}) {
+        EXPECT_TRUE(Play(presses, 40.0f))
+            << "kick " << presses.kick << " s, pocket " << presses.pocket << " s, jump tap " << presses.jump;
         EXPECT_EQ(world.stats().deaths, 0);
     }
 }
@@ -131,8 +152,9 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
 // A missed jump kills the ball in the spike bed. The death stops the ball but leaves it spinning;
 // put back on the run-out lane's checkpoint it rolls to the ramp again, and the same tap wins.
 TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
-    for (const int jumpTap : {RampTap - ThreeFrameCount, RampTap, RampTap + ThreeFrameCount}) {
-        EXPECT_TRUE(Play(PocketPress, jumpTap, 1)) << "jump tap " << jumpTap;
+    for (const int jump : {Route.jump - ThreeFrameCount, Route.jump, Route.jump + ThreeFrameCount}) {
+        EXPECT_TRUE(Play({.kick = Route.kick, .pocket = Route.pocket, .jump = jump, .missedJumps = 1}))
+            << "jump tap " << jump;
         EXPECT_EQ(world.stats().deaths, 1);
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(checkPoints->LastCheckPoint);
@@ -140,9 +162,59 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
     }
 }
 
-TEST_F(CadTrack1Route, WithoutAPressTheBallStaysInThePocket) {
-    EXPECT_FALSE(Play(100.0f, -1, 0, 20.0f));
-    EXPECT_EQ(world.stats().deaths, 0) << "it rests in the pocket, waiting for the press";
+// Unkicked, the ball falls off the drum into the cradle north of it and waits there, clear of the
+// drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
+// start flight, and the pocket's press and the jump win.
+TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
+    EXPECT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
+    const Vec3 cradle = Ball()->position();
+    EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
+    EXPECT_LT(cradle.y, -1.3f);
+    EXPECT_TRUE(Play({.kick = CradlePress, .pocket = CradlePocket, .jump = Route.jump, .missedJumps = 0}));
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+// Pressed too soon, the drum's panel throws the ball off the drum's south side into the basin
+// there, where it waits; three presses put it back on the start flight, costing no life, and it
+// rolls on into the pocket.
+TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackOnTheFlight) {
+    ASSERT_FALSE(Play({.kick = TooSoon, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
+    const Vec3 basin = Ball()->position();
+    EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
+    for (int i = 0; i < 3; ++i) {
+        Tap();
+        GameSeconds(0.3f);
+    }
+    EXPECT_GT(Ball()->position().z, 22.6f) << "on the start flight";
+    GameSeconds(6.0f);
+    EXPECT_GT(Ball()->position().x, 39.5f) << "in the pocket";
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
+// A death stops the ball but leaves it spinning, up to the spin limit about any axis. Put back on
+// the start flight (here from the cradle, whose put-back point is the flight's), it still rolls
+// into the first pipe, also when its spin turns it towards the pipe's rim, and on to the pocket.
+TEST_F(CadTrack1Route, PutBackSpinningOnTheStartFlightTheBallStillReachesThePocket) {
+    for (const Vec3 spin :
+         {Vec3::Zero(), Vec3(0, 0, 12), Vec3(0, 0, -12), Vec3(12, 0, 12), Vec3(0, 12, 12), Vec3(-12, 0, 0)}) {
+        ASSERT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
+        const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
+        ASSERT_TRUE(checkPoints->LastCheckPoint);
+        EXPECT_NEAR(checkPoints->LastCheckPoint->position().z, 22.70f, 0.01f) << "the start flight's";
+        checkPoints->TeleportToLastCheckPoint();
+        Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
+        Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(spin);
+        GameSeconds(6.0f);
+        const Vec3 ball = Ball()->position();
+        EXPECT_TRUE(ball.x > 39.5f && ball.x < 40.1f && ball.y < -1.7f)
+            << "spin " << spin.x << ", " << spin.y << ", " << spin.z << ": at " << ball.x << ", " << ball.y
+            << ", " << ball.z;
+    }
+}
+
+TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
+    EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
+    EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
 
 // The second track: the ball drops from the ledge, and only a press held as it drops swings the

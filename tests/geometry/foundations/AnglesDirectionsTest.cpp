@@ -121,6 +121,39 @@ TEST(Directions, ParallelismAndHalfSpaces) {
     EXPECT_EQ(First::GetNormal({0, 0, 0}, {2, 0, 0}, {0, 3, 0}), (Vec3{0, 0, 6}));
 }
 
+// The parallel test reads the arc cosine of a snapped cosine; it takes it only for the snapped
+// cosines, which must not change an answer: swept round both snap limits, at every scale.
+TEST(AnglesDirections, ParallelTestAsTheArcCosineRuleStates) {
+    const auto asStated = [](float dx1, float dx2, float dy1, float dy2) {
+        const Vec3 a{dx1, dy1, 0.0f};
+        const Vec3 b{dx2, dy2, 0.0f};
+        if (static_cast<double>(Vec3::Magnitude(a)) <= 0.000001 ||
+            static_cast<double>(Vec3::Magnitude(b)) <= 0.000001) {
+            return true;
+        }
+        const float angle = First::FindAngle(Vec3::Zero(), a, b, 0.0001f);
+        return (angle + 0.00001f > 3.1415927f && angle - 0.00001f < 3.1415927f) ||
+               (angle + 0.00001f > 0.0f && angle - 0.00001f < 0.0f);
+    };
+    int parallel = 0;
+    for (int k = 0; k < 40000; ++k) {
+        const float scale = std::pow(10.0f, static_cast<float>(k % 9) - 6.0f);
+        // Angles from 0 to 0.03 rad and round a half turn, where the snap of 1e-4 (about 0.0141 rad) lies.
+        const float angle = 0.03f * static_cast<float>(k % 4000) / 4000.0f + (k % 2 == 0 ? 0.0f : 3.1415927f);
+        const float turn = 0.37f * static_cast<float>(k / 4000);
+        const float dx1 = scale * std::cos(turn);
+        const float dy1 = scale * std::sin(turn);
+        const float dx2 = 2.5f * scale * std::cos(turn + angle);
+        const float dy2 = 2.5f * scale * std::sin(turn + angle);
+        const bool stated = asStated(dx1, dx2, dy1, dy2);
+        parallel += stated ? 1 : 0;
+        ASSERT_EQ(First::IsParallelXY(dx1, dx2, dy1, dy2, 0), stated) << "sample " << k;
+        ASSERT_EQ(Third::IsParallelXY(dx1, dx2, dy1, dy2, 0), stated) << "sample " << k;
+    }
+    EXPECT_GT(parallel, 5000);
+    EXPECT_LT(parallel, 35000);
+}
+
 TEST(Normals, PolygonNormalVotesForTheConvexCorners) {
     const std::vector<Vec3> l = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
     const std::vector<Vec3> lAtReflex = {{1, 1, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, 0}, {2, 0, 0}, {2, 1, 0}};

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tw {
@@ -193,6 +196,15 @@ TEST(ReachBounds, CachedSegmentsFollowEveryInsertion) {
             ASSERT_EQ(segments.LineCanCross(p, q, true), crossingAllowed(p, q))
                 << "after " << n + 1 << " sides, sample " << j;
         }
+        // Near the new side, its ends and the line beyond them, where the signs of the winding sum
+        // are least certain and its cheap form must leave the answer to the exact sum.
+        const Vec3 end = star[static_cast<std::size_t>((side + 1) % kSides)];
+        for (int j = 0; j < 60; ++j) {
+            const float off = std::pow(10.0f, draw.Between(-6.0f, -1.0f)) * (j % 2 == 0 ? 1.0f : -1.0f);
+            const Vec3 across = Vec3::Normalize(Vec3::Cross(end - start, Vec3::Up()));
+            const Vec3 p = start + (end - start) * draw.Between(-1.5f, 2.5f) + across * off;
+            ASSERT_EQ(segments.PtIsInsideThisDCL(p), windingInside(p)) << "near side " << side << ", " << j;
+        }
         // A point on a side counts as inside.
         EXPECT_TRUE(segments.PtIsInsideThisDCL(start));
     }
@@ -202,6 +214,161 @@ TEST(ReachBounds, CachedSegmentsFollowEveryInsertion) {
     segments.InsertALine({55.0f, 2.0f, 0.0f}, {57.0f, 2.0f, 0.0f});
     EXPECT_FALSE(segments.LineCanCross({56.5f, 2.0f, -0.5f}, {56.5f, 2.0f, 0.5f}, true));
     EXPECT_TRUE(copy.LineCanCross({56.5f, 2.0f, -0.5f}, {56.5f, 2.0f, 0.5f}, true));
+}
+
+// The series arc cosine of the winding sums: within its bound of the float arc cosine, tested
+// densely round the ends and the worst cosine found (near -0.5006), where a smaller bound fails,
+// and sparsely everywhere else.
+TEST(ReachBounds, SeriesArcCosineStaysWithinItsBound) {
+    double worst = 0.0;
+    const auto check = [&worst](float c) {
+        const double gap = std::fabs(ArcCosine::Near(c) - static_cast<double>(std::acos(c)));
+        worst = std::max(worst, gap);
+        return gap <= ArcCosine::Error;
+    };
+    int failures = 0;
+    for (std::uint32_t bits = 0; bits <= 0x3f800000u; bits += 997u) {
+        failures += check(std::bit_cast<float>(bits)) ? 0 : 1;
+        failures += check(-std::bit_cast<float>(bits)) ? 0 : 1;
+    }
+    for (const float centre : {1.0f, -1.0f, 0.5f, -0.5f, -0.500641823f, 0.0f}) {
+        float c = centre;
+        for (int k = 0; k < 20000; ++k) {
+            c = std::nextafter(c, -2.0f);
+        }
+        for (int k = 0; k < 40000 && c <= 1.0f; ++k, c = std::nextafter(c, 2.0f)) {
+            if (c >= -1.0f) {
+                failures += check(c) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(worst, 4e-7);
+    EXPECT_EQ(ArcCosine::Near(1.0f), 0.0);
+}
+
+// The certain same-direction answers of the winding sum must be the float rule's, for normals of
+// every length and direction round the rule's limit (0.001 per component of the unit vectors in the
+// first variants, half a degree in the third).
+template <class Library> void ExpectSureDirectionsAgree(double limitGap, int seed) {
+    Draw draw(static_cast<std::uint32_t>(seed));
+    int decided = 0;
+    int undecided = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const Vec3 reference =
+            Vec3::Normalize(Vec3(draw.Between(-1, 1), draw.Between(-1, 1), draw.Between(-1, 1)));
+        const Vec3 side = Vec3::Normalize(Vec3::Cross(reference, Vec3(0.3f, 1.0f, -0.2f)));
+        // Tilted off the reference by about the limit, give or take a few margins, or reversed.
+        const double tilt = limitGap * (1.0 + draw.Between(-0.05f, 0.05f)) * (k % 5 == 0 ? 0.2 : 1.0);
+        const float length = std::pow(10.0f, draw.Between(-4.5f, 3.0f));
+        Vec3 normal = (reference + side * static_cast<float>(tilt)) * length;
+        if (k % 7 == 0) {
+            normal = -normal;
+        }
+        const std::optional<bool> sure = SureSameDirection<Library>::Of(Vec3::Normalize(reference), normal);
+        if (!sure) {
+            ++undecided;
+            continue;
+        }
+        ++decided;
+        ASSERT_EQ(*sure, Library::VectSameDir(reference, normal, 0.001)) << "sample " << k;
+        ASSERT_EQ(*sure, UnitSameDirection<Library>::Holds(Vec3::Normalize(reference), normal, 0.001f));
+    }
+    EXPECT_GT(decided, 10000);
+    EXPECT_GT(undecided, 100);
+}
+
+TEST(ReachBounds, SureSameDirectionsAreTheRulesAnswers) {
+    // A tilt t of the unit reference moves the unit normal by about t: components reach 0.001 near
+    // there, and the angle reaches half a degree at t = tan(0.5 degree).
+    ExpectSureDirectionsAgree<MiscFunctions>(0.0012, 5);
+    ExpectSureDirectionsAgree<M3iscFunctions>(std::tan(0.5 * 3.141592653589793 / 180.0), 6);
+}
+
+// The box that rejects far triangles before their reach is made may only reject what the reach
+// rejects: points round the edge of the reach's box show a box that is too small.
+TEST(ReachBounds, FarTrianglesAreFarForTheReachToo) {
+    int far = 0;
+    for (const float offset : kOffsets) {
+        Draw draw(11u + static_cast<std::uint32_t>(offset));
+        for (int k = 0; k < 400; ++k) {
+            const Vec3 base(offset, offset * 0.5f, -offset);
+            std::array<Vec3, 3> t{};
+            for (Vec3& corner : t) {
+                corner = base + Vec3(draw.Between(-1, 1), draw.Between(-0.2f, 0.2f), draw.Between(-1, 1)) *
+                                    (k % 3 == 0 ? 1e-3f : 1.0f);
+            }
+            if (k % 5 == 0) {
+                t[2] = t[1];
+            }
+            const TriangleReach reach(t);
+            for (int j = 0; j < 30; ++j) {
+                const int axis = j % 3;
+                const double beyond = reach.boxReach * (1.0 + draw.Between(-0.01f, 0.02f));
+                Vec3 p = t[0];
+                p[axis] = static_cast<float>(j % 2 == 0 ? reach.hi[axis] + beyond : reach.lo[axis] - beyond);
+                if (TriangleReach::FarOutside(t, p)) {
+                    ++far;
+                    ASSERT_TRUE(reach.Excludes(p))
+                        << "offset " << offset << " triangle " << k << " sample " << j;
+                }
+            }
+        }
+    }
+    EXPECT_GT(far, 1000);
+    EXPECT_FALSE(TriangleReach::FarOutside({Vec3(0, 0, 0), Vec3(NAN, 0, 0), Vec3(0, 0, 1)}, {9, 9, 9}));
+}
+
+// The crossing test of a candidate refuses a meeting point near an end of both segments before
+// the on-segment checks: it must answer as the kernel's test does, also for segments that share
+// an end, meet near one or run along each other.
+TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
+    Draw draw(9);
+    int crossings = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const float offset = kOffsets[k % 3];
+        const Vec3 base(offset, 0.3f * offset, offset);
+        const Vec3 a = base + Vec3(draw.Between(-1, 1), 0.0f, draw.Between(-1, 1));
+        const Vec3 b = base + Vec3(draw.Between(-1, 1), 0.0f, draw.Between(-1, 1));
+        Vec3 c = base + Vec3(draw.Between(-1, 1), 0.0f, draw.Between(-1, 1));
+        Vec3 d = base + Vec3(draw.Between(-1, 1), 0.0f, draw.Between(-1, 1));
+        switch (k % 5) {
+        case 0:
+            c = a;
+            break; // a shared start
+        case 1:
+            d = b + Vec3(draw.Between(-1, 1), 0, 0) * 1e-3f;
+            break; // an end near the other's end
+        case 2:
+            c = a + (b - a) * draw.Unit();
+            break; // a start on the candidate
+        case 3:
+            d = c + (b - a) * draw.Between(-2, 2);
+            break; // along the candidate's direction
+        default:
+            break;
+        }
+        const CandidateSegment<KernelVariant1> candidate(a, b, 0.001);
+        Vec3 expected;
+        const bool kernel = !SegmentsNeverCross(a, b, c, d) &&
+                            MiscFunctions::LineLineCheckSamePlaneExcludeEndPtEndPtConn(a, b, c, d, expected);
+        Vec3 meeting;
+        const bool crosses = candidate.Crosses(c, d, meeting);
+        ASSERT_EQ(crosses, kernel) << "sample " << k;
+        if (crosses) {
+            ++crossings;
+            EXPECT_TRUE(Vec3::Identical(meeting, expected));
+        }
+    }
+    EXPECT_GT(crossings, 1000);
+    // Ends 0.0062 from the candidate's line, on one side of it but out of its plane: the middle
+    // passes within 0.005, so the distance test must still run.
+    const CandidateSegment<KernelVariant1> along({0, 0, 0}, {1, 0, 0}, 0.001);
+    const Vec3 b1(0.5f, 0.0062f, 0.0004f);
+    const Vec3 b2(0.5f, 0.0004f, 0.0062f);
+    ASSERT_LT(SegmentSegmentDistance({0, 0, 0}, {1, 0, 0}, b1, b2), 0.005);
+    EXPECT_TRUE(along.MayCross(b1, b2, GrownSegmentBox(b1, b2)));
+    EXPECT_FALSE(along.MayCross(b1 + Vec3(0, 0.01f, 0), b2 + Vec3(0, 0.01f, 0), GrownSegmentBox(b1, b2)));
 }
 
 } // namespace
