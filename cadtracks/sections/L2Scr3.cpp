@@ -1,7 +1,9 @@
-// The second track's third section: west of the terrace a slab and a curved ramp with a small pad,
-// two posts with arms, a side wall, a strip and a deep wall, and a drum of bumper panels turning
-// about x; on the route, at the foot of the second section's flights, a flight down to a wedge
-// with a pad, a gap and a flight beyond; and a flip platform lying along x.
+// The second track's third section. Its first group: the catch (a slab falling north-west), west
+// of the terrace a curved ramp with a small pad and two posts with arms, the groove's stop (a side
+// wall), a strip and the catch's deep wall; then a drum of bumper panels turning about x beside
+// the groove. Its second group, at the foot of the second section's flights: the groove's lip, a
+// flight down into the groove, whose floor is a wedge with a pad, and flight 5 on from the catch;
+// then a flip platform lying along x.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
