@@ -103,8 +103,9 @@ struct CameraZoneRow {
 };
 inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     // From the start on Bldg42, the roll across Bldg41 and the drop onto Bldg31: seen from higher,
-    // over the brick tower. The zone takes in the start so that the camera rises while the ball is
-    // slow; entered later, as the ball rolls towards the camera, it turned too slowly to keep it.
+    // over the brick tower. The zone takes in the start, and the scene authors the camera at this
+    // zone's view: rising at the release, it lost the ball under the control hint at the picture's
+    // lower right; entered later, as the ball rolls towards the camera, it turned too slowly.
     {{25.6f, 8.2f, 16.3f}, {2.4f, 2.4f, 5.0f}, {-1.5f, 2.5f, 1.5f}},
     // The drop past Bldg30 and the roll across Bldg31's roof to its exit: seen from the east and
     // above, so that Bldg30 stays behind the ball.
@@ -116,9 +117,10 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     // The box fork and the side-bumper ramp beside Bldg31: from the south-west, still down the
     // chute as the ball leaves it.
     {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {-1.0f, 1.0f, -1.0f}},
-    // The top of the ramp and the run down to the join: seen from the east, since from the south
-    // the wall catcher's wall and chute hid the ball in the stopper.
-    {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {3.0f, 1.0f, 2.0f}},
+    // The top of the ramp and the run down to the join: seen from the south-east and above, since
+    // from the south the wall catcher's wall and chute hid the ball in the stopper. Swung round to
+    // the east, the camera turned too slowly and lost the ball past a portrait picture's side.
+    {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {1.5f, 1.5f, 1.0f}},
 }};
 
 // The whole town seen from the south-west, for the "Scene4Overview" setting.

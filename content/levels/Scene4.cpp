@@ -23,6 +23,11 @@ void BuildScene4(World& world) {
     for (const scene4::CameraZoneRow& zone : scene4::CameraZones) {
         shell.AddCameraZone(zone.centre, zone.size, zone.offset);
     }
+    // The first zone takes in the start: the loading view is already its view, so that the camera
+    // does not rise past the ball when play begins.
+    shell.cameraObject->SetPosition(scene4::BallStart + TargetAndMoveRoutine::FollowOffset +
+                                    scene4::CameraZones.front().offset);
+    shell.cameraObject->LookAt(scene4::BallStart);
     shell.AddFinish(scene4::FinishFloor, scene4::FinishHeading);
 
     auto builderObject = SceneObject::Create("LevelCreator");

@@ -38,8 +38,11 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 4> CameraZones{{
+constexpr std::array<CameraZoneRow, 5> CameraZones{{
     {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 1.5f, 1.5f}},
+    // Half-way round to the view from the east, a little before the ball reaches it: swung round at
+    // once, the camera turned too slowly and lost the ball past a portrait picture's side.
+    {{55.85f, 6.72f, 34.9f}, {1.0f, 0.8f, 0.3f}, {-0.75f, 1.25f, 2.6f}},
     {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.0f, 1.0f, 3.7f}},
     {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-1.0f, 0.5f, 1.85f}},
     {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},

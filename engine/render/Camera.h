@@ -2,12 +2,13 @@
 
 // The eye the world is drawn from: the object's position and rotation (looking along its +z, +y up),
 // a field of view in degrees across the window's shorter side (up and down in landscape), and clip
-// distances in world units. The renderer uses the
-// enabled camera of the lowest `depth` on an active object.
+// distances in world units. The renderer uses the enabled camera of the lowest `depth` on an active
+// object, and draws through the same projection that WorldToViewport applies.
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
 
 namespace tw {
 
@@ -29,6 +30,14 @@ public:
     // Distance at which the haze hides half of a surface's own colour.
     float hazeHalfDistance() const { return hazeHalfDistance_; }
     void SetHazeHalfDistance(float d) { hazeHalfDistance_ = d; }
+
+    // The field of view in degrees up and down a picture of that aspect (width / height): the set
+    // one, clamped to 1..170, in landscape; in portrait wider, so that it spans the picture's width.
+    float VerticalFieldOfView(float aspect) const;
+    // Where a world point appears in this camera's picture of that aspect: x from -1 (left edge) to
+    // 1 (right edge), y from -1 (bottom) to 1 (top), and z its distance ahead of the eye along the
+    // view, in world units (at or below zero behind the eye, where x and y mean nothing).
+    Vec3 WorldToViewport(Vec3 point, float aspect) const;
 
     // The camera that draws the given world, or none.
     static Ref<Camera> Main(const World& world);

@@ -1,6 +1,7 @@
 #include "engine/render/FrameView.h"
 
 #include "engine/core/Quat.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,17 @@ glm::mat4 ViewFromFrame(Vec3 position, Vec3 right, Vec3 up, Vec3 forward) {
 glm::mat4 ViewFromPose(Vec3 position, Quat rotation) {
     return ViewFromFrame(position, rotation * Vec3::Right(), rotation * Vec3::Up(),
                          rotation * Vec3::Forward());
+}
+
+EyeView EyeFor(Vec3 position, Quat rotation, const Camera& camera, float aspect) {
+    EyeView eye;
+    eye.nearPlane = std::max(camera.nearClipPlane(), 1e-4f);
+    eye.farPlane = std::max(camera.farClipPlane(), eye.nearPlane * 2.0f);
+    eye.fovDegrees = camera.VerticalFieldOfView(aspect);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(eye.fovDegrees), aspect, eye.nearPlane, eye.farPlane);
+    eye.viewProjection = projection * ViewFromPose(position, rotation);
+    return eye;
 }
 
 ShadowFit FitShadow(Vec3 eye, Quat eyeRotation, float fovDegrees, float aspect, float nearPlane,

@@ -11,6 +11,10 @@
 
 #include <array>
 
+namespace tw {
+class Camera;
+}
+
 namespace tw::render {
 
 // Six planes (a, b, c, d) with a·x + b·y + c·z + d >= 0 inside, in world space.
@@ -25,6 +29,16 @@ glm::mat4 ToGlm(const Mat4& m);
 // OpenGL looks along -z in a right-handed space; the game looks along +z in a left-handed one. The
 // eye's view matrix mirrors z, which makes the picture right and turns front faces clockwise.
 glm::mat4 ViewFromPose(Vec3 position, Quat rotation);
+
+// What a camera at a pose sees in a picture of that aspect (width / height): the one projection
+// that both the renderer and Camera::WorldToViewport use.
+struct EyeView {
+    glm::mat4 viewProjection{1.0f};
+    float fovDegrees = 60.0f; // up and down the picture
+    float nearPlane = 0.02f;
+    float farPlane = 400.0f;
+};
+EyeView EyeFor(Vec3 position, Quat rotation, const Camera& camera, float aspect);
 
 struct FrameView {
     Vec3 eye;

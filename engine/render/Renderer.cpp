@@ -49,7 +49,6 @@ struct Found {
     std::vector<std::pair<const MeshRenderer*, const MeshFilter*>> meshes;
     std::vector<const LineRenderer*> lines;
     std::vector<const TextMesh*> texts;
-    std::vector<const Camera*> cameras;
     std::vector<const Light*> lights;
 };
 
@@ -75,8 +74,6 @@ void Gather(const SceneObject& o, Found& found) {
             found.lines.push_back(l);
         } else if (auto* t = dynamic_cast<const TextMesh*>(p)) {
             found.texts.push_back(t);
-        } else if (auto* cam = dynamic_cast<const Camera*>(p)) {
-            found.cameras.push_back(cam);
         } else if (auto* light = dynamic_cast<const Light*>(p)) {
             found.lights.push_back(light);
         }
@@ -153,7 +150,7 @@ struct Renderer::Impl {
         stats.objects = static_cast<int>(found.meshes.size());
         stats.uploads = cache.uploadsLastFrame();
 
-        SetUpView(width, height);
+        SetUpView(world, width, height);
         Cull();
         if (view.shadows) {
             stats.drawCalls += shadows.Draw(cache, view.lightViewProjection, quality.shadowMapSize);
@@ -186,13 +183,10 @@ struct Renderer::Impl {
         glBindVertexArray(0);
     }
 
-    void SetUpView(int width, int height) {
-        const Camera* camera = nullptr;
-        for (const Camera* c : found.cameras) {
-            if (camera == nullptr || c->depth() < camera->depth()) {
-                camera = c;
-            }
-        }
+    void SetUpView(const World& world, int width, int height) {
+        // The same camera, through the same projection, as Camera::WorldToViewport reckons with.
+        const Ref<Camera> main = Camera::Main(world);
+        const Camera* camera = main.get();
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         Camera fallback;
         Vec3 eye{0.0f, 1.0f, -5.0f};
@@ -204,17 +198,11 @@ struct Renderer::Impl {
             camera = &fallback;
         }
         view.eye = eye;
-        view.nearPlane = std::max(camera->nearClipPlane(), 1e-4f);
-        view.farPlane = std::max(camera->farClipPlane(), view.nearPlane * 2.0f);
-        // The field of view spans the window's shorter side, so a portrait window sees as much
-        // across as a landscape one sees up and down.
-        float fov = std::clamp(camera->fieldOfView(), 1.0f, 170.0f);
-        if (aspect < 1.0f) {
-            fov = glm::degrees(2.0f * std::atan(std::tan(glm::radians(fov) * 0.5f) / aspect));
-        }
-        const glm::mat4 projection =
-            glm::perspective(glm::radians(fov), aspect, view.nearPlane, view.farPlane);
-        view.viewProjection = projection * render::ViewFromPose(eye, rotation);
+        const render::EyeView seen = render::EyeFor(eye, rotation, *camera, aspect);
+        view.nearPlane = seen.nearPlane;
+        view.farPlane = seen.farPlane;
+        view.viewProjection = seen.viewProjection;
+        const float fov = seen.fovDegrees;
         view.frustum = render::Frustum::FromViewProjection(view.viewProjection);
         hazeHalfDistance = camera->hazeHalfDistance();
 
@@ -415,7 +403,9 @@ struct Renderer::Impl {
         });
         UseLit();
         glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // See-through surfaces leave their colour premultiplied, so that what they reflect adds
+        // light without hiding what lies behind.
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         const render::Group* current = nullptr;
         for (const Item& item : items) {

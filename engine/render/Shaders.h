@@ -119,16 +119,25 @@ void main() {
     // Schlick's stand-in for pow(c, gloss): one division in place of a logarithm and a power.
     float c = max(dot(n, h), 0.0);
     float highlight = c / (uGloss - uGloss * c + c) * uSmoothness * 0.6 * ndl * shadow;
-    vec3 color = albedo * (sky + uSunColor * (ndl * shadow)) + uSunColor * highlight + uEmission * uEmission;
-    float alpha = base.a;
+    vec3 body = albedo * (sky + uSunColor * (ndl * shadow)) + uEmission * uEmission;
+    vec3 gleam = uSunColor * highlight;
     if (uTransparent > 0.5) {
-        // Clear plastic catches light at grazing angles, which shows its edges.
+        // Clear plastic reflects more of the sky at grazing angles, which shows its edges. What it
+        // reflects, and its highlight, add light over what lies behind and hide none of it: a
+        // chute's upright sides, seen from above, put two or three such faces before the ball.
+        // Only its own tint covers, and a little more at grazing angles. The colour leaves
+        // premultiplied by its cover.
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-        alpha = clamp(alpha + fresnel * 0.45 + highlight, 0.0, 1.0);
-        color += uSkyColor * fresnel * 0.25;
+        float cover = clamp(base.a + fresnel * 0.1, 0.0, 1.0);
+        gleam += uSkyColor * fresnel * 0.06;
+        body = mix(body, uHazeColor * uHazeColor, vShadowHaze.w);
+        gleam *= 1.0 - vShadowHaze.w;
+        vec3 tint = sqrt(max(body, vec3(0.0)));
+        fragColor = vec4(tint * cover + (sqrt(max(body + gleam, vec3(0.0))) - tint), cover);
+        return;
     }
-    color = mix(color, uHazeColor * uHazeColor, vShadowHaze.w);
-    fragColor = vec4(sqrt(max(color, vec3(0.0))), alpha);
+    vec3 color = mix(body + gleam, uHazeColor * uHazeColor, vShadowHaze.w);
+    fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
 }
 )";
 
