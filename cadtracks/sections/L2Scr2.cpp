@@ -80,18 +80,18 @@ std::vector<SectionStep> Steps() {
     // The channel of the two blocks runs along z past the flip platform at the foot of flight 5
     // (of the third section), which goes on from the foot of flight 3: the ball drops over its
     // east wall and rests against its west wall.
-    const Vec2 foot5{37.706f - 0.30f, -3.71f};
+    const Vec2 foot5{37.806f - 0.30f, -3.9705f};
     const float blockY = foot5.y - 0.14f;
     append({
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(foot5.x - 0.28f, blockY, 20.50f),
+                  .Pos = Vec3(foot5.x - 0.28f, blockY, 21.30f),
                   .XDir = Vec3(1, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(foot5.x - 0.28f, blockY, 20.70f),
+                  .Pos = Vec3(foot5.x - 0.28f, blockY, 21.50f),
                   .XDir = Vec3(0.9906349f, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},

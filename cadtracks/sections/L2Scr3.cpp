@@ -1,10 +1,14 @@
-// The second track's third section: west of the terrace a slab and a curved ramp with a small pad,
-// two posts with arms, a side wall, a strip and a deep wall, and a drum of bumper panels turning
-// about x; on the route, at the foot of the second section's flights, a flight down to a wedge
-// with a pad, a gap and a flight beyond; and a flip platform lying along x.
+// The second track's third section. Its first group: the catch (a slab falling north-west), west
+// of the terrace a curved ramp with a small pad and two posts with arms, the groove's stop (a side
+// wall), a strip and the catch's deep wall; then a drum of bumper panels turning about x beside
+// the groove. Its second group, at the foot of the second section's flights: the groove's lip, a
+// flight down into the groove, whose floor is a wedge with a pad, and flight 5 on from the catch;
+// then a flip platform lying along x.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
+
+#include <cmath>
 
 namespace tw {
 
@@ -55,17 +59,61 @@ std::vector<SectionStep> Moved(std::vector<SectionStep> steps, Vec3 by) {
 }
 
 // The run after the second section's flights, falling west along z 20.55 to 20.85: flight 4 from
-// the foot of flight 3 down to the wedge, whose pad, pressed while the ball rolls over it, throws
-// the ball over the gap beyond onto flight 5, which ends over the channel of the second section's
-// blocks. Unpressed, the ball rolls off the wedge into the gap.
+// the foot of flight 3 down into the groove beside the drum, whose floor (the wedge) falls south
+// to a lip and ends west at a stop, so that the ball comes to rest where the drum's pads pass it.
+// The drum turns its north side down; pressed as a pad comes round from above, the pad kicks the
+// ball north out of the groove onto the catch, a plate falling north-west against a wall, which
+// runs it onto flight 5 and the flip platform before the channel of the second section's blocks.
+// Unpressed, the ball waits in the groove.
 constexpr float South = 20.55f;
 constexpr float North = 20.85f;
 constexpr float RailWidth = 0.03f;
 constexpr float Run = Tread + Riser * 0.1f;
 constexpr Vec2 Top4{39.987f, -3.09f}; // where flight 3 ends
 constexpr Vec2 Foot4{Top4.x - Run * 8.0f, Top4.y - Riser * 8.0f};
-constexpr float WedgeWest = 38.80f;
-constexpr Vec2 Top5{38.45f, -3.47f};
+
+// The drum's axis, along x: the ball rests 0.23 north of it and 0.13 below it, at the pads' end,
+// within their reach (0.27 from the axis) and with the groove clear of the panels' rails, which
+// sweep out to 0.235.
+constexpr Vec3 DrumAxis{39.02f, -3.18f, 20.39f};
+constexpr Vec3 Rest{DrumAxis.x + 0.12f, DrumAxis.y - 0.13f, DrumAxis.z + 0.23f};
+constexpr float StopX = Rest.x - 0.05f;
+constexpr float GrooveWest = StopX - 0.32f; // the wedge reaches on west of the stop under its pad
+constexpr float LipNorth = Rest.z - 0.036f; // the lip touches the resting ball 0.015 over its bottom
+// The groove's floor falls south to the lip and a little west to the stop, so that a ball the
+// panels knock aside rolls back to where they reach it.
+constexpr float GrooveFallSouth = 0.1f;
+constexpr float GrooveFallWest = 0.04f;
+constexpr float GrooveFloor(float x, float z) {
+    return Rest.y - 0.05f + GrooveFallSouth * (z - Rest.z) + GrooveFallWest * (x - Rest.x);
+}
+// A section line of the groove's wedge along its floor's fall line from its south-west corner,
+// `h` giving the height at each point; it reaches past the plan at both ends.
+Outline3 FallLine(float (*h)(float, float)) {
+    const float length = std::hypot(GrooveFallWest, GrooveFallSouth);
+    const Vec2 along{GrooveFallWest / length, GrooveFallSouth / length};
+    Outline3 line;
+    for (const float s : {-0.05f, 0.5f}) {
+        const float x = GrooveWest + along.x * s;
+        const float z = LipNorth + along.y * s;
+        line.push_back({x, h(x, z), z});
+    }
+    return line;
+}
+
+// The catch north of the groove, falling west and north; flight 5 runs on west along its wall.
+constexpr float CatchEast = 39.25f;
+constexpr float CatchWest = 38.55f;
+constexpr float CatchSouth = North + RailWidth;
+constexpr float South5 = 21.35f;
+constexpr float North5 = 21.65f;
+constexpr float CatchY = -3.55f; // at its south-east corner
+constexpr float CatchFallWest = 0.1f;
+constexpr float CatchFallNorth = 0.15f;
+constexpr float CatchTop(float x, float z) {
+    return CatchY - CatchFallWest * (CatchEast - x) - CatchFallNorth * (z - CatchSouth);
+}
+constexpr Vec2 Top5{CatchWest, CatchTop(CatchWest, North5) + 0.005f};
 constexpr Vec2 Foot5{Top5.x - Run * 8.0f, Top5.y - Riser * 8.0f};
 
 Outline3 WestFlight(Vec2 top, int steps, float depth, float z) {
@@ -75,11 +123,20 @@ SectionPieceStep Rail(Vec2 top, float z) {
     return Plate(WestFlight({top.x, top.y + RailRise}, 8, 0.12f, z), RailCell, RailWidth);
 }
 
+Vec3 OnCatch(float x, float z) {
+    return {x, CatchTop(x, z), z};
+}
+
 std::vector<SectionStep> Steps() {
-    // Laid out south of the terrace, the first group and the drum stand north of the flights.
-    std::vector<SectionStep> steps = Moved(
+    // Laid out south of the terrace, the first group's ramp and posts stand north of the flights.
+    // The catch: a plate falling west and north between the groove and its wall.
+    const float mid = (CatchEast + CatchWest) * 0.5f;
+    std::vector<SectionStep> steps{
+        Plate({OnCatch(CatchWest, CatchSouth), OnCatch(CatchWest, North5), OnCatch(mid, North5),
+               OnCatch(CatchEast, North5), OnCatch(CatchEast, CatchSouth), OnCatch(mid, CatchSouth)},
+              RailCell, 0.1f, true)};
+    const std::vector<SectionStep> scenery = Moved(
         {
-            Plate(Level(PointedBar(41.00f, 22.00f, 42.60f, 22.60f, 0.1f), -2.20f), RailCell, 0.1f, true),
             SectionPieceStep{
                 .Piece = {.Plan = Level(RoundedEnd(41.00f, 22.80f, 42.40f, 23.20f, 8), 0.0f),
                           .UV = Lavender,
@@ -99,62 +156,67 @@ std::vector<SectionStep> Steps() {
                        .Width = 0.2f},
             Plate(ArmedPost(41.10f, -2.20f, -1.40f, 0.35f, 22.62f), RailCell, 0.2f),
             Plate(ArmedPost(42.10f, -2.20f, -1.40f, 0.35f, 22.62f), RailCell, 0.2f),
-            Plate(AcrossZ(Outline2{{41.00f, -2.20f},
-                                   {41.00f, -1.95f},
-                                   {41.10f, -1.85f},
-                                   {42.50f, -1.85f},
-                                   {42.60f, -1.95f},
-                                   {42.60f, -2.20f}},
-                          21.98f),
-                  RailCell, 0.05f),
-            Plate(Level(Rect(42.62f, 22.00f, 42.70f, 23.20f), -2.20f), RailCell, 0.05f),
-            Plate(AcrossX(Outline2{{22.00f, -4.50f},
-                                   {22.00f, -2.10f},
-                                   {22.20f, -1.90f},
-                                   {22.60f, -1.90f},
-                                   {22.80f, -2.10f},
-                                   {22.80f, -2.60f},
-                                   {23.20f, -2.60f},
-                                   {23.20f, -4.50f}},
-                          40.96f),
-                  Body, 0.36f),
-            FlushStep{.Material = 0},
-            // The drum, its axis along x, turning against the template's own sense.
-            CloneStep{.Template = 3,
-                      .Pos = Vec3(41.60f, -1.60f, 21.75f),
-                      .XDir = Vec3(0, 0, 1),
-                      .UpDir = Vec3(-1, 0, 0),
-                      .MotVelV = -45.0f},
         },
         Vec3(0.0f, 0.0f, 0.6f));
+    steps.insert(steps.end(), scenery.begin(), scenery.end());
+    const std::vector<SectionStep> firstGroupOnTheRun{
+        // The groove's stop, across it west of the resting ball, its south edge clear of the drum.
+        Plate(AcrossX(Shifted(Outline2{{0.20f, -0.19f},
+                                       {0.22f, -0.12f},
+                                       {0.27f, -0.04f},
+                                       {North + RailWidth - DrumAxis.z, -0.04f},
+                                       {North + RailWidth - DrumAxis.z, -0.19f},
+                                       {0.30f, -0.19f}},
+                              {DrumAxis.z, DrumAxis.y}),
+                      StopX),
+              RailCell, 0.05f),
+        Plate(Level(Rect(42.62f, 22.60f, 42.70f, 23.80f), -2.20f), RailCell, 0.05f),
+        // The catch's wall, on the line of flight 5's north rail.
+        Plate(AcrossZ(Outline2{{CatchWest, -3.95f},
+                               {CatchWest, -3.50f},
+                               {CatchWest + 0.05f, -3.40f},
+                               {CatchEast - 0.05f, -3.40f},
+                               {CatchEast, -3.50f},
+                               {CatchEast, -3.80f},
+                               {CatchEast - 0.2f, -3.95f},
+                               {CatchWest + 0.3f, -4.0f}},
+                      North5),
+              Body, 0.36f),
+        FlushStep{.Material = 0},
+        // The drum, its axis along x, turning against the template's own sense.
+        CloneStep{.Template = 3,
+                  .Pos = DrumAxis,
+                  .XDir = Vec3(0, 0, 1),
+                  .UpDir = Vec3(-1, 0, 0),
+                  .MotVelV = -45.0f},
+    };
+    steps.insert(steps.end(), firstGroupOnTheRun.begin(), firstGroupOnTheRun.end());
     const std::vector<SectionStep> run{
-        // A pier under the wedge's west end.
-        Plate(AcrossZ(Rect(WedgeWest, -4.20f, WedgeWest + 0.12f, -3.60f), South), Body, North - South, true),
+        // The groove's lip, a thin block on the wedge's south face, its top clear of the drum.
+        Plate(AcrossX(Rect(LipNorth - 0.01f, -3.70f, LipNorth, Rest.y - 0.035f), Foot4.x), Body, 0.3f, true),
         Plate(WestFlight(Top4, 8, 1.2f, South), Body, North - South),
-        SectionPieceStep{
-            .Piece = {.Plan = Level(Rect(WedgeWest, South, Foot4.x, North), 0.0f),
-                      .UV = Body,
-                      .Bottom =
-                          AcrossZ(Outline2{{WedgeWest - 0.05f, -3.70f}, {Foot4.x + 0.05f, -3.70f}}, 20.70f),
-                      .Top = AcrossZ(Outline2{{WedgeWest - 0.05f, Foot4.y - 0.068f},
-                                              {Foot4.x + 0.05f, Foot4.y + 0.004f}},
-                                     20.70f)}},
+        // The groove's floor: the wedge, its top falling south across the groove.
+        SectionPieceStep{.Piece = {.Plan = Level(Rect(GrooveWest, LipNorth, Foot4.x, North), 0.0f),
+                                   .UV = Body,
+                                   .Bottom = FallLine([](float, float) { return -3.70f; }),
+                                   .Top = FallLine(GrooveFloor)}},
+        // Its pad lies west of the stop, clear of the resting ball.
         BumperStep{.Piece = 9,
-                   .Pt1 = Vec3((WedgeWest + Foot4.x) * 0.5f, 0.0f, 20.70f),
+                   .Pt1 = Vec3(GrooveWest + 0.14f, 0.0f, 20.72f),
                    .Toward = Vec3(1, 0, 0),
                    .Length = 0.25f,
                    .Width = 0.4f},
         Rail(Top4, South - RailWidth),
         Rail(Top4, North),
-        Rail(Top5, South - RailWidth),
-        Rail(Top5, North),
-        Plate(WestFlight(Top5, 8, 0.12f, South), Body, North - South),
+        Rail(Top5, South5 - RailWidth),
+        Rail(Top5, North5),
+        Plate(WestFlight(Top5, 8, 0.12f, South5), Body, North5 - South5),
         FlushStep{.Material = 0},
         // The flip platform, its hinge along x on the run's south side, lying flat at rest as the
         // floor between flight 5 and the channel of the blocks: its top is level with the flight's
         // foot, and it passes over the channel's east wall.
         CloneStep{.Template = 0,
-                  .Pos = Vec3(Foot5.x, Foot5.y - 0.02f, South),
+                  .Pos = Vec3(Foot5.x, Foot5.y - 0.02f, South5),
                   .XDir = Vec3(0, 1, 0),
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = 2000.0f},

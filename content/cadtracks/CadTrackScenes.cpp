@@ -143,10 +143,17 @@ void BuildCadTrack2(World& world) {
     // the ledge and low, so that it sees the ball roll through the covered chute under its roof.
     shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-0.3f, 0.5f, 0.6f));
     shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.3f, -1.0f, 3.3f));
-    // A checkpoint on the wedge at the head of the flights, past the flapper.
-    shell.AddCheckPoint(Vec3(43.38f, -2.104f, 20.70f));
+    // On flight 3 it comes back behind the ball, high and south; at the foot of the flights it
+    // stands high and east over the groove, looking west along it past the drum (south) to the
+    // catch (north); on the catch it moves south of the ball, so that the catch's wall stays
+    // behind the ball.
+    shell.AddCameraZone(Vec3(40.30f, -2.98f, 20.70f), Vec3(0.3f, 0.4f, 0.4f), Vec3(0.0f, 0.0f, 0.0f));
+    shell.AddCameraZone(Vec3(39.35f, -3.30f, 20.70f), Vec3(0.5f, 0.4f, 0.4f), Vec3(1.7f, 0.5f, 2.8f));
+    shell.AddCameraZone(Vec3(38.90f, -3.62f, 21.45f), Vec3(0.7f, 0.4f, 0.5f), Vec3(1.7f, -0.2f, 2.9f));
+    // A checkpoint in the groove beside the drum, where the ball waits for the press.
+    shell.AddCheckPoint(Vec3(39.16f, -3.31f, 20.64f));
     // The finish stands in the channel of the blocks past the flip platform.
-    shell.AddFinish(Vec3(37.276f, -3.81f, 20.7f), Vec3(-1.0f, 0.0f, 0.0f));
+    shell.AddFinish(Vec3(37.376f, -4.07f, 21.5f), Vec3(-1.0f, 0.0f, 0.0f));
 }
 
 } // namespace tw

@@ -21,8 +21,8 @@ constexpr Vec3 Start{16.505f, 9.318f, 9.2f};
 constexpr std::array<Vec3, 5> CheckPoints = {{
     {16.372f, 8.9f, 7.223f},   // the track down from Bldg11's roof, before chain B
     {14.897f, 8.214f, 4.119f}, // the fall onto spikes after the box end fork's wall catcher
-    {25.12f, 5.562f, 7.385f},  // in the box side fork's stopper
-    {23.175f, 6.95f, 5.14f},   // on chain H's path, before JumpChoice13
+    {22.85f, 6.71f, 6.589f},   // chain G's path, before its fall shaft
+    {25.267f, 5.31f, 6.52f},   // the box side fork's side bumper, below the top bumper
     {25.108f, 5.509f, 3.088f}, // the track down from Bldg4's roof, before chain A
 }};
 
@@ -46,7 +46,7 @@ struct CameraZone {
     Vec3 offset;
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
-constexpr std::array<CameraZone, 8> CameraZones = {{
+constexpr std::array<CameraZone, 10> CameraZones = {{
     // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
     // the camera goes back behind the ball.
     {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
@@ -61,6 +61,11 @@ constexpr std::array<CameraZone, 8> CameraZones = {{
     // the ball and the camera behind it: it looks down from above until the track runs south.
     {.centre = {21.4f, 7.75f, 11.2f}, .size = {0.5f, 0.5f, 0.4f}, .offset = FromAbove},
     {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
+    // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
+    // behind the wall from a camera south of it: the camera looks down from above until the
+    // ball is past the checkpoint before chain A.
+    {.centre = {26.3f, 5.85f, 4.0f}, .size = {0.5f, 0.6f, 0.5f}, .offset = FromAbove},
+    {.centre = {24.9f, 5.49f, 3.09f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
 // From behind, the waiting ball hides behind chain D's ramp wall and the first checkpoint stands

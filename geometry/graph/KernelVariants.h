@@ -86,6 +86,81 @@ private:
 
 namespace tw {
 
+// The meeting point of two coplanar lines, as GetIntPtAtSamePlane finds it; where that point is not
+// finite though the lines do meet, it is solved again in the projection where they meet most
+// clearly. GetIntPtAtSamePlane takes the first projection that its parallel test does not call
+// parallel, and that test reads the angle from the sides' lengths: a direction whose projection is
+// only a few micrometres long (a segment a hair off an axis in a plane of that axis) gets an angle
+// of float noise, so two lines at a wide angle can be solved in a projection where they coincide
+// and yield no point. Lines within the parallel test's angle still yield no point.
+inline bool IsFinitePoint(Vec3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
+    const Vec3 first = V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e);
+    if (IsFinitePoint(first)) {
+        return first;
+    }
+    const Vec3 d1 = v1e - v1s;
+    const Vec3 d2 = v2e - v2s;
+    const auto l1 = static_cast<double>(Vec3::Magnitude(d1));
+    const auto l2 = static_cast<double>(Vec3::Magnitude(d2));
+    const std::array<double, 3> u1{d1.x / l1, d1.y / l1, d1.z / l1};
+    const std::array<double, 3> u2{d2.x / l2, d2.y / l2, d2.z / l2};
+    const std::array<double, 3> d{static_cast<double>(v2s.x - v1s.x), static_cast<double>(v2s.y - v1s.y),
+                                  static_cast<double>(v2s.z - v1s.z)};
+    // Lines within the parallel test's angle (a cosine above 0.9999) stay without a point.
+    const double cx = u1[1] * u2[2] - u1[2] * u2[1];
+    const double cy = u1[2] * u2[0] - u1[0] * u2[2];
+    const double cz = u1[0] * u2[1] - u1[1] * u2[0];
+    if (!(cx * cx + cy * cy + cz * cz > 1.0 - 0.9999 * 0.9999)) {
+        return first;
+    }
+    // The projections onto the (a, b) planes: XY, ZY and XZ.
+    constexpr std::array<std::array<std::size_t, 2>, 3> planes{{{0, 1}, {2, 1}, {0, 2}}};
+    double num = 0.0;
+    double den = 0.0;
+    for (const auto& [a, b] : planes) {
+        const double planeDen = u1[b] * u2[a] - u1[a] * u2[b];
+        if (std::fabs(planeDen) > std::fabs(den)) {
+            den = planeDen;
+            num = u1[a] * d[b] - u1[b] * d[a];
+        }
+    }
+    if (!(std::fabs(den) > 0.0)) {
+        return first;
+    }
+    const double r = num / den;
+    return {static_cast<float>(v2s.x + u2[0] * r), static_cast<float>(v2s.y + u2[1] * r),
+            static_cast<float>(v2s.z + u2[2] * r)};
+}
+
+// LineLineCheckSamePlaneExcludeEndPtEndPtConn, whose checks also run on the point that
+// LinesMeetingPoint solves again where the kernel's meeting point is not finite.
+template <class V> bool SegmentsCrossSolved(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
+    if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt)) {
+        return true;
+    }
+    if (IsFinitePoint(RetIntPt)) {
+        return false;
+    }
+    RetIntPt = LinesMeetingPoint<V>(v1s, v1e, v2s, v2e);
+    const Vec3 p = RetIntPt;
+    const auto t = static_cast<double>(0.001f);
+    if (!IsFinitePoint(p) || !V::Math::PointLineCheck3dV2(p, v1s, v1e, t) ||
+        !V::Math::PointLineCheck3dV2(p, v2s, v2e, t)) {
+        return false;
+    }
+    const auto near = [p](Vec3 q) {
+        return static_cast<double>(Vec3::Magnitude(p - q)) < 0.001;
+    };
+    if (!near(v1s) && !near(v1e)) {
+        return true;
+    }
+    return !near(v2s) && !near(v2e);
+}
+
 // The kernel's crossing test of two segments (LineLineCheckSamePlaneExcludeEndPtEndPtConn), after
 // the quick rejections of SegmentProximity.h.
 template <class V> bool SegmentsCross(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
@@ -147,6 +222,9 @@ public:
             return false;
         }
         RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
+        if (!IsFinitePoint(RetIntPt)) {
+            return SegmentsCrossSolved<V>(s_, e_, os, oe, RetIntPt);
+        }
         if ((NearPoint(RetIntPt, s_) || NearPoint(RetIntPt, e_)) &&
             (NearPoint(RetIntPt, os) || NearPoint(RetIntPt, oe))) {
             return false;

@@ -197,9 +197,12 @@ std::int64_t PseudoMeshTriangulator<V>::CreateNewLinkForObj3d(std::int64_t SNode
                     : std::array<std::int64_t, 3>{SNodeVar, k, ENodeVar};
             // The three refusals are pure, so the cheapest runs first.
             // Crossing links that the neighbourhood check missed can offer a side that already
-            // bounds two triangles; a third would corrupt the graph, so that triangle is not made.
+            // bounds two triangles, the new link among them once two earlier turns of this loop
+            // closed triangles over it; a third would corrupt the graph, so that triangle is not
+            // made.
             if (this->link(eLink).NoOfTrianglesConnected >= 2 ||
-                this->link(kLink).NoOfTrianglesConnected >= 2) {
+                this->link(kLink).NoOfTrianglesConnected >= 2 ||
+                this->link(made).NoOfTrianglesConnected >= 2) {
                 continue;
             }
             if (APointIsInsideTheTriangle(order)) {

@@ -7,6 +7,7 @@
 #include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "ballcourse/shell/MainBallLoc.h"
 #include "ballcourse/shell/Press.h"
+#include "ballcourse/shell/WallMovementScr.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -60,6 +62,30 @@ constexpr std::int64_t BoxPressLengths[] = {6, 24};
 // The ball sits in a box when it is this close to the box's centre, across and up.
 constexpr float InBoxReach = 0.09f;
 constexpr float InBoxHeight = 0.12f;
+// A moving-wall catcher (a fall shaft's or a steep ramp's) hangs its wall in a door 0.3 high;
+// the press pulls the wall back by its travel, at most MaxCatcherTravel (a chamber catcher's wall
+// travels further and is not one of these). Released, the wall comes back in about four frames
+// and throws through the door a ball that it meets in front of its face: the release must come
+// while the ball, in front of the opened wall, is between CatchBelow under the door's centre (on
+// the wall's lip) and CatchAbove over it (measured on the real level: releases with the falling
+// ball 0.02 to 0.25 above the centre go through, earlier and later ones miss). With the press held
+// from a start, the frames the ball spends there are watched for up to CatchWatchFrames, and up
+// to CatchReleases releases spread over them are tried.
+constexpr float MaxCatcherTravel = 0.31f;
+constexpr float CatchBelow = 0.07f;
+constexpr float CatchAbove = 0.25f;
+constexpr float CatchAcross = 0.075f;
+constexpr float CatchClear = 0.025f;
+constexpr std::int64_t CatchWatchFrames = 240;
+constexpr std::size_t CatchReleases = 5;
+// A ball thrown through the door drops into the out chute in front of it: between ChuteNear and
+// ChuteFar ahead of the wall's face and ChuteHigh to ChuteLow under the door's centre. The level
+// lays no checkpoint there, so the search counts that as one.
+constexpr float ChuteNear = 0.05f;
+constexpr float ChuteFar = 0.45f;
+constexpr float ChuteHigh = 0.18f;
+constexpr float ChuteLow = 0.6f;
+constexpr float ChuteAcross = 0.1f;
 // Trials run side by side on half the cores, at most this many; PLAYTEST_JOBS overrides this.
 constexpr int MaxParallelTrials = 8;
 constexpr std::size_t MaxPresses = 80;
@@ -286,6 +312,55 @@ template <class T, class Work> std::vector<T> InChild(Work&& work) {
     return values;
 }
 
+// A moving-wall catcher as the search sees it: its wall rests with its front face at `door`, the
+// door's centre, and the press pulls it back against `forward` by `travel`.
+struct Catcher {
+    SceneObject* wall = nullptr;
+    Vec3 door;
+    Vec3 forward;
+    Vec3 across;
+    float travel = 0.0f;
+
+    // The ball's place measured from the door: along `forward`, across it, and up.
+    Vec3 Local(Vec3 ball) const {
+        const Vec3 d = ball - door;
+        return {Vec3::Dot(d, forward), d.y, Vec3::Dot(d, across)};
+    }
+    // True while the ball is in front of the opened wall at a height where the returning wall
+    // throws it through the door.
+    bool InCatch(Vec3 ball) const {
+        const Vec3 l = Local(ball);
+        return l.x > CatchClear - travel && l.x < 0.0f && std::abs(l.z) < CatchAcross && l.y > -CatchBelow &&
+               l.y < CatchAbove;
+    }
+    // True once the ball has dropped through the door into the out chute.
+    bool InChute(Vec3 ball) const {
+        const Vec3 l = Local(ball);
+        return l.x > ChuteNear && l.x < ChuteFar && std::abs(l.z) < ChuteAcross && l.y < -ChuteHigh &&
+               l.y > -ChuteLow;
+    }
+    Vec3 chute() const {
+        return door + 0.5f * (ChuteNear + ChuteFar) * forward - 0.5f * (ChuteHigh + ChuteLow) * Vec3::Up();
+    }
+};
+
+// The catchers of the scene: the pushed walls of short travel.
+std::vector<Catcher> CatchersOf(const World& world) {
+    std::vector<Catcher> catchers;
+    for (const Ref<WallMovementScr>& wall : world.FindObjectsOfType<WallMovementScr>()) {
+        const Vec3 back = wall->EndPosition - wall->OriginalPosition;
+        const Vec3 flat(back.x, 0.0f, back.z);
+        if (!(wall->MaxMovementDist > 0.0f) || wall->MaxMovementDist > MaxCatcherTravel ||
+            !(flat.magnitude() > 0.0f)) {
+            continue;
+        }
+        const Vec3 forward = -flat.normalized();
+        catchers.push_back({&wall->object(), wall->OriginalPosition, forward,
+                            Vec3::Cross(forward, Vec3::Up()).normalized(), wall->MaxMovementDist});
+    }
+    return catchers;
+}
+
 // The search's view of one process's world: its frame, and which checkpoints the ball has
 // reached. Forked children carry it along.
 class Search {
@@ -310,45 +385,12 @@ public:
     // stops as soon as the ball has reached more than `beyond` checkpoints.
     std::vector<Outcome> Try(const std::vector<std::vector<Press>>& trials, std::size_t beyond) {
         std::vector<Outcome> outcomes(trials.size());
-        struct Running {
-            pid_t pid;
-            int pipe;
-            std::size_t index;
-        };
-        std::vector<Running> running;
-        const auto collect = [&](const Running& r) {
-            const auto found = ReadAll<Outcome>(r.pipe);
-            close(r.pipe);
-            waitpid(r.pid, nullptr, 0);
-            outcomes[r.index] = found.empty() ? Outcome{} : found.front();
-        };
-        std::fflush(stdout);
-        std::fflush(stderr);
-        for (std::size_t i = 0; i < trials.size(); ++i) {
-            if (static_cast<int>(running.size()) == parallel_) {
-                collect(running.front());
-                running.erase(running.begin());
-            }
-            int ends[2];
-            if (pipe(ends) != 0) {
-                continue;
-            }
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(ends[0]);
-                WriteAll(ends[1], std::vector<Outcome>{RunTrial(trials[i], beyond)});
-                _exit(0);
-            }
-            close(ends[1]);
-            if (pid < 0) {
-                close(ends[0]);
-                continue;
-            }
-            running.push_back({pid, ends[0], i});
-        }
-        for (const Running& r : running) {
-            collect(r);
-        }
+        SideBySide<Outcome>(
+            trials.size(), [](std::size_t) { return true; },
+            [&](std::size_t i) { return std::vector<Outcome>{RunTrial(trials[i], beyond)}; },
+            [&](std::size_t i, const std::vector<Outcome>& found) {
+                outcomes[i] = found.empty() ? Outcome{} : found.front();
+            });
         return outcomes;
     }
 
@@ -414,7 +456,140 @@ public:
         });
     }
 
+    // For each start (at or after frame `at`, which a child reaches by playing `presses`): with a
+    // press held from there, the frames at which a release would find the ball in a catcher's
+    // catch, as the press lengths that release then. Empty where the ball meets no catcher.
+    std::vector<std::vector<std::int64_t>> WatchCatch(std::int64_t at, const std::vector<Press>& presses,
+                                                      std::vector<std::int64_t> starts) {
+        std::vector<std::vector<std::int64_t>> lengths(starts.size());
+        if (catchers_.empty() || starts.empty()) {
+            return lengths;
+        }
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        // Each watched start's answer is its start, the count of lengths, then the lengths.
+        const auto found = InChild<std::int64_t>([&] {
+            AdvanceTo(at, presses);
+            std::vector<std::int64_t> all;
+            SideBySide<std::int64_t>(
+                starts.size(),
+                [&](std::size_t i) {
+                    AdvanceTo(starts[i], presses);
+                    return frame_ == starts[i];
+                },
+                [&](std::size_t i) {
+                    const auto releases = CatchReleaseFrames();
+                    std::vector<std::int64_t> answer{starts[i], static_cast<std::int64_t>(releases.size())};
+                    for (const std::int64_t release : releases) {
+                        answer.push_back(release - starts[i]);
+                    }
+                    return answer;
+                },
+                [&](std::size_t, const std::vector<std::int64_t>& values) {
+                    all.insert(all.end(), values.begin(), values.end());
+                });
+            return all;
+        });
+        for (std::size_t i = 0; i + 1 < found.size();) {
+            const std::int64_t start = found[i];
+            const auto n = static_cast<std::size_t>(std::max<std::int64_t>(0, found[i + 1]));
+            const std::size_t end = std::min(found.size(), i + 2 + n);
+            for (std::size_t k = 0; k < starts.size(); ++k) {
+                if (starts[k] == start) {
+                    lengths[k].assign(found.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                                      found.begin() + static_cast<std::ptrdiff_t>(end));
+                }
+            }
+            i = end;
+        }
+        // Back in the caller's order of starts.
+        return lengths;
+    }
+
 private:
+    // Runs work(i) for each i below n in a child of this process, a few at a time, and hands each
+    // child's answer to take(i, answer). before(i) runs in this process first; when it returns
+    // false no further child starts.
+    template <class T, class Before, class Work, class Take>
+    void SideBySide(std::size_t n, Before&& before, Work&& work, Take&& take) {
+        struct Running {
+            pid_t pid;
+            int pipe;
+            std::size_t index;
+        };
+        std::vector<Running> running;
+        const auto collect = [&](const Running& r) {
+            const auto values = ReadAll<T>(r.pipe);
+            close(r.pipe);
+            waitpid(r.pid, nullptr, 0);
+            take(r.index, values);
+        };
+        for (std::size_t i = 0; i < n && before(i); ++i) {
+            if (static_cast<int>(running.size()) == parallel_) {
+                collect(running.front());
+                running.erase(running.begin());
+            }
+            int ends[2];
+            if (pipe(ends) != 0) {
+                continue;
+            }
+            std::fflush(stdout);
+            std::fflush(stderr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(ends[0]);
+                WriteAll(ends[1], work(i));
+                _exit(0);
+            }
+            close(ends[1]);
+            if (pid < 0) {
+                close(ends[0]);
+                continue;
+            }
+            running.push_back({pid, ends[0], i});
+        }
+        for (const Running& r : running) {
+            collect(r);
+        }
+    }
+
+    // In a child standing at the press's start: holds the press and returns the frames, up to
+    // CatchReleases of them spread over the stay, at which a release finds the ball in a catch.
+    std::vector<std::int64_t> CatchReleaseFrames() {
+        std::vector<std::int64_t> frames;
+        const int deathsBefore = world_.stats().deaths;
+        bool down = false;
+        for (std::int64_t k = 0; k < CatchWatchFrames && frame_ < limit_; ++k) {
+            std::vector<InputEvent> events;
+            if (!down) {
+                events.push_back(SpaceEvent(InputEvent::Kind::KeyDown));
+                down = true;
+            }
+            runFrame_(std::move(events));
+            Track();
+            ++frame_;
+            if (world_.stats().deaths > deathsBefore || world_.stats().finished) {
+                break;
+            }
+            const Vec3 ball = MainBallLoc::Loc;
+            const bool inCatch = std::any_of(catchers_.begin(), catchers_.end(),
+                                             [&](const Catcher& c) { return c.InCatch(ball); });
+            if (inCatch) {
+                frames.push_back(frame_);
+            } else if (!frames.empty()) {
+                break;
+            }
+        }
+        if (frames.size() <= CatchReleases) {
+            return frames;
+        }
+        std::vector<std::int64_t> spread;
+        for (std::size_t i = 0; i < CatchReleases; ++i) {
+            spread.push_back(frames[i * (frames.size() - 1) / (CatchReleases - 1)]);
+        }
+        return spread;
+    }
+
     // After each frame: a new checkpoint, and how close the ball has come to the next one.
     void Track() {
         // A level may lay its checkpoints while game time stands still: they are all there once
@@ -435,6 +610,7 @@ private:
                     shuttles_.push_back(box);
                 }
             }
+            catchers_ = CatchersOf(world_);
         }
         // The controller finds the ball's checkpoint record when it starts.
         const MainBallCheckPointScr* record = controller_ ? controller_->MBChP.get() : nullptr;
@@ -444,9 +620,23 @@ private:
             lastProgress_ = frame_;
             approach_ = 1e30f;
         }
+        // A catcher's door counts as a checkpoint of its own once the ball drops through it.
+        for (const Catcher& catcher : catchers_) {
+            if (catcher.InChute(MainBallLoc::Loc) &&
+                std::find(reached_.begin(), reached_.end(), catcher.wall) == reached_.end()) {
+                reached_.push_back(catcher.wall);
+                lastProgress_ = frame_;
+                approach_ = 1e30f;
+            }
+        }
         for (SceneObject* target : targets_) {
             if (std::find(reached_.begin(), reached_.end(), target) == reached_.end()) {
                 approach_ = std::min(approach_, Vec3::Distance(MainBallLoc::Loc, target->position()));
+            }
+        }
+        for (const Catcher& catcher : catchers_) {
+            if (std::find(reached_.begin(), reached_.end(), catcher.wall) == reached_.end()) {
+                approach_ = std::min(approach_, Vec3::Distance(MainBallLoc::Loc, catcher.chute()));
             }
         }
     }
@@ -524,6 +714,7 @@ private:
     std::vector<SceneObject*> targets_; // the checkpoints and the finish
     std::vector<SceneObject*> reached_; // checkpoints in the order first reached
     std::vector<Ref<BoxMovementScr>> shuttles_;
+    std::vector<Catcher> catchers_;
     float approach_ = 1e30f;
     std::int64_t lastProgress_ = 0;
     std::int64_t frame_ = 0;
@@ -558,8 +749,9 @@ int Margin(const std::vector<std::vector<Press>>& trials, const std::vector<Outc
     for (std::size_t j = 0; j < trials.size(); ++j) {
         const Press& a = trials[i].back();
         const Press& b = trials[j].back();
-        if (j != i && a.length == b.length && std::abs(a.start - b.start) <= 2 * StartStep &&
-            Advances(outcomes[j], Outcome{}) && outcomes[j].reached >= outcomes[i].reached) {
+        if (j != i && (a.length == b.length || a.end() == b.end()) &&
+            std::abs(a.start - b.start) <= 2 * StartStep && Advances(outcomes[j], Outcome{}) &&
+            outcomes[j].reached >= outcomes[i].reached) {
             ++margin;
         }
     }
@@ -639,18 +831,34 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     std::vector<Outcome> outcomes;
     int spent = 1;
     // Tries the starts in batches until one gets the ball to a new checkpoint.
-    const auto tryStarts = [&](const std::vector<std::int64_t>& window) {
-        for (std::size_t b = 0; b < window.size() && spent < budget; b += StartsPerBatch) {
-            std::vector<std::vector<Press>> batch;
-            std::int64_t earliest = window[b];
-            for (std::size_t s = b; s < std::min(window.size(), b + StartsPerBatch); ++s) {
-                earliest = std::min(earliest, window[s]);
-                for (const std::int64_t length : PressLengths) {
-                    auto trial = presses;
-                    trial.push_back({window[s], length});
-                    batch.push_back(std::move(trial));
+    // The presses tried from each of a batch's starts: the given lengths, and those released as
+    // the ball falls in front of a catcher's opened wall.
+    const auto batchOf = [&](const std::vector<std::int64_t>& starts, std::span<const std::int64_t> lengths) {
+        const std::int64_t earliest = *std::min_element(starts.begin(), starts.end());
+        const auto caught = search.WatchCatch(std::max(search.frame(), earliest), presses, starts);
+        std::vector<std::vector<Press>> batch;
+        for (std::size_t s = 0; s < starts.size(); ++s) {
+            std::vector<std::int64_t> all(lengths.begin(), lengths.end());
+            for (const std::int64_t length : caught[s]) {
+                if (length > 0 && std::find(all.begin(), all.end(), length) == all.end()) {
+                    all.push_back(length);
                 }
             }
+            for (const std::int64_t length : all) {
+                auto trial = presses;
+                trial.push_back({starts[s], length});
+                batch.push_back(std::move(trial));
+            }
+        }
+        return batch;
+    };
+    const auto tryStarts = [&](const std::vector<std::int64_t>& window) {
+        for (std::size_t b = 0; b < window.size() && spent < budget; b += StartsPerBatch) {
+            const std::vector<std::int64_t> starts(
+                window.begin() + static_cast<std::ptrdiff_t>(b),
+                window.begin() + static_cast<std::ptrdiff_t>(std::min(window.size(), b + StartsPerBatch)));
+            const std::int64_t earliest = *std::min_element(starts.begin(), starts.end());
+            const std::vector<std::vector<Press>> batch = batchOf(starts, PressLengths);
             const auto found = search.TryFrom(earliest, presses, batch, beyond);
             spent += static_cast<int>(batch.size());
             trials.insert(trials.end(), batch.begin(), batch.end());
@@ -667,14 +875,10 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     const auto tryKeyed = [&](const std::vector<std::int64_t>& keyed) {
         bool advancedOnce = false;
         for (std::size_t b = 0; b < keyed.size() && spent < budget; b += StartsPerBatch) {
-            std::vector<std::vector<Press>> batch;
-            for (std::size_t k = b; k < std::min(keyed.size(), b + StartsPerBatch); ++k) {
-                for (const std::int64_t length : BoxPressLengths) {
-                    auto trial = presses;
-                    trial.push_back({keyed[k], length});
-                    batch.push_back(std::move(trial));
-                }
-            }
+            const std::vector<std::int64_t> starts(
+                keyed.begin() + static_cast<std::ptrdiff_t>(b),
+                keyed.begin() + static_cast<std::ptrdiff_t>(std::min(keyed.size(), b + StartsPerBatch)));
+            const std::vector<std::vector<Press>> batch = batchOf(starts, BoxPressLengths);
             const auto found = search.TryFrom(std::max(search.frame(), keyed[b]), presses, batch, beyond);
             spent += static_cast<int>(batch.size());
             trials.insert(trials.end(), batch.begin(), batch.end());

@@ -10,8 +10,12 @@
 // where the ball goes wrong without it, latest first; when it leads nowhere, the next few distinct
 // ones are tried in its place. A ball at rest beside the rail of a shuttling box waits for the
 // box: the search watches the box for a round and first tries the presses that land the ball as
-// the box passes beneath. PLAYTEST_JOBS sets how many trials run side by side; with
-// PLAYTEST_TRACE set the search says what it does on standard error.
+// the box passes beneath. A press that opens a moving-wall catcher (a fall shaft's, a steep
+// ramp's) must be released as the ball falls in front of the opened wall: from each start the
+// search holds the press, watches for those frames and tries releases spread over them; a ball
+// through a catcher's door counts as a checkpoint reached, since the level lays none there.
+// PLAYTEST_JOBS sets how many trials run side by side; with PLAYTEST_TRACE set the search says
+// what it does on standard error.
 //
 // A level's recorded route (tests/routes/SCENE.jsonl) is tried first; where it stops winning,
 // its presses from the last one before the failure on are dropped and the search goes on from

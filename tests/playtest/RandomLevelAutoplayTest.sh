@@ -2,12 +2,12 @@
 # Usage: RandomLevelAutoplayTest.sh PLAYTEST [SEED...]
 # The random level is won by presses alone, without a death, for a few fixed seeds (no route is
 # recorded: the search plays each layout afresh), and an idle ball finishes none of them. The seeds
-# default to 4 and 10; CTest runs each seed as a test of its own, side by side.
+# default to 4, 7 and 14, the seeds CTest runs, each as a test of its own, side by side.
 set -euo pipefail
 playtest="$1"
 shift
 seeds=("$@")
-[ ${#seeds[@]} -gt 0 ] || seeds=(4 10)
+[ ${#seeds[@]} -gt 0 ] || seeds=(4 7 14)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

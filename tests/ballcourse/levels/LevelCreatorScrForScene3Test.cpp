@@ -3,6 +3,7 @@
 // roof connections on their edges, and finite meshes throughout.
 
 #include "ballcourse/levels/LevelCreatorScrForScene3.h"
+#include "ballcourse/pieces/PipePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
@@ -20,6 +21,56 @@
 
 namespace tw::test {
 namespace {
+
+constexpr float Degrees = 180.0f / 3.1415927f;
+
+// How far a track's planned centre line misses its ends. The sampler puts the last sample on the
+// exit pose whatever the plan, so the samples cannot show it: this turns the first arc from the
+// entry and the second arc from the straight's end through their own angles and measures how far
+// they land from the straight's start and from the exit.
+float TrackPlanMiss(const ExtudedPathCls& track) {
+    const PathLineCls& first = track.PLCirc1;
+    const PathLineCls& second = track.PLCirc2;
+    const Vec3 firstEnd = MiscFunctions::RotateV3AroundPointV3(
+        track.SPosDirR->Position, first.PathCenter, first.PathDirectionAxis, first.PathAngle * Degrees);
+    const Vec3 secondEnd = MiscFunctions::RotateV3AroundPointV3(
+        second.SPosDR->Position, second.PathCenter, second.PathDirectionAxis, second.PathAngle * Degrees);
+    return std::max(Vec3::Distance(firstEnd, first.EPosDR->Position),
+                    Vec3::Distance(secondEnd, track.EPosDirR->Position));
+}
+
+// The centres of a pipe's rings, from its tube mesh: the outer wall comes first, as one strip per
+// ring point, strip k holding ring i's points k and k + 1 at 2i and 2i + 1; the inner wall and
+// the two end rings of twice as many points follow.
+std::vector<Vec3> PipeRingCentres(const PipePath& pipe) {
+    const std::vector<Vec3>& v = pipe.PipePathGO->GetComponent<MeshFilter>()->mesh()->vertices();
+    constexpr std::size_t Points = PipeTube::RingPoints;
+    const std::size_t rings = (v.size() - 4 * Points) / (4 * Points);
+    std::vector<Vec3> centres(rings);
+    for (std::size_t i = 0; i < rings; ++i) {
+        for (std::size_t k = 0; k < Points; ++k) {
+            centres[i] += v.at(k * 2 * rings + 2 * i) / static_cast<float>(Points);
+        }
+    }
+    return centres;
+}
+
+// How far a pipe's second ring lies off its entry's line and its last ring but one off its exit's
+// line. The last ring is put on the exit whatever the plan; a planned pipe, sampled every 0.01
+// along its turns, leaves along its entry and arrives along its exit, while one whose plan failed
+// runs straight from the entry to the exit, and one whose plan missed bends onto the exit.
+float PipePlanMiss(const PipePath& pipe) {
+    const std::vector<Vec3> c = PipeRingCentres(pipe);
+    const auto offLine = [](Vec3 point, Vec3 on, Vec3 direction) {
+        const Vec3 d = direction.normalized();
+        const Vec3 r = point - on;
+        return (r - d * Vec3::Dot(r, d)).magnitude();
+    };
+    return std::max(offLine(c[1], c.front(), pipe.InPDR->Direction),
+                    offLine(c[c.size() - 2], c.back(), pipe.OutPDR->Direction));
+}
+
+constexpr float PlanTolerance = 2e-3f;
 
 class Scene3Builder : public ::testing::Test, public FrameDriver {
 protected:
@@ -105,6 +156,7 @@ TEST_F(Scene3Builder, LeavesTheWholeCourseWellFormed) {
         ASSERT_FALSE(track->PathPDRs.empty());
         EXPECT_LT(Vec3::Distance(track->PathPDRs.back()->Position, track->EPosDirR->Position), 1e-3f);
         EXPECT_LT(Vec3::Distance(track->PathPDRs.front()->Position, track->SPosDirR->Position), 1e-3f);
+        EXPECT_LT(TrackPlanMiss(*track), PlanTolerance) << "the planned centre line ends on the target";
         if (track->CoverGO) {
             ++covered;
             EXPECT_FLOAT_EQ(track->WallHt, 0.3f);
@@ -114,7 +166,12 @@ TEST_F(Scene3Builder, LeavesTheWholeCourseWellFormed) {
     EXPECT_TRUE(builder->ExtudedPathCls44->CoverGO && builder->ExtudedPathCls42->CoverGO &&
                 builder->ExtudedPathCls15->CoverGO);
     for (const auto& pipe : builder->Pipes) {
-        EXPECT_NE(pipe->PiP, nullptr);
+        ASSERT_NE(pipe->PiP, nullptr);
+        const std::vector<Vec3> rings = PipeRingCentres(*pipe->PiP);
+        ASSERT_GE(rings.size(), 3u);
+        EXPECT_LT(Vec3::Distance(rings.front(), pipe->InPDR->Position), 1e-3f);
+        EXPECT_LT(Vec3::Distance(rings.back(), pipe->OutPDR->Position), 1e-3f);
+        EXPECT_LT(PipePlanMiss(*pipe->PiP), PlanTolerance) << "the pipe leaves and arrives along its poses";
     }
 
     struct Connection {
@@ -142,6 +199,37 @@ TEST_F(Scene3Builder, LeavesTheWholeCourseWellFormed) {
         }
         EXPECT_LT(nearest, 0.005f) << c.name << " lies on an edge of its footprint";
     }
+}
+
+// The two checks above catch plans that miss, where the samples alone do not. A second arc cut
+// short (as one above a half turn would be) leaves the track's plan ending beside its exit while
+// its last sample still lies on it; a pipe whose S-bend is too tight for its turning radius finds
+// no plan and runs straight across.
+TEST_F(Scene3Builder, PlanChecksCatchAPlanThatMisses) {
+    const auto pose = [](Vec3 at, Vec3 heading) {
+        auto p = MakePosDirRot();
+        p->Position = at;
+        p->Direction = heading;
+        return p;
+    };
+    ExtudedPathCls track;
+    track.SetAllVariables(0.08f, 0.15f, pose({0, 0, 0}, {1, 0, 0}), pose({0.1f, 0, 1.0f}, {-1, 0, 0}), 0.04f,
+                          "PathFloorMat2", "Clear Plastic", 0.03f, false, false, false, false);
+    ASSERT_TRUE(track.AnalyzeAndSetPathV2());
+    EXPECT_LT(TrackPlanMiss(track), PlanTolerance);
+    track.PLCirc2.PathAngle -= 0.3f;
+    EXPECT_LT(Vec3::Distance(track.PathPDRs.back()->Position, track.EPosDirR->Position), 1e-3f)
+        << "the last sample lies on the exit all the same";
+    EXPECT_GT(TrackPlanMiss(track), PlanTolerance);
+
+    PipeOPH tight;
+    tight.Define(pose({0, 0, 0}, {1, 0, 0}), pose({0.1f, 0, 0.1f}, {1, 0, 0}), 0.075f, 0.1f, true, true,
+                 true);
+    EXPECT_GT(PipePlanMiss(*tight.PiP), PlanTolerance);
+    PipeOPH planned;
+    planned.Define(pose({0, 0, 0}, {1, 0, 0}), pose({1.5f, 0.3f, 1.0f}, {0, 0, 1}), 0.075f, 0.1f, true, true,
+                   true);
+    EXPECT_LT(PipePlanMiss(*planned.PiP), PlanTolerance);
 }
 
 } // namespace

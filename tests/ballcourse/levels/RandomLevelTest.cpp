@@ -1,9 +1,10 @@
 // The random level as the scene builds it: the frame in which play begins, the first obstacle,
-// the checkpoints and camera markers the walk lays, the main path and a seed's one layout; and
-// the buildings beside the main path.
+// the checkpoints and camera markers the walk lays, where the walk turns and which way it leaves a
+// box choice, the main path and a seed's one layout; and the buildings beside the main path.
 
 #include "ballcourse/levels/RandomLevelCreator.h"
 #include "ballcourse/pieces/BuildingCreator.h"
+#include "ballcourse/pieces/ChoiceUnits.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
@@ -34,7 +35,20 @@ struct BuiltLevel {
     int errors = 0;
     Vec3 firstEntry;
     Vec3 finish;
-    Vec3 firstCheckPoint;
+    Vec3 firstCheckPoint; // the first one the builder lays, not the scene's template
+};
+
+// One node as the walk built it, read in the frame that built it.
+struct WalkStep {
+    std::int64_t id = -1;
+    std::int32_t typeBefore = -1; // -1 for the first node
+    std::int32_t type = 0;
+    bool turned = false; // the main path gained a point in front of this node
+    Vec3 turnPoint;      // that point
+    bool marked = false; // a camera-offset marker was made in front of it
+    Vec3 markerAt;       // where
+    Vec3 mainDir;        // the main direction the node was built along
+    PosDirRot entry;     // the entry pose handed to it, after any turn
 };
 
 class RandomLevelScene : public FrameDriver {
@@ -63,17 +77,50 @@ public:
         }
         built.firstEntry = list.Node(list.FirstObsNo).InConn.at(0).RealPDR->Position;
         built.finish = driver->FinishCheckPoint->position();
+        bool laid = false;
         for (SceneObject* object : world.AllObjects()) {
             if (object->name() == "CheckPoint") {
                 ++built.checkPoints;
-                if (built.checkPoints == 1) {
+                if (!laid && object != driver->CheckPtGO.get()) {
                     built.firstCheckPoint = object->position();
+                    laid = true;
                 }
             }
             built.markers += object->name() == "CameraZone" ? 1 : 0;
         }
         built.errors = world.errorCount();
         return built;
+    }
+
+    // Runs the driver frame by frame until its obstacle walk has ended, before any building.
+    std::vector<WalkStep> Walk() {
+        Frames(1);
+        const ObsListRLC& list = *world.FindObjectOfType<RandomLevelCreator>()->Olist;
+        std::vector<WalkStep> steps;
+        std::int64_t before = -1;
+        std::int64_t next = list.FirstObsNo;
+        for (int frame = 2; frame < 100 && next != -1; ++frame) {
+            const std::int32_t points = list.NoOfMPV3;
+            const SceneObject* marker = list.GoVForCam.get();
+            Frames(1);
+            if (!list.Node(next).IsAlreadyCreated) {
+                continue;
+            }
+            WalkStep step{.id = next, .type = list.Node(next).ObsType, .mainDir = list.PathMainDir};
+            step.entry = before == -1 ? *list.FirstPDR : *list.PassThisPDR;
+            if (before != -1) {
+                step.typeBefore = list.Node(before).ObsType;
+                step.turned = list.NoOfMPV3 > points;
+                step.turnPoint = list.MainPathV3.at(static_cast<std::size_t>(list.NoOfMPV3 - 1));
+                step.marked = list.GoVForCam.get() != marker;
+                step.markerAt = step.marked ? list.GoVForCam->position() : Vec3();
+            }
+            steps.push_back(step);
+            before = next;
+            next = list.Node(next).OutConn.at(0).ObsNoConn;
+        }
+        EXPECT_EQ(next, -1) << "the walk built the whole chain";
+        return steps;
     }
 
     World world;
@@ -91,7 +138,9 @@ private:
 };
 
 TEST(RandomLevel, EachSeedBuildsItsChainReleasesInFrameNPlusNPlus10AndMarksEveryEntryAndTurn) {
-    for (std::uint64_t seed : {1u, 2u, 3u, 7u, 11u}) {
+    // Seeds 1 and 2 start with an angled bumper, 3, 7 and 11 with a side-bump ramp, 24 with a
+    // bumper with stop.
+    for (std::uint64_t seed : {1u, 2u, 3u, 7u, 11u, 24u}) {
         SCOPED_TRACE(seed);
         RandomLevelScene scene(seed);
         const BuiltLevel level = scene.Build();
@@ -103,7 +152,12 @@ TEST(RandomLevel, EachSeedBuildsItsChainReleasesInFrameNPlusNPlus10AndMarksEvery
         ASSERT_FALSE(level.mainPath.empty());
         EXPECT_TRUE(level.mainPath.front() == Vec3(30.0f, 10.0f, 30.0f));
         EXPECT_TRUE(level.mainPath.back() == level.finish) << "the finish closes the main path";
-        EXPECT_LT(Vec3::Distance(level.firstCheckPoint, Vec3(30.08f, 10.05f, 30.0f)), 1e-4f);
+        // The first checkpoint stands 0.08 along the first entry, 0.05 up; a side-bump ramp's entry
+        // lies at the end of its turning track, 0.3 on, 0.3 aside towards +z and 0.06 down.
+        const Vec3 firstCheckPoint = level.types.front() == RLCType::SideBumpRamp
+                                         ? Vec3(30.3f, 9.99f, 30.38f)
+                                         : Vec3(30.08f, 10.05f, 30.0f);
+        EXPECT_LT(Vec3::Distance(level.firstCheckPoint, firstCheckPoint), 1e-4f);
         // One checkpoint per node but the spikes and the shafts, beside the shell's own first one.
         int marked = 0;
         for (std::int32_t type : level.types) {
@@ -114,6 +168,59 @@ TEST(RandomLevel, EachSeedBuildsItsChainReleasesInFrameNPlusNPlus10AndMarksEvery
         // finish is a turn.
         EXPECT_EQ(level.markers, level.mainPathPoints - 2 + 1);
     }
+}
+
+// Over many seeds, read node by node as the walk builds them: every node starts at the exit of the
+// one before it, or a turn starting there leads to its entry; a turn has its marker at its start,
+// never follows a bumper with stop or an angled bumper and never precedes spikes; and a box choice
+// hands on the exit that keeps the main direction: its far end on some runs, its start end on
+// others.
+TEST(RandomLevel, OverManySeedsTheWalkTurnsOnlyWhereAllowedAndLeavesBoxChoicesAlongTheMainDirection) {
+    int turns = 0;
+    int farEnds = 0;
+    int startEnds = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomLevelScene scene(seed);
+        const std::vector<WalkStep> steps = scene.Walk();
+        ASSERT_EQ(scene.world.errorCount(), 0);
+        const ObsListRLC& list = *scene.world.FindObjectOfType<RandomLevelCreator>()->Olist;
+        for (std::size_t k = 1; k < steps.size(); ++k) {
+            const WalkStep& step = steps[k];
+            const PosDirRot& exit = *list.Node(steps[k - 1].id).OutConn.at(0).RealPDR;
+            ASSERT_EQ(step.marked, step.turned) << "node " << k;
+            if (step.turned) {
+                ++turns;
+                EXPECT_TRUE(step.typeBefore != RLCType::BumperWithStop &&
+                            step.typeBefore != RLCType::AngledBumper)
+                    << "a turn after type " << step.typeBefore << " at node " << k;
+                EXPECT_NE(step.type, RLCType::SyncSpikes) << "a turn before spikes at node " << k;
+                EXPECT_TRUE(step.turnPoint == exit.Position) << "node " << k;
+                EXPECT_TRUE(step.markerAt == exit.Position) << "node " << k;
+            } else {
+                EXPECT_TRUE(step.entry.Position == exit.Position && step.entry.Direction == exit.Direction)
+                    << "node " << k << " does not start at the exit before it";
+            }
+        }
+        for (const WalkStep& step : steps) {
+            if (step.type != RLCType::BoxSideChoice) {
+                continue;
+            }
+            const auto& choice = static_cast<const BoxSideChoice&>(*list.Node(step.id).OPH);
+            const PosDirRotRef& taken = list.Node(step.id).OutConn.at(0).RealPDR;
+            ASSERT_TRUE(taken == choice.OutPDR || taken == choice.OutPDR2);
+            const PosDirRotRef& left = taken == choice.OutPDR ? choice.OutPDR2 : choice.OutPDR;
+            auto along = [&](const PosDirRot& exit) {
+                return Vec3::Dot(Vec3(exit.Direction.x, 0.0f, exit.Direction.z).normalized(), step.mainDir);
+            };
+            EXPECT_GT(along(*taken), 0.99f) << "the box choice's exit taken leaves the main direction";
+            EXPECT_LT(along(*left), -0.99f);
+            ++(taken == choice.OutPDR ? farEnds : startEnds);
+        }
+    }
+    EXPECT_GT(turns, 200) << "the walk turns";
+    EXPECT_GT(farEnds, 100);
+    EXPECT_GT(startEnds, 100);
 }
 
 TEST(RandomLevel, OneSeedOneLayout) {

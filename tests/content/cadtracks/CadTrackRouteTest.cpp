@@ -246,35 +246,40 @@ TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
 
 // The second track: the ball drops from the ledge, and only a press held as it drops swings the
 // lower flip platform up to catch it and hand it into the covered chute and the trough, where the
-// flapper bars its way until the press swings it aside; at the end of the flights a tap on the
-// wedge throws the ball over the gap.
-// The ball crosses this x on the flight before the last wedge, a little before its pad.
-constexpr float WedgeApproachX = 39.15f;
-
+// flapper bars its way until the press swings it aside; at the end of the flights the ball waits
+// in the groove beside the drum, and a press kicks it out onto the catch and on to the finish.
 struct Hold {
     float at;   // game seconds after the start press
     float held; // game seconds
 };
 
+// Whether the ball rests in the groove beside the drum.
+bool RestsInTheGroove(const Rigidbody& ball) {
+    const Vec3 p = ball.object().position();
+    return p.x < 39.2f && p.x > 38.9f && p.z < 20.8f && p.y > -3.4f && ball.velocity().magnitude() < 0.05f;
+}
+
 class CadTrack2Route : public CadTrackFixture {
 protected:
-    // Plays the holds; with jumpTap at 0 or more, also taps that many frames after the ball
-    // crosses WedgeApproachX, as a player who watches the ball roll towards the last wedge does.
-    bool Play(const std::vector<Hold>& holds, int jumpTap = -1, float seconds = 30.0f,
+    // Plays the holds; with drumPress at 0 or more, also taps that many frames after the ball has
+    // come to rest in the groove, as a player who watches the drum does. True when the finish is
+    // entered within `seconds`.
+    bool Play(const std::vector<Hold>& holds, int drumPress = -1, float seconds = 30.0f,
               const std::function<void()>& eachFrame = {}) {
         Load("CadTrack2");
         BuildTrack();
         Tap();
-        start_ = world.time().time;
+        const float start = world.time().time;
+        const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
         auto next = holds.begin();
         bool down = false;
-        int sinceApproach = -1;
-        while (world.time().time - start_ < seconds && !world.stats().finished) {
-            const float t = world.time().time - start_;
-            if (sinceApproach < 0 && Ball()->position().x < WedgeApproachX) {
-                sinceApproach = 0;
+        int sinceRest = -1;
+        while (world.time().time - start < seconds && !world.stats().finished) {
+            const float t = world.time().time - start;
+            if (sinceRest < 0 && RestsInTheGroove(*ball)) {
+                sinceRest = 0;
             }
-            if (sinceApproach >= 0 && sinceApproach++ == jumpTap) {
+            if (sinceRest >= 0 && sinceRest++ == drumPress) {
                 Tap();
                 continue;
             }
@@ -293,9 +298,6 @@ protected:
         }
         return world.stats().finished;
     }
-
-private:
-    float start_ = 0.0f;
 };
 
 // The lower platform must be up before the ball leaves the ledge, at about 2.6 s, and stay up until
@@ -304,23 +306,25 @@ constexpr Hold Platforms{.at = 2.3f, .held = 1.2f};
 // The flapper must be open before the ball reaches it, at about 7.2 s, and stay open until the ball
 // is past its hinge.
 constexpr Hold Flapper{.at = 6.4f, .held = 1.0f};
-// Frames after the ball crosses WedgeApproachX at which the route taps the last wedge's pad.
-constexpr int JumpTap = 8;
+// Frames after the ball has come to rest in the groove at which the route presses.
+constexpr int DrumPress = 40;
+// Frames a pad of the drum takes to come round, 120 degrees at 45 degrees a game second.
+constexpr int PadPeriod = 213;
 
-TEST_F(CadTrack2Route, HoldingThePressAtThePlatformsAndTheFlapperAndTappingTheWedgeWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Platforms, Flapper}, JumpTap));
+TEST_F(CadTrack2Route, HoldingThePressAtThePlatformsAndTheFlapperAndPressingAtTheDrumWinsWithoutADeath) {
+    EXPECT_TRUE(Play({Platforms, Flapper}, DrumPress));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 TEST_F(CadTrack2Route, TheCameraKeepsTheBallInSight) {
     SightWatch sight(*this, world);
-    EXPECT_TRUE(Play({Platforms, Flapper}, JumpTap, 30.0f, std::ref(sight)));
+    EXPECT_TRUE(Play({Platforms, Flapper}, DrumPress, 30.0f, std::ref(sight)));
     EXPECT_LT(sight.longest(), Glance) << "game seconds hidden at a stretch";
 }
 
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
     EXPECT_TRUE(Play({{Platforms.at - ThreeFrames, Platforms.held}, {Flapper.at - ThreeFrames, Flapper.held}},
-                     JumpTap - ThreeFrameCount));
+                     DrumPress - ThreeFrameCount));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
@@ -329,7 +333,7 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarly) {
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesLateOrBeRetried) {
     const bool won =
         Play({{Platforms.at + ThreeFrames, Platforms.held}, {Flapper.at + ThreeFrames, Flapper.held}},
-             JumpTap + ThreeFrameCount);
+             DrumPress + ThreeFrameCount);
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -370,32 +374,55 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
     EXPECT_GT(ball.x, 43.95f) << "east of the tip of the flapper's arm";
 }
 
-// The wedge's checkpoint at the head of the flights: a ball put back there at rest rolls on down
-// the flights, and a tap as it rolls over the last wedge's pad carries it into the finish.
-// Where the last wedge's pad lies under the ball rolling west.
-constexpr float JumpPadX = 39.10f;
+// Unpressed, the ball waits in the groove beside the drum: the panels' rails knock it as they pass
+// and it rolls back against the lip.
+TEST_F(CadTrack2Route, WithoutThePressAtTheDrumTheBallWaitsInTheGroove) {
+    EXPECT_FALSE(Play({Platforms, Flapper}, -1, 40.0f));
+    EXPECT_EQ(world.stats().deaths, 0);
+    EXPECT_TRUE(RestsInTheGroove(*Ball()->GetComponent<Rigidbody>()))
+        << "ball at " << Ball()->position().x << ' ' << Ball()->position().y << ' ' << Ball()->position().z;
+    EXPECT_NEAR(Ball()->position().z, 20.62f, 0.08f) << "against the lip";
+}
 
-TEST_F(CadTrack2Route, FromTheWedgeCheckPointABallPutBackAtRestStillWins) {
-    ASSERT_FALSE(Play({Platforms, Flapper}, -1, 9.5f)) << "on the flights, past the checkpoint";
+// Pressed at most moments of a pad's period, the pad within reach kicks the waiting ball north out
+// of the groove onto the catch, and it finishes. A press made as a rail passes the ball may only
+// push it aside in the groove, where it waits for the next press, which wins.
+TEST_F(CadTrack2Route, APressAtAnyMomentOfAPadsPeriodWinsOrCanBeRetried) {
+    int won = 0;
+    for (int delay = 0; delay < PadPeriod; delay += 20) {
+        if (Play({Platforms, Flapper}, delay, 25.0f)) {
+            ++won;
+            EXPECT_EQ(world.stats().deaths, 0);
+            continue;
+        }
+        const Vec3 ball = Ball()->position();
+        EXPECT_TRUE(ball.x < 39.25f && ball.z < 20.8f && ball.y > -3.4f)
+            << "still in the groove after the press " << delay << " frames after rest";
+        Tap();
+        GameSeconds(5.0f);
+        EXPECT_TRUE(world.stats().finished) << "retried after the press " << delay << " frames after rest";
+        EXPECT_EQ(world.stats().deaths, 0);
+    }
+    EXPECT_GE(won, 7) << "of 11 moments in a pad's period";
+}
+
+// The groove's checkpoint: a ball put back there at rest waits for the press, which wins.
+TEST_F(CadTrack2Route, FromTheGrooveCheckPointABallPutBackAtRestStillWins) {
+    ASSERT_FALSE(Play({Platforms, Flapper}, -1, 20.0f)) << "waiting in the groove";
     const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(checkPoints->LastCheckPoint);
-    ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 43.38f, 0.01f) << "the wedge's, not the start's";
+    ASSERT_NEAR(checkPoints->LastCheckPoint->position().x, 39.16f, 0.01f) << "the groove's, not the start's";
     checkPoints->TeleportToLastCheckPoint();
-    Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
-    Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(Vec3::Zero());
-    const float putBack = world.time().time;
-    while (Ball()->position().x > JumpPadX && world.time().time - putBack < 15.0f) {
-        Frames(1);
-    }
+    const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
+    ball->SetVelocity(Vec3::Zero());
+    ball->SetAngularVelocity(Vec3::Zero());
+    GameSeconds(3.0f);
+    EXPECT_TRUE(RestsInTheGroove(*ball))
+        << "ball at " << ball->object().position().x << ' ' << ball->object().position().z;
     Tap();
     GameSeconds(5.0f);
     EXPECT_TRUE(world.stats().finished);
     EXPECT_EQ(world.stats().deaths, 0);
-}
-
-TEST_F(CadTrack2Route, WithoutTheTapOnTheWedgeTheBallFallsIntoTheGap) {
-    EXPECT_FALSE(Play({Platforms, Flapper}, -1, 20.0f));
-    EXPECT_GE(world.stats().deaths, 1);
 }
 
 } // namespace

@@ -116,9 +116,12 @@ TEST(Scene3SideForkOtherEnd, LeadsUpToTheTopBumperAndOffTheLooseEnd) {
 // The two presses that used to have a window of a frame or two, made over their windows from the
 // checkpoint before each: JumpChoice13's kick (the ball reaches the fork at rolling speed) takes
 // the upper exit towards Bldg4, and chain A's first kick carries the ball over the fall onto spikes.
+// From checkpoint 4, on the box side fork's side bumper, the ball is first kicked up the ramp and
+// thrown off the top bumper into chain H.
 struct Window {
     const char* name;
     int start;                  // the Scene3Start setting
+    std::map<int, bool> lead;   // the presses that bring the ball to the window
     std::array<int, 3> presses; // the window's early end, middle and late end, 3 frames inside
     int frames;                 // how long the ball is watched
 };
@@ -129,7 +132,10 @@ TEST_P(Scene3PressWindow, EveryPressInItGetsTheBallPast) {
     const Window& window = GetParam();
     for (const int press : window.presses) {
         Scene3From scene(window.start);
-        scene.Play({{press, true}, {press + 6, false}}, window.frames);
+        auto presses = window.lead;
+        presses[press] = true;
+        presses[press + 6] = false;
+        scene.Play(presses, window.frames);
         const Vec3 at = scene.world.Find("MainBall")->position();
         EXPECT_EQ(scene.world.stats().deaths, 0) << "press at " << press;
         if (window.start == 4) {
@@ -140,10 +146,44 @@ TEST_P(Scene3PressWindow, EveryPressInItGetsTheBallPast) {
     }
 }
 
+// The side bumper kicks the ball up at frame 100.
+const std::map<int, bool> UpToTheTopBumper = {{100, true}, {106, false}};
+const std::map<int, bool> IntoChainH = {{100, true}, {106, false}, {123, true}, {129, false}};
+
 INSTANTIATE_TEST_SUITE_P(Scene3, Scene3PressWindow,
-                         ::testing::Values(Window{"JumpChoice13", 4, {94, 107, 121}, 300},
-                                           Window{"ChainAFirstFall", 5, {241, 262, 283}, 380}),
+                         ::testing::Values(Window{"JumpChoice13", 4, IntoChainH, {255, 268, 282}, 400},
+                                           Window{"ChainAFirstFall", 5, {}, {241, 262, 283}, 380}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The top bumper above the box side fork's side bumper throws the ball into chain H when pressed 19
+// to 28 frames after the side bumper's kick (and at 16). A press in between, at the top of the
+// ball's flight, throws it too weakly to climb into chain H: it falls back onto the spikes below
+// the top bumper, and checkpoint 4 puts it back on the side bumper, from where the two presses can
+// be tried again at once.
+bool OnChainH(Scene3From& scene) {
+    const Vec3 at = scene.world.Find("MainBall")->position();
+    return at.x < 23.3f && at.z < 5.6f && at.y > 6.7f;
+}
+
+TEST(Scene3TopBumper, ThrowsTheBallIntoChainHAndAFailedThrowIsRetriedFromTheSideBumper) {
+    for (int after = 19; after <= 28; ++after) {
+        Scene3From scene(4);
+        auto presses = UpToTheTopBumper;
+        presses[100 + after] = true;
+        presses[106 + after] = false;
+        scene.Play(presses, 250);
+        EXPECT_TRUE(OnChainH(scene)) << "pressed " << after << " frames after the kick";
+        EXPECT_EQ(scene.world.stats().deaths, 0) << "pressed " << after << " frames after the kick";
+    }
+    Scene3From scene(4);
+    scene.Play({{100, true}, {106, false}, {117, true}, {123, false}}, 320);
+    EXPECT_EQ(scene.world.stats().deaths, 1) << "a press at the top of the flight throws too weakly";
+    EXPECT_LT(Vec3::Distance(scene.world.Find("MainBall")->position(), Vec3(25.317f, 5.3f, 6.373f)), 0.05f)
+        << "the ball waits on the side bumper again";
+    scene.Play({{0, true}, {6, false}, {23, true}, {29, false}}, 150);
+    EXPECT_TRUE(OnChainH(scene));
+    EXPECT_EQ(scene.world.stats().deaths, 1);
+}
 
 // The presses that chain E and chain F call for, each made 3 frames early and 3 late with the rest
 // of its stretch's route unchanged: the ball still gets past, to where the route has it next. The
@@ -201,8 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Without the kick the ball takes JumpChoice13's lower exit.
 TEST(Scene3LastJumpFork, WithoutAKickTheBallTakesTheLowerExit) {
     Scene3From scene(4);
-    scene.Frames(300);
+    scene.Play(IntoChainH, 420);
     EXPECT_LT(scene.world.Find("MainBall")->position().x, 23.0f);
+    EXPECT_EQ(scene.world.stats().deaths, 0);
 }
 
 // The box end fork's end path drops the ball into FallMVCatch36. A press held while it drops opens

@@ -350,8 +350,8 @@ TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
         }
         const CandidateSegment<KernelVariant1> candidate(a, b, 0.001);
         Vec3 expected;
-        const bool kernel = !SegmentsNeverCross(a, b, c, d) &&
-                            MiscFunctions::LineLineCheckSamePlaneExcludeEndPtEndPtConn(a, b, c, d, expected);
+        const bool kernel =
+            !SegmentsNeverCross(a, b, c, d) && SegmentsCrossSolved<KernelVariant1>(a, b, c, d, expected);
         Vec3 meeting;
         const bool crosses = candidate.Crosses(c, d, meeting);
         ASSERT_EQ(crosses, kernel) << "sample " << k;

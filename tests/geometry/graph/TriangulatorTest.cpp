@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace tw {
@@ -71,6 +72,34 @@ TEST(ConstraintSegments, SmallWindingSumIsOutside) {
     EXPECT_FALSE(lines.PtIsInsideThisDCL({0.5f, 0, 20.0f}));
 }
 
+// Two links of a regular hexagon in the plane y = 3: 88-92 runs a hair off the x axis (its z
+// changes by 2.4e-6), 90-94 crosses it at about (-0.80, 3, 1.39).
+const Vec3 Hex88{0x1.34553ep+1f, 3.0f, 0x1.640832p+0f};
+const Vec3 Hex92{-0x1.345538p+1f, 3.0f, 0x1.640846p+0f};
+const Vec3 Hex90{0x1.1ceb9p-25f, 3.0f, 0x1.64083ep+1f};
+const Vec3 Hex94{-0x1.34553cp+1f, 3.0f, -0x1.640836p+0f};
+
+TEST(ConstraintSegments, ALinkAHairOffAnAxisStillCrosses) {
+    // The kernel's meeting point is solved in a projection where both lines lie along z.
+    const Vec3 kernel = MiscFunction2s::GetIntPtAtSamePlane(Hex88, Hex92, Hex90, Hex94);
+    ASSERT_FALSE(std::isfinite(kernel.x));
+    const Vec3 meeting = LinesMeetingPoint<KernelVariant2>(Hex88, Hex92, Hex90, Hex94);
+    EXPECT_NEAR(meeting.x, -0.80295f, 1e-4f);
+    EXPECT_NEAR(meeting.z, 1.39075f, 1e-4f);
+    Vec3 at;
+    EXPECT_TRUE(SegmentsCrossSolved<KernelVariant2>(Hex88, Hex92, Hex90, Hex94, at));
+    EXPECT_TRUE(CandidateSegment<KernelVariant1>(Hex88, Hex92, 0.001).Crosses(Hex90, Hex94, at));
+    EXPECT_TRUE(CandidateSegment<KernelVariant3>(Hex90, Hex94, 0.00001).Crosses(Hex88, Hex92, at));
+    DontCrossLinesCollection lines(4);
+    lines.InsertALine(Hex90, Hex94);
+    EXPECT_FALSE(lines.LineCanCross(Hex88, Hex92, true));
+    // Parallel segments still do not cross, nor do segments that stop short of each other.
+    EXPECT_FALSE(SegmentsCrossSolved<KernelVariant2>(Hex88, Hex92, Hex88 + Vec3(0, 0, 0.5f),
+                                                     Hex92 + Vec3(0, 0, 0.5f), at));
+    const Vec3 shortEnd = Hex90 + (Hex94 - Hex90) * 0.2f;
+    EXPECT_FALSE(SegmentsCrossSolved<KernelVariant2>(Hex88, Hex92, Hex90, shortEnd, at));
+}
+
 TEST(Triangulator, SquareTwoTrianglesFacingTheNormal) {
     const std::vector<Vec3> square{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
     auto t = Triangulate<KernelVariant1>(square, Vec3::Up());
@@ -105,6 +134,54 @@ TEST(Triangulator, LShapeStaysInsideAndWindingIsOrderIndependent) {
         EXPECT_EQ(mesh.triangles().size(), 12u);
         EXPECT_FLOAT_EQ(SignedArea(mesh, Vec3::Up()), 3.0f);
     }
+}
+
+TEST(Triangulator, InteriorPointsInARegularStar) {
+    // A six-point star of radius 7.5 in the plane y = 3, as the polygon builders compute it; its
+    // inner hexagon has links a hair off the x and z axes. Interior points at centroids of three
+    // outline points (the second lies outside) once left links crossing the outline and each
+    // other, and the third point then offered a link its third triangle.
+    const std::vector<Vec3> star{{0x1.ep+2f, 3.0f, 0.0f},
+                                 {0x1.34553ap+1f, 3.0f, -0x1.64083ep+0f},
+                                 {0x1.dffffep+1f, 3.0f, -0x1.9fb134p+2f},
+                                 {-0x1.05191ep-23f, 3.0f, -0x1.64083ep+1f},
+                                 {-0x1.e00004p+1f, 3.0f, -0x1.9fb134p+2f},
+                                 {-0x1.34553cp+1f, 3.0f, -0x1.640836p+0f},
+                                 {-0x1.ep+2f, 3.0f, 0x1.6002b6p-21f},
+                                 {-0x1.345538p+1f, 3.0f, 0x1.640846p+0f},
+                                 {-0x1.dffffap+1f, 3.0f, 0x1.9fb134p+2f},
+                                 {0x1.1ceb9p-25f, 3.0f, 0x1.64083ep+1f},
+                                 {0x1.e00016p+1f, 3.0f, 0x1.9fb12ep+2f},
+                                 {0x1.34553ep+1f, 3.0f, 0x1.640832p+0f}};
+    float area = 0.0f;
+    for (std::size_t i = 0; i < star.size(); ++i) {
+        const Vec3 a = star[i];
+        const Vec3 b = star[(i + 1) % star.size()];
+        area += 0.5f * (a.z * b.x - a.x * b.z);
+    }
+    const auto check = [&](auto& t, std::int64_t triangles) {
+        EXPECT_EQ(t.TriangleList.NoOfItems, triangles);
+        for (std::int64_t k = 0; k < t.LinkList.NoOfItems; ++k) {
+            EXPECT_GE(t.link(t.LinkList.ItemVal[static_cast<std::size_t>(k)]).NoOfTrianglesConnected, 1);
+        }
+        const Mesh mesh = t.CreateMeshFromData(false, 0, 1, 0, 1);
+        EXPECT_NEAR(SignedArea(mesh, Vec3::Up()), std::fabs(area), 1e-3f);
+    };
+    const std::array<std::array<std::size_t, 3>, 3> centroids{{{7, 2, 5}, {4, 7, 2}, {1, 8, 11}}};
+    const auto run = [&](auto t) {
+        check(t, 10);
+        std::int64_t inside = 0;
+        for (const auto& [a, b, c] : centroids) {
+            const Vec3 p = (star[a] + star[b] + star[c]) * (1.0f / 3.0f);
+            const std::int64_t node = t.InsertAPointInCOnnectionSystem(p, false, false, false, false, false);
+            inside += t.node(node).NoOfConnections > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(inside, 2);
+        check(t, 14);
+    };
+    run(Triangulate<KernelVariant1>(star, Vec3::Up(), 3 * 12 + 16));
+    run(Triangulate<KernelVariant2>(star, Vec3::Up(), 3 * 12 + 16));
+    run(Triangulate<KernelVariant3>(star, Vec3::Up(), 3 * 12 + 16));
 }
 
 TEST(Triangulator, ThreePointsWindToTheStandardNormal) {

@@ -48,10 +48,14 @@ struct HandMadeMaze {
 // One enemy built as the scene controller builds one, on a generated level or on a given graph.
 struct EnemyOnMaze {
     explicit EnemyOnMaze(int level) {
+        world.random().Seed(Seed);
         creator.Initialize(level);
         Build(*creator.MNC);
     }
-    explicit EnemyOnMaze(const MNodeColl& g) { Build(g); }
+    explicit EnemyOnMaze(const MNodeColl& g) {
+        world.random().Seed(Seed);
+        Build(g);
+    }
     ~EnemyOnMaze() { EXPECT_EQ(world.errorCount(), 0); }
     EnemyOnMaze(const EnemyOnMaze&) = delete;
     EnemyOnMaze& operator=(const EnemyOnMaze&) = delete;
@@ -73,6 +77,9 @@ struct EnemyOnMaze {
         }
         return k;
     }
+
+    // A fixed seed keeps the tests that count random turns repeatable.
+    static constexpr std::uint64_t Seed = 1;
 
     World world;
     MazeCreatorCls creator;

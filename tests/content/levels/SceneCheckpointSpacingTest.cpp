@@ -1,4 +1,4 @@
-// Scenes 4, 5 and 6 as a player meets their checkpoints: along the recorded route the ball passes
+// Scenes 3 to 6 as a player meets their checkpoints: along the recorded route the ball passes
 // every checkpoint in turn, and no stretch of play, from the release to the first checkpoint, from
 // one to the next and from the last to the finish, lasts more than 20 seconds, so a lost ball
 // never costs more than that.
@@ -70,7 +70,8 @@ TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckpointSpacing,
-                         ::testing::Values(RouteStretches{"Scene4", 2, 2400},
+                         ::testing::Values(RouteStretches{"Scene3", 5, 6000},
+                                           RouteStretches{"Scene4", 2, 2400},
                                            RouteStretches{"Scene5", 5, 4800},
                                            RouteStretches{"Scene6", 5, 4800}),
                          [](const auto& info) { return std::string(info.param.scene); });
