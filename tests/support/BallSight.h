@@ -15,10 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "tests/support/FrameDriver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -269,5 +271,24 @@ private:
     int unseen_ = 0;
     int looks_ = 0;
 };
+
+// Plays recorded presses (frame -> key down or up) frame by frame, for at most `frames` frames or
+// to the finish, and records from the release on whether the player could see the ball.
+inline SightRecord PlayWatchingTheBall(FrameDriver& driver, World& world, const std::map<int, bool>& presses,
+                                       int frames) {
+    const BallSight sight(world);
+    SightRecord record;
+    for (int frame = 0; frame < frames && !world.stats().finished; ++frame) {
+        if (const auto press = presses.find(frame); press != presses.end()) {
+            press->second ? driver.PressKey() : driver.ReleaseKey();
+        }
+        driver.Frames(1);
+        // Until the release the ball waits where the builder's loading view may not look yet.
+        if (world.time().timeScale != 0.0f) {
+            record.Look(frame, sight.Why());
+        }
+    }
+    return record;
+}
 
 } // namespace tw::test

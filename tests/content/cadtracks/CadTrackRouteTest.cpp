@@ -137,17 +137,7 @@ TEST_P(CadTrack1View, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     ASSERT_FALSE(presses.empty());
     const ScopedScreenSize screen(GetParam());
     Load("CadTrack1");
-    const BallSight sight(world);
-    SightRecord record;
-    for (int frame = 0; frame < 3000 && !world.stats().finished; ++frame) {
-        if (const auto press = presses.find(frame); press != presses.end()) {
-            press->second ? PressKey() : ReleaseKey();
-        }
-        Frames(1);
-        if (world.time().timeScale != 0.0f) {
-            record.Look(frame, sight.Why());
-        }
-    }
+    const SightRecord record = PlayWatchingTheBall(*this, world, presses, 3000);
     EXPECT_TRUE(world.stats().finished);
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_LE(record.longest().frames, LongestGlance)

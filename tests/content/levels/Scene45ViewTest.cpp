@@ -33,18 +33,7 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     ASSERT_FALSE(presses.empty());
     const ScopedScreenSize screen(shape);
     Load(route.scene);
-    const BallSight sight(world);
-    SightRecord record;
-    for (int frame = 0; frame < route.frames && !world.stats().finished; ++frame) {
-        if (const auto press = presses.find(frame); press != presses.end()) {
-            press->second ? PressKey() : ReleaseKey();
-        }
-        Frames(1);
-        // Until the release the ball waits where the builder's loading view may not look yet.
-        if (world.time().timeScale != 0.0f) {
-            record.Look(frame, sight.Why());
-        }
-    }
+    const SightRecord record = PlayWatchingTheBall(*this, world, presses, route.frames);
     EXPECT_TRUE(world.stats().finished);
     EXPECT_LE(record.longest().frames, LongestGlance)
         << record.unseen()
