@@ -2,11 +2,8 @@
 # The ball course's autoplay wins the shell's bench scene, and the route it records replays to the
 # very same end state as plain input.
 set -euo pipefail
-playtest="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
+# shellcheck source=tests/playtest/PlaytestScript.sh
+source "$(dirname "$0")/PlaytestScript.sh"
 
 autoplay() {
     "$playtest" ShellBench --autoplay --frames 2400 --record "$work/route.jsonl" 2>"$work/err" | tail -n 1 >"$work/auto"
@@ -30,11 +27,4 @@ if [ "$(field state_hash <"$work/auto")" != "$(field state_hash <"$work/replay")
     exit 1
 fi
 # A scene without a ball course has no route search.
-set +e
-"$playtest" PhysicsBench --autoplay --frames 10 >/dev/null 2>"$work/err"
-code=$?
-set -e
-if [ "$code" -ne 2 ]; then
-    echo "autoplay on PhysicsBench: exit $code, expected 2" >&2
-    exit 1
-fi
+expect_exit 2 PhysicsBench --autoplay --frames 10

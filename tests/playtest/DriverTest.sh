@@ -2,25 +2,10 @@
 # Checks the test driver from outside, as CI uses it: its exit codes, and that the same seed and
 # input give the same state in two processes while another seed gives another.
 set -euo pipefail
-playtest="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/playtest/PlaytestScript.sh
+source "$(dirname "$0")/PlaytestScript.sh"
 
-expect_exit() {
-    local want="$1"
-    shift
-    set +e
-    "$playtest" "$@" >"$work/out" 2>"$work/err"
-    local got=$?
-    set -e
-    if [ "$got" -ne "$want" ]; then
-        echo "playtest $*: exit $got, expected $want" >&2
-        cat "$work/err" >&2
-        exit 1
-    fi
-}
-
-hash_of() { "$playtest" "$@" | tail -n 1 | sed -n 's/.*"state_hash":"\([0-9]*\)".*/\1/p'; }
+hash_of() { "$playtest" "$@" | tail -n 1 | field state_hash | tr -d '"'; }
 
 expect_exit 0 --list
 grep -qx PhysicsBench "$work/out"

@@ -5,18 +5,14 @@
 # checkpoints and put back there still wins (tests/routes/SCENE-checkpointN.jsonl: one deliberate
 # loss, then the win).
 set -euo pipefail
-playtest="$1"
+# shellcheck source=tests/playtest/PlaytestScript.sh
+source "$(dirname "$0")/PlaytestScript.sh"
 frames="$2"
 shift 2
-routes="$(dirname "$0")/../routes"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
 for scene in "$@"; do
     "$playtest" "$scene" --autoplay --frames "$frames" 2>"$work/err" | tail -n 1 >"$work/auto" || true
-    if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
+    if ! won_cleanly "$work/auto"; then
         echo "autoplay did not win $scene without a death: $(cat "$work/auto")" >&2
         tail -n 20 "$work/err" >&2
         exit 1

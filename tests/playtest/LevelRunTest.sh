@@ -7,16 +7,14 @@
 # TW_LEVELS_WON (default: all seven) is how many levels, from the first,
 # the run must win; the levels after them are named as not yet played.
 set -euo pipefail
-playtest="$1"
+# shellcheck source=tests/playtest/PlaytestScript.sh
+source "$(dirname "$0")/PlaytestScript.sh"
 won="${TW_LEVELS_WON:-7}"
 # Frames each level may take, its route search included; the random level takes the most.
 frames=9000
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 chain=(CadTrack1 CadTrack2 Scene3 Scene5 Scene4 RandomLevel Scene6)
 keys=(L1 L2 L3 Scene5Finished L4 L5 L6)
 
-field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 fail() {
     echo "level run: $1" >&2
     echo "report: $(cat "$2")" >&2

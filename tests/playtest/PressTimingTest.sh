@@ -10,14 +10,10 @@
 # it move with it ("with") or keep their time ("alone", for a press timed to a part that moves on
 # its own).
 set -euo pipefail
-playtest="$1"
+# shellcheck source=tests/playtest/PlaytestScript.sh
+source "$(dirname "$0")/PlaytestScript.sh"
 frames="$2"
 shift 2
-routes="$(dirname "$0")/../routes"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
 for scene in "$@"; do
     table="$routes/$scene-timing.tsv"
@@ -36,7 +32,7 @@ for scene in "$@"; do
                 print
             }' "$routes/$scene.jsonl" >"$work/route"
         "$playtest" "$scene" --input "$work/route" --frames "$frames" 2>/dev/null | tail -n 1 >"$work/out"
-        if [ "$(field finished <"$work/out")" != true ] || [ "$(field deaths <"$work/out")" != 0 ]; then
+        if ! won_cleanly "$work/out"; then
             echo "$scene: the press at $press moved by $by (then $follow by $more, $mode) does not win: $(cat "$work/out")" >&2
             exit 1
         fi

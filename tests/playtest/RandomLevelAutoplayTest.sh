@@ -4,18 +4,15 @@
 # recorded: the search plays each layout afresh), and an idle ball finishes none of them. The seeds
 # default to 4, 7 and 14, the seeds CTest runs, each as a test of its own, side by side.
 set -euo pipefail
-playtest="$1"
+# shellcheck source=tests/playtest/PlaytestScript.sh
+source "$(dirname "$0")/PlaytestScript.sh"
 shift
 seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(4 7 14)
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
 
 for seed in "${seeds[@]}"; do
     "$playtest" RandomLevel --seed "$seed" --autoplay --frames 20000 2>"$work/err" | tail -n 1 >"$work/auto"
-    if [ "$(field finished <"$work/auto")" != true ] || [ "$(field deaths <"$work/auto")" != 0 ]; then
+    if ! won_cleanly "$work/auto"; then
         echo "autoplay did not win RandomLevel seed $seed without a death: $(cat "$work/auto")" >&2
         tail -n 20 "$work/err" >&2
         exit 1
