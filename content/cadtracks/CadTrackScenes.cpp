@@ -61,13 +61,15 @@ struct CatchRegion {
     Vec3 size;
 };
 
-// The first track's start flight, where the drum's kick lands the ball, and the regions a ball
-// that misses the kick comes to: the cradle north of the drum, and the space under the drum and
-// south of it, with the basin that catches a ball thrown off the drum's south side.
-constexpr Vec3 StartFlightCheckPoint(37.96f, -1.06f, 22.70f);
-constexpr CatchRegion MissedKickRegions[] = {
-    {.centre = Vec3(37.945f, -1.365f, 22.40f), .size = Vec3(0.21f, 0.17f, 0.16f)},
+// The first track's start checkpoint stands in the cradle north of the drum, on the cradle's pad,
+// where a ball that falls off the drum unkicked comes to rest. Regions that reach the same
+// checkpoint: the space under the drum and south of it, with the basin that catches a ball thrown
+// off the drum's south side, and the start flight that the drum's kick lands the ball on (the kick
+// throws it over the cradle, so that it passes the checkpoint there).
+constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
+constexpr CatchRegion StartRegions[] = {
     {.centre = Vec3(38.05f, -2.24f, 21.40f), .size = Vec3(0.5f, 1.52f, 1.80f)},
+    {.centre = Vec3(37.96f, -1.06f, 22.85f), .size = Vec3(0.2f, 0.2f, 0.6f)},
 };
 
 // A checkpoint trigger over `region` that puts the ball back at `putBack`, as a checkpoint there
@@ -91,13 +93,16 @@ void BuildCadTrack1(World& world) {
         world, {.start = Vec3(37.93f, -0.98f, 22.07f), .levelName = "L1", .nextScene = "CadTrack2"});
     // The start's own mark would float over the drum's panel, where no ball comes back.
     shell.firstCheckPoint->GetChild(0).SetActive(false);
-    // A ball that misses the kick is put back on the start flight, where the kick lands it, and
-    // rolls on into the first pipe: unkicked it waits in the cradle (whose pad also throws it
-    // there), and kicked too soon it waits in the basin south of the drum. Put back on the turning
-    // drum instead, it would land at whatever phase the drum has then, and could roll off it again.
-    const Ref<SceneObject> flight = shell.AddCheckPoint(StartFlightCheckPoint);
-    for (const CatchRegion& region : MissedKickRegions) {
-        AddCheckPointRegion(flight->position(), region);
+    // Every ball lost is put back in the cradle, where it settles on the pad, also when a death
+    // has left it spinning, and waits for the press that throws it over the cradle's wall onto the
+    // start flight: a ball put back spinning on the flight itself would reach the first pipe at
+    // another speed, and the pipe would throw it past the pocket. Unkicked, the ball falls into the
+    // cradle by itself, and kicked too soon it waits in the basin south of the drum, from which
+    // three presses put it back. Put back on the turning drum instead, it would land at whatever
+    // phase the drum has then, and could roll off it again.
+    const Ref<SceneObject> cradle = shell.AddCheckPoint(CradleCheckPoint);
+    for (const CatchRegion& region : StartRegions) {
+        AddCheckPointRegion(cradle->position(), region);
     }
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCr>(*sequencer, "PseudoPrefabCr", TemplateMaterials(world));
@@ -122,8 +127,9 @@ void BuildCadTrack1(World& world) {
     shell.AddCameraZone(Vec3(41.40f, -3.10f, 21.30f), Vec3(0.5f, 0.4f, 0.3f), Vec3(0.23f, 0.7f, 0.52f));
     // Over the jump it goes east and high, so that it sees the landing lane under the court's edge.
     shell.AddCameraZone(Vec3(41.40f, -3.30f, 22.60f), Vec3(0.6f, 0.5f, 0.6f), Vec3(2.0f, 1.95f, 1.72f));
-    // A checkpoint where the run-out lane begins to fall, after the first press.
-    shell.AddCheckPoint(Vec3(40.45f, -2.962f, 20.73f));
+    // No checkpoint between the start flight and the finish: the whole run from the flight, through
+    // the pocket and the run-out lane to the jump, is about 13 s of play, and a checkpoint anywhere
+    // along it would leave a stretch shorter than 10 s, too short to be worth a checkpoint.
     // The finish stands at the end of the landing lane, before the planter.
     shell.AddFinish(Vec3(40.70f, -3.628f, 23.89f), Vec3(-1.0f, 0.0f, 0.0f));
 }

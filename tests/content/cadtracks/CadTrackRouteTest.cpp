@@ -64,12 +64,16 @@ struct Presses {
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
 
+// After a death, as a player who watches the ball does, a tap once the put-back ball has rested
+// this many frames (in the cradle, then in the pocket).
+constexpr int RestedFrames = 40;
+
 class CadTrack1Route : public CadTrackFixture {
 protected:
     // Plays from the start press: taps at the kick and pocket times, and, as a player who watches
     // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
-    // RampApproachZ, except for the first `missedJumps` times. True when the finish is entered
-    // within `seconds`.
+    // RampApproachZ, except for the first `missedJumps` times; after a death, a tap each time the
+    // ball has rested for RestedFrames. True when the finish is entered within `seconds`.
     bool Play(Presses presses, float seconds = 30.0f, const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
@@ -79,14 +83,21 @@ protected:
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
+        int rested = 0;
+        const Ref<Rigidbody> body = Ball()->GetComponent<Rigidbody>();
         while (world.time().time - start < seconds && !world.stats().finished) {
             const Vec3 ball = Ball()->position();
+            rested = body->velocity().magnitude() < 0.01f ? rested + 1 : 0;
+            if (world.stats().deaths > 0 && rested == RestedFrames) {
+                Tap();
+                continue;
+            }
             const bool onRamp = ball.x > 40.9f && ball.y < -3.1f && ball.z > RampApproachZ && ball.z < 22.9f;
             if (sinceApproach < 0 && onRamp) {
                 sinceApproach = 0;
                 ++approaches;
             } else if (sinceApproach >= 0 && ball.z < 22.0f) {
-                sinceApproach = -1; // put back on the run-out lane
+                sinceApproach = -1; // on its way to the ramp again
             }
             if (next < timed.size() && world.time().time - start >= timed[next]) {
                 Tap();
@@ -113,6 +124,13 @@ protected:
 // the spike bed when tapped from 8 to 22 frames after the ball rolls past RampApproachZ. The
 // route's presses lie in the middle.
 constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+// The start's checkpoint in the cradle, where every ball lost is put back.
+constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
+
+// Whether the checkpoint last taken is the one in the cradle.
+bool InTheCradle(const Ref<SceneObject>& checkPoint) {
+    return checkPoint && (checkPoint->position() - CradleCheckPoint).magnitude() < 0.01f;
+}
 // Kicked this soon the ball flies off the drum's south side.
 constexpr float TooSoon = 0.4f;
 // Thrown out of the cradle, the ball rests in the pocket about 4 s later.
@@ -167,15 +185,62 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
 }
 
 // A missed jump kills the ball in the spike bed. The death stops the ball but leaves it spinning;
-// put back on the run-out lane's checkpoint it rolls to the ramp again, and the same tap wins.
-TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheRunOutCheckPointStillWins) {
+// put back in the cradle, the only checkpoint, it settles on the cradle's pad, and the press there,
+// the pocket's press and the same jump tap win.
+TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
     for (const int jump : {Route.jump - ThreeFrameCount, Route.jump, Route.jump + ThreeFrameCount}) {
-        EXPECT_TRUE(Play({.kick = Route.kick, .pocket = Route.pocket, .jump = jump, .missedJumps = 1}))
+        EXPECT_TRUE(Play({.kick = Route.kick, .pocket = Route.pocket, .jump = jump, .missedJumps = 1}, 45.0f))
             << "jump tap " << jump;
         EXPECT_EQ(world.stats().deaths, 1);
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(checkPoints->LastCheckPoint);
-        EXPECT_NEAR(checkPoints->LastCheckPoint->position().x, 40.45f, 0.01f) << "the run-out lane's";
+        EXPECT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
+    }
+}
+
+// Checkpoints come every 10 to 20 seconds of play along the recorded route. The kick throws the
+// ball over the cradle's checkpoint onto the start flight, which counts as passing it; every ball
+// lost before is put back there too, so the release is no checkpoint of its own, and the stretch
+// from it to the flight only has to be short.
+TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay) {
+    constexpr int Shortest = 10 * 60; // frames of 1/60 s
+    constexpr int Longest = 20 * 60;
+    const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/CadTrack1.jsonl");
+    ASSERT_FALSE(presses.empty());
+    Load("CadTrack1");
+    const Ref<MainBallCheckPointScr> ball = Ball()->GetComponent<MainBallCheckPointScr>();
+    ASSERT_TRUE(ball);
+    // The frames at which play begins, each new checkpoint is taken and the finish is entered.
+    std::vector<int> marks;
+    Ref<SceneObject> last = ball->LastCheckPoint;
+    bool frozen = false; // the builders freeze time until the track is laid
+    for (int frame = 0; frame < 3000 && !world.stats().finished; ++frame) {
+        if (const auto press = presses.find(frame); press != presses.end()) {
+            press->second ? PressKey() : ReleaseKey();
+        }
+        Frames(1);
+        frozen = frozen || world.time().timeScale == 0.0f;
+        if (marks.empty() && frozen && world.time().timeScale != 0.0f) {
+            marks.push_back(frame);
+        }
+        // The regions of the start put the ball back where the cradle's checkpoint does.
+        const Ref<SceneObject> now = ball->LastCheckPoint;
+        if (now && (!last || (now->position() - last->position()).magnitude() > 0.01f)) {
+            last = now;
+            marks.push_back(frame);
+        }
+        if (world.stats().finished) {
+            marks.push_back(frame);
+        }
+    }
+    ASSERT_TRUE(world.stats().finished);
+    ASSERT_GE(marks.size(), 3u) << "the release, the start flight and the finish";
+    EXPECT_TRUE(InTheCradle(last)) << "the cradle's is the first taken";
+    EXPECT_LE(marks[1] - marks[0], Longest) << "from the release to the start flight";
+    for (std::size_t i = 2; i < marks.size(); ++i) {
+        const int stretch = marks[i] - marks[i - 1];
+        EXPECT_GE(stretch, Shortest) << "stretch " << i - 1 << ": " << stretch << " frames";
+        EXPECT_LE(stretch, Longest) << "stretch " << i - 1 << ": " << stretch << " frames";
     }
 }
 
@@ -192,9 +257,9 @@ TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight)
 }
 
 // Pressed too soon, the drum's panel throws the ball off the drum's south side into the basin
-// there, where it waits; three presses put it back on the start flight, costing no life, and it
-// rolls on into the pocket.
-TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackOnTheFlight) {
+// there, where it waits; three presses put it back in the cradle, costing no life, and the next
+// throws it onto the start flight, from which it rolls on into the pocket.
+TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheCradle) {
     ASSERT_FALSE(Play({.kick = TooSoon, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
     const Vec3 basin = Ball()->position();
     EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
@@ -202,25 +267,34 @@ TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackOnTheF
         Tap();
         GameSeconds(0.3f);
     }
+    GameSeconds(1.0f);
+    EXPECT_NEAR(Ball()->position().z, CradleCheckPoint.z, 0.03f) << "in the cradle";
+    Tap();
+    GameSeconds(0.5f);
     EXPECT_GT(Ball()->position().z, 22.6f) << "on the start flight";
     GameSeconds(6.0f);
     EXPECT_GT(Ball()->position().x, 39.5f) << "in the pocket";
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
-// A death stops the ball but leaves it spinning, up to the spin limit about any axis. Put back on
-// the start flight (here from the cradle, whose put-back point is the flight's), it still rolls
-// into the first pipe, also when its spin turns it towards the pipe's rim, and on to the pocket.
-TEST_F(CadTrack1Route, PutBackSpinningOnTheStartFlightTheBallStillReachesThePocket) {
-    for (const Vec3 spin :
-         {Vec3::Zero(), Vec3(0, 0, 12), Vec3(0, 0, -12), Vec3(12, 0, 12), Vec3(0, 12, 12), Vec3(-12, 0, 0)}) {
+// A death stops the ball but leaves it spinning, up to the spin limit about any axis (after the
+// spikes, about x). Put back in the cradle, it settles there on the pad, and the press throws it
+// onto the start flight, into the first pipe, also when its spin turns it towards the pipe's rim,
+// and on to the pocket.
+TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressThrowsItOnToThePocket) {
+    for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
+                            Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
         ASSERT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
-        ASSERT_TRUE(checkPoints->LastCheckPoint);
-        EXPECT_NEAR(checkPoints->LastCheckPoint->position().z, 22.70f, 0.01f) << "the start flight's";
+        ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
         checkPoints->TeleportToLastCheckPoint();
         Ball()->GetComponent<Rigidbody>()->SetVelocity(Vec3::Zero());
         Ball()->GetComponent<Rigidbody>()->SetAngularVelocity(spin);
+        GameSeconds(2.0f);
+        EXPECT_LT(Ball()->GetComponent<Rigidbody>()->velocity().magnitude(), 0.01f)
+            << "at rest in the cradle";
+        EXPECT_NEAR(Ball()->position().z, CradleCheckPoint.z, 0.03f) << "in the cradle";
+        Tap();
         GameSeconds(6.0f);
         const Vec3 ball = Ball()->position();
         EXPECT_TRUE(ball.x > 39.5f && ball.x < 40.1f && ball.y < -1.7f)
