@@ -119,11 +119,14 @@ void BuildCadTrack1(World& world) {
     shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
     // Over the pocket the camera stands nearly straight above the ball, so that neither the
     // pocket's south wall nor the run-out lane's hides it as it drops; on the run-out lane it
-    // stays high and east of the ball, looking down into the lane over its south wall, and at the
-    // gutter it comes back to a little above and east of behind the ball. Each step between zones
-    // is small enough that the turning camera keeps the ball in a portrait picture too.
+    // stays high and east of the ball and only a little south of it, looking down into the lane
+    // steeply enough to see over the lane's south wall where the tray drops the ball; past that
+    // wall it comes half way back, and at the gutter it comes back to a little above and east of
+    // behind the ball. Each step between zones is small enough that the turning camera keeps the
+    // ball in a portrait picture too.
     shell.AddCameraZone(Vec3(39.75f, -1.80f, 22.20f), Vec3(0.9f, 0.8f, 0.5f), Vec3(0.62f, 0.02f, 3.08f));
-    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(2.93f, 3.22f, 2.16f));
+    shell.AddCameraZone(Vec3(40.30f, -2.85f, 20.73f), Vec3(0.4f, 0.5f, 0.4f), Vec3(2.93f, 3.22f, 3.05f));
+    shell.AddCameraZone(Vec3(40.95f, -3.10f, 20.73f), Vec3(0.3f, 0.4f, 0.4f), Vec3(1.58f, 1.96f, 1.76f));
     shell.AddCameraZone(Vec3(41.40f, -3.10f, 21.30f), Vec3(0.5f, 0.4f, 0.3f), Vec3(0.23f, 0.7f, 0.52f));
     // Over the jump it goes east and high, so that it sees the landing lane under the court's edge.
     shell.AddCameraZone(Vec3(41.40f, -3.30f, 22.60f), Vec3(0.6f, 0.5f, 0.6f), Vec3(2.0f, 1.95f, 1.72f));
