@@ -5,9 +5,11 @@ namespace tw::scene4 {
 namespace {
 
 // The town: the towers and the blocks the route crosses stand in the middle; round them the bare
-// slabs lie at the foot of the towers as low terraces, and they and the houses and blocks that no
-// track uses each touch a tower or the piece before it (0.01 apart in plan), so that none stands
-// alone. None lies under the route, where it would catch a ball that falls from it.
+// slabs, the houses and the blocks that no track uses each touch a tower or the piece before it
+// (0.01 apart in plan), so that none stands alone. Most slabs stand at the height at which they
+// meet their neighbour, their roof level with its roof edge, as terraces of that roof; the three at
+// the foot of Bldg0 (Bldg26, Bldg27, Bldg34) stay low. None lies under the route, where it would
+// catch a ball that falls from it.
 constexpr PlanPoint Footprint0[] = {{27.97117f, 15.629789f},
                                     {26.958786f, 19.857304f},
                                     {21.096212f, 22.455994f},
@@ -35,12 +37,12 @@ constexpr PlanPoint Footprint6[] = {{40.0434f, 12.4298f},
 constexpr PlanPoint Footprint7[] = {{38.8642f, 16.6238f}, {39.8732f, 16.4648f}, {40.0642f, 15.6238f},
                                     {39.8732f, 14.7828f}, {38.8642f, 14.6238f}, {37.8552f, 14.7828f},
                                     {37.6642f, 15.6238f}, {37.8552f, 16.4648f}};
-constexpr PlanPoint Footprint8[] = {{32.7496f, 17.997f}, {33.6036f, 17.876f}, {33.7026f, 16.891f},
-                                    {32.8896f, 16.603f}, {32.0356f, 16.724f}, {31.9366f, 17.709f}};
-constexpr PlanPoint Footprint9[] = {{30.9516f, 18.5477f}, {31.7186f, 18.4677f}, {31.9266f, 18.1927f},
-                                    {31.9266f, 17.3027f}, {31.7186f, 17.0277f}, {30.9516f, 16.9477f},
-                                    {30.1846f, 17.0277f}, {29.9766f, 17.3027f}, {29.9766f, 18.1927f},
-                                    {30.1846f, 18.4677f}};
+constexpr PlanPoint Footprint8[] = {{34.9370f, 17.997f}, {35.7910f, 17.876f}, {35.8900f, 16.891f},
+                                    {35.0770f, 16.603f}, {34.2230f, 16.724f}, {34.1240f, 17.709f}};
+constexpr PlanPoint Footprint9[] = {{33.1390f, 18.5477f}, {33.9060f, 18.4677f}, {34.1140f, 18.1927f},
+                                    {34.1140f, 17.3027f}, {33.9060f, 17.0277f}, {33.1390f, 16.9477f},
+                                    {32.3720f, 17.0277f}, {32.1640f, 17.3027f}, {32.1640f, 18.1927f},
+                                    {32.3720f, 18.4677f}};
 constexpr PlanPoint Footprint10[] = {{34.8f, 9.82f}, {36.3f, 9.82f}, {36.6f, 10.16f}, {37.8f, 10.16f},
                                      {38.3f, 9.4f},  {38.4f, 8.2f},  {38.1f, 6.6f},   {37.3f, 5.6f},
                                      {36.0f, 5.1f},  {34.5f, 5.0f},  {33.2f, 5.1f},   {32.2f, 5.4f},
@@ -154,13 +156,13 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
          true,
          false},
         {Footprint2, {20.6932f, 6.0f, 8.2875f}, {0.0f, 0.0f, 1.0f}, 0.0f, -1.0f, 3, 3, true, false},
-        {Footprint3, {27.7798f, 0.6f, 3.3616f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
-        {Footprint4, {34.5533f, 0.5f, 4.3012f}, {0.0f, 0.0f, -1.0f}, 0.2f, 0.0f, 7, 1, true, false},
-        {Footprint5, {39.3554f, 0.9f, 7.2984f}, {1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
-        {Footprint6, {40.2924f, 0.7f, 11.6238f}, {0.0f, 0.0f, 1.0f}, 0.2f, 0.0f, 7, 1, true, false},
-        {Footprint7, {38.8642f, 1.1f, 15.6238f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
-        {Footprint8, {32.8196f, 0.8f, 17.3f}, {0.0f, 0.0f, -1.0f}, 0.2f, 0.0f, 7, 1, true, false},
-        {Footprint9, {30.9516f, 1.0f, 17.7477f}, {1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint3, {27.7798f, 2.3001f, 3.3616f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint4, {34.5533f, 0.7282f, 4.3012f}, {0.0f, 0.0f, -1.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint5, {39.3554f, 1.3186f, 7.2984f}, {1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint6, {40.2924f, 1.4341f, 11.6238f}, {0.0f, 0.0f, 1.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint7, {38.8642f, 2.9481f, 15.6238f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint8, {35.0070f, 3.0342f, 17.3f}, {0.0f, 0.0f, -1.0f}, 0.2f, 0.0f, 7, 1, true, false},
+        {Footprint9, {33.1390f, 3.311f, 17.7477f}, {1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 1, true, false},
         {Footprint10, {37.14f, 1.9f, 10.16f}, {0.0f, 0.0f, -1.0f}, 0.2f, -7.0f, 2, 2, false, false},
         {Footprint11, {33.5f, 1.45f, 10.74f}, {0.0f, 0.0f, -1.0f}, -0.35f, 0.0f, 7, 1, true, true},
         {Footprint12, {28.1f, 3.0f, 14.7f}, {0.0f, 0.0f, -1.0f}, -0.2f, 0.0f, 7, 4, true, true},
@@ -173,10 +175,10 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
         {Footprint19, {23.6f, 2.4f, 10.4f}, {-1.0f, 0.0f, 0.0f}, 0.35f, 0.0f, 7, 2, true, true},
         {Footprint20, {33.38f, 1.6f, 10.94f}, {0.0f, 0.0f, 1.0f}, 0.35f, 0.0f, 7, 2, true, true},
         {Footprint21, {37.0f, 3.0f, 17.2f}, {0.0f, 0.0f, -1.0f}, 0.35f, -5.0f, 7, 1, true, true},
-        {Footprint22, {18.4867f, 1.4f, 20.0626f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 2, true, false},
+        {Footprint22, {18.4867f, 2.4147f, 20.0626f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 2, true, false},
         {Footprint23, {18.1113f, 5.0f, 10.4607f}, {-1.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 2, 4, true, false},
         {Footprint24, {42.1431f, 4.5f, 13.5536f}, {0.0f, 0.0f, -1.0f}, 1.0f, 0.0f, 2, 2, true, false},
-        {Footprint25, {36.4702f, 1.2f, 18.8977f}, {1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 2, true, false},
+        {Footprint25, {36.4702f, 2.9891f, 18.8977f}, {1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 2, true, false},
         {Footprint26, {32.3601f, 1.6f, 21.4299f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 2, true, false},
         {Footprint27, {33.4033f, 1.3f, 22.9888f}, {-1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 2, true, false},
         {Footprint28,
@@ -210,12 +212,12 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
         {Footprint32, {19.8f, 3.2f, 22.419f}, {0.0f, 0.0f, -1.0f}, 0.2f, 0.0f, 7, 5, true, true},
         {Footprint33, {25.88f, 8.6f, 16.4f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 4, true, false},
         {Footprint34, {28.3606f, 1.1f, 23.1218f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint35, {38.0635f, 0.9f, 20.1497f}, {-1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint36, {40.5392f, 1.5f, 17.475f}, {0.0f, 0.0f, -1.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint37, {37.18f, 1.2f, 4.4581f}, {1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint38, {24.0136f, 0.8f, 3.7126f}, {0.0f, 0.0f, 1.0f}, -0.5f, 0.0f, 7, 2, true, false},
-        {Footprint39, {32.4124f, 0.6f, 3.2509f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 5.0f, 7, 4, true, false},
-        {Footprint40, {41.2211f, 1.0f, 9.3665f}, {0.0f, 0.0f, -1.0f}, 0.2f, 5.0f, 7, 4, true, false},
+        {Footprint35, {38.0635f, 3.0374f, 20.1497f}, {-1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 4, true, false},
+        {Footprint36, {40.5392f, 2.6448f, 17.475f}, {0.0f, 0.0f, -1.0f}, -0.5f, 5.0f, 7, 4, true, false},
+        {Footprint37, {37.18f, 1.3543f, 4.4581f}, {1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 4, true, false},
+        {Footprint38, {24.0136f, 3.2007f, 3.7126f}, {0.0f, 0.0f, 1.0f}, -0.5f, 0.0f, 7, 2, true, false},
+        {Footprint39, {32.4124f, 0.4561f, 3.2509f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 5.0f, 7, 4, true, false},
+        {Footprint40, {41.2211f, 1.3121f, 9.3665f}, {0.0f, 0.0f, -1.0f}, 0.2f, 5.0f, 7, 4, true, false},
         {Footprint41, {25.31f, 8.0f, 15.5f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 0.0f, 7, 2, true, true},
         {Footprint42, {25.7f, 8.9f, 16.95f}, {0.0f, 0.0f, 1.0f}, -0.2f, 0.0f, 1, 1, true, false},
     }};

@@ -16,13 +16,14 @@ namespace {
 // kicks it west onto Bldg19.
 constexpr Vec3 Start{58.26f, 9.74f, 31.6f};
 
-// Checkpoints: ball centres where each stretch of the route begins: Bldg17's west arm after the
-// first kick, Bldg14 where the walled track arrives, and the path that leaves the first box fork's
-// start side towards chain C, Bldg12 where the pipe from the second box fork arrives, and Bldg0's
-// south wall before chain A.
-constexpr std::array<Vec3, 5> CheckPoints{{{55.62f, 9.19f, 31.4f},
-                                           {60.1f, 8.36f, 30.5f},
-                                           {60.0224f, 6.87335f, 36.8886f},
+// Checkpoints: ball centres where each stretch of the route begins, about 10 to 17 seconds of play
+// apart: the foot of chain D's second fall, where the walled track to Bldg14 begins, the first box
+// fork's stopper, where the ball waits for the box, chain C's jump stopper, Bldg12 where the pipe
+// from the second box fork arrives, and Bldg0's south wall before chain A. A ball put back at each
+// drops onto a slope or into a stopper.
+constexpr std::array<Vec3, 5> CheckPoints{{{56.3031f, 8.5929f, 27.4527f},
+                                           {61.178f, 7.223f, 36.52f},
+                                           {57.2295f, 6.3176f, 37.3457f},
                                            {55.5794f, 6.9951f, 32.2296f},
                                            {52.7118f, 4.31369f, 29.29f}}};
 
