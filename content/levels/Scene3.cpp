@@ -91,7 +91,8 @@ Vec3 BallStart(World& world) {
     if (from >= 1 && from <= static_cast<int>(CheckPoints.size())) {
         return CheckPoints[static_cast<std::size_t>(from - 1)];
     }
-    const int way = from - static_cast<int>(CheckPoints.size()) - 1;
+    // Tested before the subtraction, which would overflow for the most negative stored value.
+    const int way = from > 0 ? from - static_cast<int>(CheckPoints.size()) - 1 : -1;
     if (way >= 0 && way < static_cast<int>(OtherWays.size())) {
         return OtherWays[static_cast<std::size_t>(way)];
     }

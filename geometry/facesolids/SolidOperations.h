@@ -29,6 +29,15 @@ public:
     static bool O3dO3dIsSame(const Solid& O3d1, const Solid& O3d2);
     // Fills ToPMEV with FromPMEV's segments and records FromPMEV's point lists.
     static void CopyPseudoMeshEdgeVertices(const Outline& FromPMEV, Outline& ToPMEV);
+    // The same copy under the second and third variants' own names.
+    static void CopyPseudoMeshEdgeVertice2s(const Outline& FromPMEV,
+                                            Outline& ToPMEV) requires(V::Index == 2) {
+        CopyPseudoMeshEdgeVertices(FromPMEV, ToPMEV);
+    }
+    static void CopyP3seudoMeshEdgeVertices(const Outline& FromPMEV,
+                                            Outline& ToPMEV) requires(V::Index == 3) {
+        CopyPseudoMeshEdgeVertices(FromPMEV, ToPMEV);
+    }
     static PseudoMesh MeshToPseudoMesh(const Mesh& Mvar);
     // O3d1 minus O3d2, or with AddInstead their union, as a new solid: one face per group of
     // coplanar faces with the same effective normal that keeps a triangle. Both solids need their

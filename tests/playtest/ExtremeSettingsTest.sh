@@ -14,7 +14,8 @@ values=(-2147483648 -1 0 2147483647)
 # The keys, each with a scene that reads it.
 course_keys=(GameCredits L1 L2 L3 Scene5Finished L4 L5)
 maze_keys=(ForceChangeLevel TopLevel LastGStat SoundOn ICOSTutorNeeded Life)
-declare -A scene_of=([Scene3Overview]=Scene3 [RandomLevelView]=RandomLevel [BuildingBenchView]=BuildingBench
+declare -A scene_of=([Scene3Overview]=Scene3 [Scene3Start]=Scene3 [Scene4Overview]=Scene4
+    [Scene5Overview]=Scene5 [RandomLevelView]=RandomLevel [BuildingBenchView]=BuildingBench
     [GalleryView]=PieceGallery [CloseUp]=MazeActorsBench)
 for key in "${course_keys[@]}"; do scene_of[$key]=CadTrack1; done
 for key in "${maze_keys[@]}"; do scene_of[$key]=SampleScene; done

@@ -30,8 +30,8 @@ void ExpectPoints(const std::vector<Vec3>& got, const std::vector<Vec3>& expecte
     }
 }
 
-PseudoMeshEdgeVertices Square() {
-    PseudoMeshEdgeVertices outline(20);
+template <class Outline = PseudoMeshEdgeVertices> Outline Square() {
+    Outline outline(20);
     outline.PMEVInsertSToEPts({0, 0, 0}, {1, 0, 0});
     outline.PMEVInsertSToEPts({1, 0, 0}, {1, 0, 1});
     outline.PMEVInsertSToEPts({1, 0, 1}, {0, 0, 1});
@@ -179,6 +179,12 @@ TEST(SolidOperations, CopiesConversionsAndComparisons) {
     EXPECT_EQ(into.LinkList.NoOfItems, 4);
     ASSERT_TRUE(into.OriginalSPts.has_value());
     EXPECT_EQ(into.OriginalSPts->size(), 4u);
+    P3seudoMeshEdgeVertices into3(20);
+    O3bj3dM3iscFunctions::CopyP3seudoMeshEdgeVertices(Square<P3seudoMeshEdgeVertices>(), into3);
+    EXPECT_EQ(into3.LinkList.NoOfItems, 4);
+    PseudoMeshEdgeVertice2s into2(20);
+    Obj3dMiscFunction2s::CopyPseudoMeshEdgeVertice2s(Square<PseudoMeshEdgeVertice2s>(), into2);
+    EXPECT_EQ(into2.LinkList.NoOfItems, 4);
 
     Mesh quad;
     quad.SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}});
