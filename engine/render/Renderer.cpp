@@ -35,9 +35,10 @@ RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
     RenderQuality q;
     if (rendererName.find("llvmpipe") != std::string::npos ||
         rendererName.find("softpipe") != std::string::npos) {
-        // One filtered shadow sample and one colour sample a pixel: four samples nearly double a
-        // software frame, and the edge pass costs a tenth of one.
-        q.shadowTaps = 1;
+        // One colour sample a pixel: four samples nearly double a software frame, and the edge
+        // pass costs a tenth of one. The four shadow samples stay: with one, the shadow map's
+        // texels show as saw teeth along every shadow edge near the eye, and three more lookups
+        // cost no draw time that could be measured here.
         q.samples = 1;
     }
     return q;
