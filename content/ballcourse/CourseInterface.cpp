@@ -187,6 +187,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
     auto panel =
         CreateUiElement(canvas, "LevelSelect", portrait.anchor, portrait.position, size, CentrePivot);
     PlaceByShape(*panel, portrait, landscape);
+    panel->GetComponent<PlaceByScreenShape>()->LandscapeClearOfMiddle = 40.0f;
     Face(*panel, PanelColour, ImageShape::Rounded, 18.0f);
     auto title = CreateUiElement(*panel, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f}, CentrePivot);
     Label(*title, "CHOOSE A LEVEL", 18, Cream);

@@ -2,6 +2,7 @@
 
 #include "ballcourse/shell/MainBallLoc.h"
 #include "ballcourse/shell/Press.h"
+#include "content/ballcourse/CourseInterface.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -23,11 +24,28 @@ void ControlHint::Update() {
 }
 
 void PlaceByScreenShape::Update() {
-    if (auto rect = object().GetComponent<RectTransform>()) {
-        const Place& place = Screen::width() > Screen::height() ? Landscape : Portrait;
-        rect->SetAnchors(place.anchor);
-        rect->SetAnchoredPosition(place.position);
+    auto rect = object().GetComponent<RectTransform>();
+    if (!rect) {
+        return;
     }
+    const bool landscape = Screen::width() > Screen::height();
+    const Place& place = landscape ? Landscape : Portrait;
+    rect->SetAnchors(place.anchor);
+    Vec2 position = place.position;
+    if (LandscapeClearOfMiddle > 0.0f) {
+        float scale = 1.0f;
+        if (landscape) {
+            // The canvas holds CourseCanvasShortSide reference pixels up the window's height.
+            const float halfWidth = 0.5f * CourseCanvasShortSide * static_cast<float>(Screen::width()) /
+                                    static_cast<float>(Screen::height());
+            const float width = rect->sizeDelta().x;
+            const float inset = place.position.x - 0.5f * width;
+            scale = std::clamp((halfWidth - LandscapeClearOfMiddle - inset) / width, SmallestScale, 1.0f);
+            position.x = inset + 0.5f * width * scale;
+        }
+        object().SetLocalScale({scale, scale, 1.0f});
+    }
+    rect->SetAnchoredPosition(position);
 }
 
 void LoadingNotice::Update() {

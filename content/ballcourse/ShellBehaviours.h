@@ -39,6 +39,12 @@ public:
 
     Place Portrait;
     Place Landscape;
+    // For an element anchored on the left edge: in landscape it shrinks about its middle, keeping
+    // its inset, as far as its right edge needs to stay this many reference pixels left of the
+    // window's middle, where the ball waits (a narrow landscape window such as 4:3 has little room
+    // there). At 0 the element keeps its size.
+    float LandscapeClearOfMiddle = 0.0f;
+    static constexpr float SmallestScale = 0.6f;
 };
 
 // Shows `Notice` in the frame that loads another scene, so that the player sees the loading text

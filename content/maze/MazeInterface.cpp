@@ -11,6 +11,7 @@
 #include "maze/play/ChangeLevelUIControl.h"
 #include "maze/play/GameWorld.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -150,8 +151,9 @@ Ref<SceneObject> Wheel(SceneObject& parent, const std::string& name, float x) {
 
 // The pause menu is laid out for the window's shape: in portrait one column (title, resume with
 // sound and exit, the level wheels, the links); in landscape, where the canvas is only 720 high, two
-// columns (title, buttons and links on the left, the level wheels on the right). Positions are of
-// element centres from the panel's centre, in reference pixels.
+// columns (title, buttons and links on the left, the level wheels on the right), and a landscape
+// window too narrow for them (4:3) shrinks the panel to its width. Positions are of element centres
+// from the panel's centre, in reference pixels.
 struct MenuPlace {
     Vec2 portrait;
     Vec2 landscape;
@@ -159,7 +161,10 @@ struct MenuPlace {
 
 class MenuLayout final : public ComponentOf<MenuLayout> {
 public:
-    void Update() override { Apply(Screen::width() > Screen::height()); }
+    // Reference pixels kept clear at the window's sides.
+    static constexpr float SideMargin = 20.0f;
+
+    void Update() override { Apply(Screen::width(), Screen::height()); }
 
     void Add(const Ref<SceneObject>& element, MenuPlace place) {
         auto rect = element->GetComponent<RectTransform>();
@@ -171,9 +176,19 @@ public:
         panel_ = panel->GetComponent<RectTransform>();
         panelSize_ = size;
     }
-    void Apply(bool landscape) {
+    // The layout for a window of that size in pixels.
+    void Apply(int width, int height) {
+        const bool landscape = width > height;
         if (panel_) {
             panel_->SetSizeDelta(landscape ? panelSize_.landscape : panelSize_.portrait);
+            float scale = 1.0f;
+            const auto canvas = object().GetComponent<Canvas>();
+            if (landscape && canvas) {
+                const float across =
+                    canvas->referenceShortSide() * static_cast<float>(width) / static_cast<float>(height);
+                scale = std::min(1.0f, (across - 2.0f * SideMargin) / panelSize_.landscape.x);
+            }
+            panel_->object().SetLocalScale({scale, scale, 1.0f});
         }
         for (auto& [rect, place] : places_) {
             if (rect) {
@@ -249,7 +264,7 @@ void BuildMenuCanvas(GameWorld& gw, SceneObject& controllerObject, SceneObject& 
                                  [&gw, open = l.open] { (gw.*open)(); });
         layout->Add(button, {{l.x, -272.0f}, {-330.0f + l.x * 0.8f, -130.0f}});
     }
-    layout->Apply(Screen::width() > Screen::height());
+    layout->Apply(Screen::width(), Screen::height());
 }
 
 } // namespace

@@ -27,7 +27,8 @@ public:
     // How far from the eye shadows are drawn; sharper when shorter.
     float shadowDistance() const { return shadowDistance_; }
     void SetShadowDistance(float d) { shadowDistance_ = d; }
-    // Distance at which the haze hides half of a surface's own colour.
+    // Distance at which the haze reaches half of its most (it never hides a surface wholly before the
+    // last quarter of the far clip distance).
     float hazeHalfDistance() const { return hazeHalfDistance_; }
     void SetHazeHalfDistance(float d) { hazeHalfDistance_ = d; }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace tw::render {
 
@@ -18,7 +19,8 @@ constexpr int TextPicturePixels = 64;
 } // namespace
 
 FlatDrawer::FlatDrawer(GpuTextures& textures)
-    : textures_(textures), program_("flat", shaders::FlatVertex, shaders::FlatFragment) {
+    : textures_(textures), program_("flat", std::string(shaders::HazeVertexHead) + shaders::FlatVertex,
+                                    std::string(shaders::SkyFragmentHead) + shaders::FlatFragment) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -42,7 +44,7 @@ FlatDrawer::~FlatDrawer() {
 }
 
 int FlatDrawer::Draw(std::span<const LineRenderer* const> lines, std::span<const TextMesh* const> texts,
-                     const FrameView& view, float hazeHalfDistance, const Pose& pose) {
+                     const FrameView& view, const Pose& pose) {
     if (lines.empty() && texts.empty()) {
         return 0;
     }
@@ -53,8 +55,8 @@ int FlatDrawer::Draw(std::span<const LineRenderer* const> lines, std::span<const
     program_.Use();
     glUniformMatrix4fv(program_["uViewProjection"], 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     gl::SetVec3(program_["uCameraPosition"], view.eye);
-    gl::SetColor3(program_["uHazeColor"], SkyPalette::Horizon);
-    glUniform1f(program_["uHazeHalfDistance"], std::max(hazeHalfDistance, 1e-3f));
+    SkyPalette::SetGradient(program_);
+    SkyPalette::SetHaze(program_, view.hazeHalfDistance, view.farPlane);
     glUniform1i(program_["uTexture"], 1);
     glActiveTexture(GL_TEXTURE1);
     glBindVertexArray(vertexArray_);

@@ -32,7 +32,7 @@ public:
 
     // Returns the number of draw calls.
     int Draw(std::span<const LineRenderer* const> lines, std::span<const TextMesh* const> texts,
-             const FrameView& view, float hazeHalfDistance, const Pose& pose);
+             const FrameView& view, const Pose& pose);
 
 private:
     struct Vertex {

@@ -46,6 +46,7 @@ struct FrameView {
     Frustum frustum;
     float nearPlane = 0.02f;
     float farPlane = 400.0f;
+    float hazeHalfDistance = 60.0f;
     Vec3 sunDirection; // the way the light travels, unit length
     bool shadows = false;
     glm::mat4 lightViewProjection{1.0f};

@@ -35,9 +35,10 @@ RenderQuality RenderQuality::ForDriver(const std::string& rendererName) {
     RenderQuality q;
     if (rendererName.find("llvmpipe") != std::string::npos ||
         rendererName.find("softpipe") != std::string::npos) {
-        // One filtered shadow sample and one colour sample a pixel: four samples nearly double a
-        // software frame, and the edge pass costs a tenth of one.
-        q.shadowTaps = 1;
+        // One colour sample a pixel: four samples nearly double a software frame, and the edge
+        // pass costs a tenth of one. The four shadow samples stay: with one, the shadow map's
+        // texels show as saw teeth along every shadow edge near the eye, and three more lookups
+        // cost no draw time that could be measured here.
         q.samples = 1;
     }
     return q;
@@ -103,15 +104,15 @@ struct Renderer::Impl {
     render::FrameTarget target;
     render::FlatDrawer flat{textures};
     render::InterfaceDrawer interface { textures };
-    gl::Program lit{"lit", shaders::LitVertex, shaders::LitFragment};
-    gl::Program sky{"sky", shaders::SkyVertex, shaders::SkyFragment};
+    gl::Program lit{"lit", std::string(shaders::HazeVertexHead) + shaders::LitVertex,
+                    std::string(shaders::SkyFragmentHead) + shaders::LitFragment};
+    gl::Program sky{"sky", shaders::SkyVertex, std::string(shaders::SkyFragmentHead) + shaders::SkyFragment};
     gl::Program hidden{"hidden", shaders::HiddenVertex, shaders::HiddenFragment};
     GLuint emptyVertexArray = 0;
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>("Default", Color::Hex(0xd8d4cc));
     std::int64_t frame = 0;
     render::FrameView view;
     Found found;
-    float hazeHalfDistance = 60.0f;
     Color sunColor;
     float skyIntensity = 0.5f;
 
@@ -172,7 +173,7 @@ struct Renderer::Impl {
         DrawHidden();
         DrawOpaque(true);
         DrawSky();
-        stats.drawCalls += flat.Draw(found.lines, found.texts, view, hazeHalfDistance, pose);
+        stats.drawCalls += flat.Draw(found.lines, found.texts, view, pose);
         DrawTransparent();
         if (!direct) {
             stats.drawCalls += target.Present(static_cast<GLuint>(destination));
@@ -204,7 +205,7 @@ struct Renderer::Impl {
         view.viewProjection = seen.viewProjection;
         const float fov = seen.fovDegrees;
         view.frustum = render::Frustum::FromViewProjection(view.viewProjection);
-        hazeHalfDistance = camera->hazeHalfDistance();
+        view.hazeHalfDistance = camera->hazeHalfDistance();
 
         const Light* light = found.lights.empty() ? nullptr : found.lights.front();
         if (light != nullptr) {
@@ -262,9 +263,7 @@ struct Renderer::Impl {
         sky.Use();
         const glm::mat4 inverse = glm::inverse(view.viewProjection);
         glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inverse));
-        gl::SetColor3(sky["uZenithColor"], SkyPalette::Zenith);
-        gl::SetColor3(sky["uHazeColor"], SkyPalette::Horizon);
-        gl::SetColor3(sky["uGroundColor"], SkyPalette::Ground);
+        SkyPalette::SetGradient(sky);
         gl::SetVec3(sky["uSunDirection"], view.sunDirection);
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -284,8 +283,8 @@ struct Renderer::Impl {
         gl::SetColor3(lit["uSunColor"], Squared(sunColor));
         gl::SetColor3(lit["uSkyColor"], Squared(SkyPalette::SkyLight) * skyIntensity);
         gl::SetColor3(lit["uGroundColor"], Squared(SkyPalette::GroundLight) * skyIntensity);
-        gl::SetColor3(lit["uHazeColor"], SkyPalette::Horizon);
-        glUniform1f(lit["uHazeHalfDistance"], std::max(hazeHalfDistance, 1e-3f));
+        SkyPalette::SetGradient(lit);
+        SkyPalette::SetHaze(lit, view.hazeHalfDistance, view.farPlane);
         glUniform1f(lit["uShadowTexel"], 1.0f / static_cast<float>(std::max(shadows.size(), 1)));
         // Looking the shadow up a texel and a half off the surface, along its normal, keeps curved
         // surfaces from shadowing themselves in bands.

@@ -6,9 +6,38 @@
 
 namespace tw::shaders {
 
-inline constexpr const char* LitVertex = R"(#version 300 es
+// The start of every fragment program that fades into the sky: its version and precision, and the
+// sky's colour along a unit direction from the eye, in the picture's own (not linear) values. The
+// horizon's haze blends up into the zenith's blue and down into the ground's green; distant
+// surfaces fade into this same colour, so that they sink into what lies behind them.
+inline constexpr const char* SkyFragmentHead = R"(#version 300 es
+precision highp float;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+vec3 SkyGradient(vec3 d) {
+    return d.y > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(d.y)) : mix(uSkyHorizon, uSkyGround, min(-d.y * 3.0, 1.0));
+}
+)";
+
+// The start of every vertex program that finds the haze over a surface at distance d from the eye:
+// its version and precision, and the haze's share of the colour there. The haze grows with distance
+// (half of it at the camera's half distance) but never hides more than most of a surface, so that a
+// level seen whole from afar keeps its shapes and colours; only over the last quarter before the far
+// clip distance does the rest fade into the sky, so that nothing pops out of sight there.
+inline constexpr const char* HazeVertexHead = R"(#version 300 es
 precision highp float;
 precision highp int;
+uniform float uHazeHalfDistance;
+uniform float uFarDistance;
+float Haze(float d) {
+    float aerial = 0.65 * (1.0 - exp2(-d / uHazeHalfDistance));
+    return max(aerial, smoothstep(0.75 * uFarDistance, uFarDistance, d));
+}
+)";
+
+// After HazeVertexHead.
+inline constexpr const char* LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -18,7 +47,6 @@ uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset;
 uniform vec3 uCameraPosition;
 uniform float uDepthQuantum;
-uniform float uHazeHalfDistance;
 // Few outputs: a software rasteriser sets up every one for every triangle on one thread. What is
 // linear across a triangle is found here rather than for every pixel: the shadow map's projection
 // is orthographic, so its coordinates interpolate exactly.
@@ -45,13 +73,13 @@ void main() {
     float normalLength = length(aNormal);
     vec4 q = uLightViewProjection * vec4(world.xyz + aNormal / max(normalLength, 1e-6) * uShadowNormalOffset, 1.0);
     vShadowHaze.xyz = normalLength > 1.2 ? vec3(2.0) : q.xyz / q.w * 0.5 + 0.5;
-    vShadowHaze.w = 1.0 - exp2(-d / uHazeHalfDistance);
+    vShadowHaze.w = Haze(d);
     gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr const char* LitFragment = R"(#version 300 es
-precision highp float;
+// After SkyFragmentHead.
+inline constexpr const char* LitFragment = R"(
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -69,7 +97,6 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
-uniform vec3 uHazeColor;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -111,6 +138,8 @@ void main() {
     vec3 toEye = uCameraPosition - vWorld;
     float eyeDistance = length(toEye);
     vec3 v = toEye / max(eyeDistance, 1e-6);
+    vec3 haze = SkyGradient(-v);
+    haze *= haze;
     vec3 l = -uSunDirection;
     float ndl = max(dot(n, l), 0.0);
     float shadow = ndl > 0.0 ? Shadow() : 1.0;
@@ -130,13 +159,13 @@ void main() {
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
         float cover = clamp(base.a + fresnel * 0.1, 0.0, 1.0);
         gleam += uSkyColor * fresnel * 0.06;
-        body = mix(body, uHazeColor * uHazeColor, vShadowHaze.w);
+        body = mix(body, haze, vShadowHaze.w);
         gleam *= 1.0 - vShadowHaze.w;
         vec3 tint = sqrt(max(body, vec3(0.0)));
         fragColor = vec4(tint * cover + (sqrt(max(body + gleam, vec3(0.0))) - tint), cover);
         return;
     }
-    vec3 color = mix(body + gleam, uHazeColor * uHazeColor, vShadowHaze.w);
+    vec3 color = mix(body + gleam, haze, vShadowHaze.w);
     fragColor = vec4(sqrt(max(color, vec3(0.0))), base.a);
 }
 )";
@@ -203,18 +232,14 @@ void main() {
 }
 )";
 
-inline constexpr const char* SkyFragment = R"(#version 300 es
-precision highp float;
+// After SkyFragmentHead.
+inline constexpr const char* SkyFragment = R"(
 in vec3 vDirection;
-uniform vec3 uZenithColor;
-uniform vec3 uHazeColor;
-uniform vec3 uGroundColor;
 uniform vec3 uSunDirection;
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDirection);
-    float up = d.y;
-    vec3 color = up > 0.0 ? mix(uHazeColor, uZenithColor, sqrt(up)) : mix(uHazeColor, uGroundColor, min(-up * 3.0, 1.0));
+    vec3 color = SkyGradient(d);
     // The sun's glow: powers by repeated squaring, which a software rasteriser does cheaply.
     float s = max(dot(d, -uSunDirection), 0.0);
     float s4 = s * s * s * s;
@@ -226,37 +251,39 @@ void main() {
 )";
 
 // Unlit coloured geometry: lines, and world text through a texture's alpha.
-inline constexpr const char* FlatVertex = R"(#version 300 es
-precision highp float;
+// After HazeVertexHead.
+inline constexpr const char* FlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 out vec4 vColor;
 out vec2 vUV;
 out vec3 vWorld;
+out float vHaze;
 void main() {
     vColor = aColor;
     vUV = aUV;
     vWorld = aPosition;
+    vHaze = Haze(length(uCameraPosition - aPosition));
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-inline constexpr const char* FlatFragment = R"(#version 300 es
-precision highp float;
+// After SkyFragmentHead.
+inline constexpr const char* FlatFragment = R"(
 in vec4 vColor;
 in vec2 vUV;
 in vec3 vWorld;
+in float vHaze;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
-uniform vec3 uHazeColor;
-uniform float uHazeHalfDistance;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uTexture, vUV);
-    float haze = 1.0 - exp2(-length(uCameraPosition - vWorld) / uHazeHalfDistance);
-    fragColor = vec4(mix(c.rgb, uHazeColor, haze), c.a);
+    vec3 fromEye = vWorld - uCameraPosition;
+    fragColor = vec4(mix(c.rgb, SkyGradient(fromEye / max(length(fromEye), 1e-6)), vHaze), c.a);
 }
 )";
 

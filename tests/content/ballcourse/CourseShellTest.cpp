@@ -191,8 +191,13 @@ TEST_P(CourseShell, TheLevelSelectLeavesTheBallInSightAndCentresItsButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, CourseShell,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280},
+                                           ScreenSize{1024, 768}),
                          [](const auto& info) {
+                             // A 4:3 tablet leaves the least room beside the middle.
+                             if (info.param.width * 3 == info.param.height * 4) {
+                                 return "Tablet";
+                             }
                              return info.param.width > info.param.height ? "Landscape" : "Portrait";
                          });
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -241,6 +243,41 @@ TEST_F(PictureTest, ClearPlasticShowsWhatLiesBehind) {
         world.resources().Load<Material>("Materials/PathWallMat"));
     Draw();
     EXPECT_FALSE(IsRed(At(Width / 2, Height / 2)));
+}
+
+TEST_F(PictureTest, FarSurfacesKeepTheirColourAndSinkIntoWhatLiesBehindThem) {
+    // The default camera: haze half distance 60, far clip 400; the eye looks level along +z.
+    Eye(Vec3::Zero(), {0.0f, 0.0f, 1.0f});
+    const float focal = 0.5f * Height / std::tan(30.0f * 3.14159265f / 180.0f);
+    const auto column = [&](float x, float z) {
+        return Width / 2 + static_cast<int>(focal * x / z);
+    };
+    const auto row = [&](float y, float z) {
+        return Height / 2 - static_cast<int>(focal * y / z);
+    };
+    // 250 away a red box is still plainly red.
+    AddShape(PrimitiveType::Cube, Flat(Color(1, 0, 0)), {-60.0f, 0.0f, 265.0f}, Vec3::One() * 30.0f);
+    // Near the far clip distance a box has all but vanished into the sky beside it.
+    AddShape(PrimitiveType::Cube, Flat(Color(1, 0, 0)), {0.0f, 0.0f, 392.0f}, Vec3::One() * 16.0f);
+    // Far below the horizon a black box fades into the ground's colour behind it, not into the
+    // horizon's.
+    AddShape(PrimitiveType::Cube, Flat(Color::Black()), {0.0f, -90.0f, 210.0f}, Vec3::One() * 20.0f);
+    Draw();
+    const Pixel red = At(column(-60.0f, 250.0f), Height / 2);
+    EXPECT_GT(red.r, std::max(red.g, red.b) + 0.1f) << red.r << " " << red.g << " " << red.b;
+
+    const auto difference = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const Pixel farthest = At(Width / 2, Height / 2);
+    EXPECT_LT(difference(farthest, At(Width / 2 + 12, Height / 2)), 0.1f);
+
+    const int low = row(-90.0f, 200.0f);
+    const Pixel black = At(Width / 2, low);
+    const Pixel ground = At(Width / 2 + 16, low);
+    const Pixel horizon = At(Width / 2 + 16, Height / 2);
+    EXPECT_LT(difference(black, ground), difference(black, horizon))
+        << black.r << " " << black.g << " " << black.b;
 }
 
 TEST_F(PictureTest, RewrittenVerticesAndSwappedMaterialsShowInTheNextFrame) {

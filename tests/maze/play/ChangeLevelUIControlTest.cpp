@@ -84,8 +84,8 @@ TEST_F(WheelTest, TheChangeButtonStoresTheChoiceAndReloads) {
     EXPECT_FLOAT_EQ(world_.time().timeScale, 1.0f);
 }
 
-// The pause menu in a landscape and a portrait window: it leaves room above and below, holds every
-// control inside its panel, and no two of them overlap (with the warning showing).
+// The pause menu in landscape (16:9 and 4:3) and portrait windows: it leaves room above and below, holds
+// every control inside its panel, and no two of them overlap (with the warning showing).
 class MenuLayoutTest : public WheelTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void TearDown() override { Screen::SetSize(1280, 720); }
@@ -136,8 +136,8 @@ TEST_P(MenuLayoutTest, TheMenuFitsItsWindowWithoutOverlaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayoutTest,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280},
-                                           std::pair{1920, 1080}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}, std::pair{1920, 1080},
+                                           std::pair{1024, 768}));
 
 } // namespace
 } // namespace tw::testing

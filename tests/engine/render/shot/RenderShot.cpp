@@ -68,10 +68,10 @@ void Interface() {
         img->SetIcon(Icon::Heart);
         img->SetColor(Color::Hex(0xff5a6e));
     }
-    auto button = CreateUiElement(*canvas, "Continue", {0.5f, 0.0f}, {0.0f, 40.0f}, {260.0f, 84.0f});
+    auto button = CreateUiElement(*canvas, "Continue", {0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, 84.0f});
     button->AddComponent<Image>()->SetColor(Color::Hex(0xffc53d));
     button->AddComponent<Button>();
-    auto label = CreateUiElement(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 84.0f});
+    auto label = CreateUiElement(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 84.0f});
     auto t = label->AddComponent<Text>();
     t->SetText("CONTINUE 29");
     t->SetFontSize(34);
