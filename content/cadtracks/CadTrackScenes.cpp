@@ -144,7 +144,7 @@ void BuildCadTrack1(World& world) {
 
 void BuildCadTrack2(World& world) {
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(43.58f, -0.145f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
+        world, {.start = Vec3(43.58f, -0.145f, 24.30f), .levelName = "L2", .nextScene = "Scene3"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", TemplateMaterials(world));
     AddBuilder<L2Scr1>(*sequencer, "L2Scr1", SectionMaterials(world));

@@ -1,12 +1,14 @@
-// Scenes 3 to 6 as a player meets their checkpoints: along the recorded route the ball passes
-// every checkpoint in turn, and no stretch of play, from the release to the first checkpoint, from
-// one to the next and from the last to the finish, lasts more than 20 seconds, so a lost ball
-// never costs more than that.
+// Scenes 3 to 6 and the second CAD-piece track as a player meets their checkpoints: along the
+// recorded route the ball passes every checkpoint in turn, and no stretch of play, from the release
+// to the first checkpoint, from one to the next and from the last to the finish, lasts more than 20
+// seconds, so a lost ball never costs more than that; where a row says so, none is shorter than
+// its least either.
 
 #include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "tests/support/RoutePresses.h"
 #include "tests/support/SceneFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct RouteStretches {
     const char* scene;
     std::size_t checkpoints;
     int frames;
+    int shortest = 0; // frames that every stretch lasts at least
 };
 
 class CheckpointSpacing : public SceneFixture, public ::testing::WithParamInterface<RouteStretches> {};
@@ -62,15 +65,19 @@ TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
     EXPECT_EQ(marks.size(), route.checkpoints + 2) << "every checkpoint is passed once, in turn";
     std::string stretches;
     int longest = 0;
+    int shortest = route.frames;
     for (std::size_t i = 1; i < marks.size(); ++i) {
         longest = std::max(longest, marks[i] - marks[i - 1]);
+        shortest = std::min(shortest, marks[i] - marks[i - 1]);
         stretches += " " + std::to_string(marks[i] - marks[i - 1]);
     }
     EXPECT_LE(longest, LongestStretch) << "stretches in frames:" << stretches;
+    EXPECT_GE(shortest, route.shortest) << "stretches in frames:" << stretches;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckpointSpacing,
-                         ::testing::Values(RouteStretches{"Scene3", 5, 6000},
+                         ::testing::Values(RouteStretches{"CadTrack2", 1, 2400, 10 * 60},
+                                           RouteStretches{"Scene3", 5, 6000},
                                            RouteStretches{"Scene4", 2, 2400},
                                            RouteStretches{"Scene5", 5, 4800},
                                            RouteStretches{"Scene6", 5, 4800}),
