@@ -15,7 +15,8 @@ namespace tw {
 
 inline constexpr Vec3 SecondTrackRunOffset{-0.87f, -0.25f, 0.0f};
 
-// Steps moved by `by`: their plans, profiles, obstacle points and clone positions.
+// Steps moved by `by`: their plans and profiles, bumper points and clone positions (the kinds the
+// run holds).
 inline std::vector<SectionStep> MovedSteps(std::vector<SectionStep> steps, Vec3 by) {
     const auto move = [by](std::vector<Vec3>& points) {
         for (Vec3& p : points) {
@@ -29,11 +30,6 @@ inline std::vector<SectionStep> MovedSteps(std::vector<SectionStep> steps, Vec3 
             move(piece->Piece.Top);
         } else if (auto* bumper = std::get_if<BumperStep>(&step)) {
             bumper->Pt1 = bumper->Pt1 + by;
-        } else if (auto* flapper = std::get_if<FlapperStep>(&step)) {
-            flapper->Pt1 = flapper->Pt1 + by;
-        } else if (auto* spikes = std::get_if<SpikeRowStep>(&step)) {
-            spikes->SPt = spikes->SPt + by;
-            spikes->EPt = spikes->EPt + by;
         } else if (auto* clone = std::get_if<CloneStep>(&step)) {
             clone->Pos = clone->Pos + by;
         }

@@ -174,6 +174,17 @@ TEST_F(CadTrack2Route, OnlyAPressHeldAsTheBallDropsPastThePlatformsHandsItIntoTh
     }
 }
 
+// A death at the platforms stops the ball but leaves it spinning; put back at the start it drifts
+// south along the lane, and the same press held as it drops still hands it into the chute (once,
+// started in the lane's middle, it landed east of the chute's mouth and fell).
+TEST_F(CadTrack2Route, PutBackSpinningAtTheStartTheBallIsStillCaught) {
+    Play({{.at = 6.1f, .held = 2.5f}}, {}, 10.0f);
+    EXPECT_EQ(world.stats().deaths, 1) << "the first drop is not caught";
+    const Vec3 ball = Ball()->position();
+    EXPECT_TRUE(ball.z < 21.6f && ball.y < -1.9f && ball.y > -2.2f)
+        << "in the trough: ball at " << ball.x << ' ' << ball.y << ' ' << ball.z;
+}
+
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
     EXPECT_FALSE(Play({Platforms}, {}, 14.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
