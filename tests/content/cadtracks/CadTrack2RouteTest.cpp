@@ -254,7 +254,7 @@ TEST_F(CadTrack2Route, APressAtAnyMomentOfAPadsPeriodWinsOrCanBeRetried) {
 class CadTrack2View : public CadTrackFixture, public ::testing::WithParamInterface<PictureShape> {};
 
 TEST_P(CadTrack2View, KeepsTheBallInSightFromTheReleaseToTheFinish) {
-    constexpr int LongestGlance = 6; // frames
+    constexpr int LongestGlance = 3; // frames: along the recorded route the ball is never out of sight
     const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/CadTrack2.jsonl");
     ASSERT_FALSE(presses.empty());
     const ScopedScreenSize screen(GetParam());
