@@ -51,6 +51,7 @@ constexpr float RampWallTop = -2.06f;
 const Outline2 RampTop{
     {RampWest - 0.05f, -2.12f}, {43.06f, -2.12f}, {43.18f, -2.24f}, {RampEast + 0.05f, -2.12f}};
 constexpr Vec3 RampPad{43.19f, 0.0f, RampZ};
+constexpr float SillTop = -2.075f; // just under the trough's floor at its open end
 
 // The run after the second section's flights, falling west along z 20.55 to 20.85: flight 4 from
 // the foot of flight 3 down into the groove beside the drum, whose floor (the wedge) falls south
@@ -159,7 +160,6 @@ std::vector<SectionStep> Steps() {
                               {DrumAxis.z, DrumAxis.y}),
                       StopX),
               RailCell, 0.05f),
-        Plate(Level(Rect(42.62f, 22.60f, 42.70f, 23.80f), -2.20f), RailCell, 0.05f),
         // The catch's wall, on the line of flight 5's north rail.
         Plate(AcrossZ(Outline2{{CatchWest, -3.95f},
                                {CatchWest, -3.50f},
@@ -179,7 +179,13 @@ std::vector<SectionStep> Steps() {
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = -45.0f},
     };
-    const std::vector<SectionStep> movedFirstGroup = MovedSteps(firstGroupOnTheRun, SecondTrackRunOffset);
+    std::vector<SectionStep> movedFirstGroup = MovedSteps(firstGroupOnTheRun, SecondTrackRunOffset);
+    // A sill, the strip, carries the trough's floor on over the ramp's east end; it comes after the
+    // groove's stop in the step order.
+    movedFirstGroup.insert(
+        movedFirstGroup.begin() + 1,
+        Plate(Level(Rect(43.62f, RampSouth + 0.05f, RampEast + 0.08f, RampNorth - 0.05f), SillTop), RailCell,
+              0.05f));
     steps.insert(steps.end(), movedFirstGroup.begin(), movedFirstGroup.end());
     const std::vector<SectionStep> run{
         // The groove's lip, a thin block on the wedge's south face, its top clear of the drum.
