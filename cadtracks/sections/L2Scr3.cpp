@@ -1,10 +1,10 @@
 // The second track's third section. Its first group: the catch (a slab falling north-west); under
 // the trough's open end a ramp falling to a small raised lip, with a small pad, between two posts
 // whose arms are its side walls; the groove's stop (a side wall), a strip (the sill over the
-// ramp's east end) and the catch's deep wall; then a drum of bumper panels turning about x beside the groove.
-// Its second group, at the foot of the second section's flights: the groove's lip, a flight down into the
-// groove, whose floor is a wedge with a pad, and flight 5 on from the catch; then a flip platform lying along
-// x.
+// ramp's east end) and the catch's deep wall; then a drum of bumper panels turning about x beside
+// the groove. Its second group, at the foot of the second section's flights: the groove's lip, a
+// flight down into the groove, whose floor is a wedge with a pad, and flight 5 on from the catch;
+// then a flip platform lying along x.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
