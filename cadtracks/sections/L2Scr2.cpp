@@ -1,11 +1,14 @@
-// The second track's second section, west of the trough: a wedge with a pad under the trough's
-// open end, a long flight down to a landing, two shorter flights on in the same line, and two
-// blocks baked into the mesh at the foot of the third section's last flight, whose channel
+// The second track's second section, west of the ramp under the trough's open end: a wedge with a
+// pad on which the ramp's pad throws the ball, a long flight down to a landing, two shorter flights on in the
+// same line, and two blocks baked into the mesh at the foot of the third section's last flight, whose channel
 // catches the ball. Each flight is a body
 // between two rails that stand a little higher; the whole run falls west along z 20.55 to 20.85.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
+#include "cadtracks/sections/SecondTrackRun.h"
+
+#include <utility>
 
 namespace tw {
 
@@ -97,7 +100,7 @@ std::vector<SectionStep> Steps() {
                   .MotVelV = 2000.0f},
         FlushStep{.Material = 0},
     });
-    return steps;
+    return MovedSteps(std::move(steps), SecondTrackRunOffset);
 }
 } // namespace
 

@@ -1,12 +1,14 @@
-// The second track's third section. Its first group: the catch (a slab falling north-west), west
-// of the terrace a curved ramp with a small pad and two posts with arms, the groove's stop (a side
-// wall), a strip and the catch's deep wall; then a drum of bumper panels turning about x beside
+// The second track's third section. Its first group: the catch (a slab falling north-west); under
+// the trough's open end a ramp falling to a small raised lip, with a small pad, between two posts
+// whose arms are its side walls; the groove's stop (a side wall), a strip (the sill over the
+// ramp's east end) and the catch's deep wall; then a drum of bumper panels turning about x beside
 // the groove. Its second group, at the foot of the second section's flights: the groove's lip, a
 // flight down into the groove, whose floor is a wedge with a pad, and flight 5 on from the catch;
 // then a flip platform lying along x.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
+#include "cadtracks/sections/SecondTrackRun.h"
 
 #include <cmath>
 
@@ -26,37 +28,31 @@ SectionPieceStep Plate(Outline3 plan, Vec2 uv, float thickness, bool newGroup = 
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
 }
 
-// A post 0.05 wide from y0 to y1 at x0 with an arm of `arm` along +x at its top: 6 points.
-Outline3 ArmedPost(float x0, float y0, float y1, float arm, float z) {
+// A post 0.05 wide from y0 to y1 at x0 with an arm of `arm` along +x at its top, `armDepth` deep:
+// 6 points.
+Outline3 ArmedPost(float x0, float y0, float y1, float arm, float armDepth, float z) {
     return AcrossZ(Outline2{{x0, y0},
                             {x0, y1},
                             {x0 + arm, y1},
-                            {x0 + arm, y1 - 0.05f},
-                            {x0 + 0.05f, y1 - 0.05f},
+                            {x0 + arm, y1 - armDepth},
+                            {x0 + 0.05f, y1 - armDepth},
                             {x0 + 0.05f, y0}},
                    z);
 }
 
-// The section's steps moved by `by`: their plans, profiles, obstacle points and clone positions.
-std::vector<SectionStep> Moved(std::vector<SectionStep> steps, Vec3 by) {
-    const auto move = [by](std::vector<Vec3>& points) {
-        for (Vec3& p : points) {
-            p = p + by;
-        }
-    };
-    for (SectionStep& step : steps) {
-        if (auto* piece = std::get_if<SectionPieceStep>(&step)) {
-            move(piece->Piece.Plan);
-            move(piece->Piece.Bottom);
-            move(piece->Piece.Top);
-        } else if (auto* bumper = std::get_if<BumperStep>(&step)) {
-            bumper->Pt1 = bumper->Pt1 + by;
-        } else if (auto* clone = std::get_if<CloneStep>(&step)) {
-            clone->Pos = clone->Pos + by;
-        }
-    }
-    return steps;
-}
+// The ramp that takes the ball off the trough's open end: its top falls west to a small raised lip,
+// against which the ball comes to rest on its pad; pressed, the pad throws the ball west over the
+// lip onto the second section's wedge.
+constexpr float RampWest = 42.98f;
+constexpr float RampEast = 43.70f; // under the trough's open end
+constexpr float RampSouth = 20.50f;
+constexpr float RampNorth = 20.90f;
+constexpr float RampZ = 20.70f;
+constexpr float RampWallTop = -2.06f;
+const Outline2 RampTop{
+    {RampWest - 0.05f, -2.12f}, {43.06f, -2.12f}, {43.18f, -2.24f}, {RampEast + 0.05f, -2.12f}};
+constexpr Vec3 RampPad{43.19f, 0.0f, RampZ};
+constexpr float SillTop = -2.075f; // just under the trough's floor at its open end
 
 // The run after the second section's flights, falling west along z 20.55 to 20.85: flight 4 from
 // the foot of flight 3 down into the groove beside the drum, whose floor (the wedge) falls south
@@ -128,37 +124,32 @@ Vec3 OnCatch(float x, float z) {
 }
 
 std::vector<SectionStep> Steps() {
-    // Laid out south of the terrace, the first group's ramp and posts stand north of the flights.
     // The catch: a plate falling west and north between the groove and its wall.
     const float mid = (CatchEast + CatchWest) * 0.5f;
-    std::vector<SectionStep> steps{
-        Plate({OnCatch(CatchWest, CatchSouth), OnCatch(CatchWest, North5), OnCatch(mid, North5),
-               OnCatch(CatchEast, North5), OnCatch(CatchEast, CatchSouth), OnCatch(mid, CatchSouth)},
-              RailCell, 0.1f, true)};
-    const std::vector<SectionStep> scenery = Moved(
-        {
-            SectionPieceStep{
-                .Piece = {.Plan = Level(RoundedEnd(41.00f, 22.80f, 42.40f, 23.20f, 8), 0.0f),
-                          .UV = Lavender,
-                          .Bottom = AcrossZ(Outline2{{40.95f, -1.90f},
-                                                     {41.40f, -2.05f},
-                                                     {41.80f, -2.20f},
-                                                     {42.10f, -2.40f},
-                                                     {42.45f, -2.60f}},
-                                            23.0f),
-                          .Top = AcrossZ(
-                              Outline2{{40.95f, -1.70f}, {41.90f, -1.95f}, {42.30f, -2.0f}, {42.45f, -1.94f}},
-                              23.0f)}},
-            BumperStep{.Piece = 1,
-                       .Pt1 = Vec3(42.18f, 0.0f, 23.0f),
-                       .Toward = Vec3(1, 0, 0),
-                       .Length = 0.1f,
-                       .Width = 0.2f},
-            Plate(ArmedPost(41.10f, -2.20f, -1.40f, 0.35f, 22.62f), RailCell, 0.2f),
-            Plate(ArmedPost(42.10f, -2.20f, -1.40f, 0.35f, 22.62f), RailCell, 0.2f),
-        },
-        Vec3(0.0f, 0.0f, 0.6f));
-    steps.insert(steps.end(), scenery.begin(), scenery.end());
+    std::vector<SectionStep> steps = MovedSteps(
+        {Plate({OnCatch(CatchWest, CatchSouth), OnCatch(CatchWest, North5), OnCatch(mid, North5),
+                OnCatch(CatchEast, North5), OnCatch(CatchEast, CatchSouth), OnCatch(mid, CatchSouth)},
+               RailCell, 0.1f, true)},
+        SecondTrackRunOffset);
+    // The ramp under the trough's open end, between its two posts, whose arms are its side walls.
+    const std::vector<SectionStep> ramp{
+        SectionPieceStep{
+            .Piece = {.Plan = Level(RoundedEnd(RampWest, RampSouth, RampEast, RampNorth, 8), 0.0f),
+                      .UV = Lavender,
+                      .Bottom = AcrossZ(Outline2{{RampWest - 0.05f, -2.42f},
+                                                 {43.20f, -2.46f},
+                                                 {43.40f, -2.52f},
+                                                 {43.60f, -2.62f},
+                                                 {RampEast + 0.05f, -2.76f}},
+                                        RampZ),
+                      .Top = AcrossZ(RampTop, RampZ)}},
+        BumperStep{.Piece = 1, .Pt1 = RampPad, .Toward = Vec3(1, 0, 0), .Length = 0.1f, .Width = 0.2f},
+        Plate(Reversed(ArmedPost(RampWest, -3.10f, RampWallTop, RampEast - RampWest, 0.30f, RampSouth)),
+              RailCell, 0.2f),
+        Plate(ArmedPost(RampWest, -3.10f, RampWallTop, RampEast - RampWest, 0.30f, RampNorth), RailCell,
+              0.2f),
+    };
+    steps.insert(steps.end(), ramp.begin(), ramp.end());
     const std::vector<SectionStep> firstGroupOnTheRun{
         // The groove's stop, across it west of the resting ball, its south edge clear of the drum.
         Plate(AcrossX(Shifted(Outline2{{0.20f, -0.19f},
@@ -170,7 +161,6 @@ std::vector<SectionStep> Steps() {
                               {DrumAxis.z, DrumAxis.y}),
                       StopX),
               RailCell, 0.05f),
-        Plate(Level(Rect(42.62f, 22.60f, 42.70f, 23.80f), -2.20f), RailCell, 0.05f),
         // The catch's wall, on the line of flight 5's north rail.
         Plate(AcrossZ(Outline2{{CatchWest, -3.95f},
                                {CatchWest, -3.50f},
@@ -190,7 +180,14 @@ std::vector<SectionStep> Steps() {
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = -45.0f},
     };
-    steps.insert(steps.end(), firstGroupOnTheRun.begin(), firstGroupOnTheRun.end());
+    std::vector<SectionStep> movedFirstGroup = MovedSteps(firstGroupOnTheRun, SecondTrackRunOffset);
+    // A sill, the strip, carries the trough's floor on over the ramp's east end; it comes after the
+    // groove's stop in the step order.
+    movedFirstGroup.insert(
+        movedFirstGroup.begin() + 1,
+        Plate(Level(Rect(43.62f, RampSouth + 0.05f, RampEast + 0.08f, RampNorth - 0.05f), SillTop), RailCell,
+              0.05f));
+    steps.insert(steps.end(), movedFirstGroup.begin(), movedFirstGroup.end());
     const std::vector<SectionStep> run{
         // The groove's lip, a thin block on the wedge's south face, its top clear of the drum.
         Plate(AcrossX(Rect(LipNorth - 0.01f, -3.70f, LipNorth, Rest.y - 0.035f), Foot4.x), Body, 0.3f, true),
@@ -221,7 +218,8 @@ std::vector<SectionStep> Steps() {
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = 2000.0f},
     };
-    steps.insert(steps.end(), run.begin(), run.end());
+    const std::vector<SectionStep> movedRun = MovedSteps(run, SecondTrackRunOffset);
+    steps.insert(steps.end(), movedRun.begin(), movedRun.end());
     return steps;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "cadtracks/CreateControl.h"
 #include "cadtracks/PseudoPrefabCr.h"
 #include "cadtracks/SectionBuilder.h"
+#include "cadtracks/sections/SecondTrackRun.h"
 #include "content/ballcourse/CourseShell.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -84,6 +85,19 @@ void AddCheckPointRegion(Vec3 putBack, const CatchRegion& region) {
     box->SetIsTrigger(true);
 }
 
+// A camera zone along the second track's flights, in the run's own coordinates (SecondTrackRun.h).
+struct RunCameraZone {
+    Vec3 centre;
+    Vec3 offset;
+};
+constexpr RunCameraZone FlightCameraZones[] = {
+    {.centre = Vec3(43.00f, -2.25f, 20.70f), .offset = Vec3(-0.71f, 0.08f, 1.63f)},
+    {.centre = Vec3(42.40f, -2.41f, 20.70f), .offset = Vec3(-0.04f, 0.17f, 1.50f)},
+    {.centre = Vec3(41.80f, -2.56f, 20.70f), .offset = Vec3(0.63f, 0.25f, 1.60f)},
+    {.centre = Vec3(41.20f, -2.65f, 20.70f), .offset = Vec3(1.18f, 0.33f, 1.91f)},
+    {.centre = Vec3(40.60f, -2.84f, 20.70f), .offset = Vec3(1.52f, 0.42f, 2.32f)},
+};
+
 } // namespace
 
 void BuildCadTrack1(World& world) {
@@ -142,7 +156,7 @@ void BuildCadTrack1(World& world) {
 
 void BuildCadTrack2(World& world) {
     const CourseShell shell = BuildCourseShell(
-        world, {.start = Vec3(43.58f, -0.145f, 24.24f), .levelName = "L2", .nextScene = "Scene3"});
+        world, {.start = Vec3(43.58f, -0.145f, 24.30f), .levelName = "L2", .nextScene = "Scene3"});
     const Ref<SceneObject> sequencer = Sequencer(shell);
     AddBuilder<PseudoPrefabCrL2>(*sequencer, "PseudoPrefabCrL2", TemplateMaterials(world));
     AddBuilder<L2Scr1>(*sequencer, "L2Scr1", SectionMaterials(world));
@@ -153,19 +167,26 @@ void BuildCadTrack2(World& world) {
     // Round the curve the camera looks down from the south-west onto the ledge's end and the
     // platforms below it, where the press is wanted; from the lower platform on it stands west of
     // the ledge and low, so that it sees the ball roll through the covered chute under its roof.
-    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-0.3f, 0.5f, 0.6f));
-    shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.3f, -1.0f, 3.3f));
-    // On flight 3 it comes back behind the ball, high and south; at the foot of the flights it
-    // stands high and east over the groove, looking west along it past the drum (south) to the
-    // catch (north); on the catch it moves south of the ball, so that the catch's wall stays
+    shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.1f, 0.3f, 1.3f));
+    shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.9f, -0.3f, 2.3f));
+    // Over the ramp under the trough's end it stays west-south-west of the ball and above, so that
+    // it looks over the ramp's south wall to the lip and the wedge beyond.
+    shell.AddCameraZone(Vec3(43.35f, -2.20f, 20.70f), Vec3(0.5f, 0.3f, 0.4f), Vec3(-1.4f, 0.0f, 2.0f));
+    // A checkpoint on the ramp's pad, where the ball waits for the press.
+    shell.AddCheckPoint(Vec3(43.16f, -2.245f, 20.70f));
+    // Down the flights it turns round the south of the ball in steps of about 19 degrees, small
+    // enough for the turning camera to keep the ball in a portrait picture, rising a little, until
+    // over the groove it stands high and east, looking west along the groove past the drum (south)
+    // to the catch (north); on the catch it moves south of the ball, so that the catch's wall stays
     // behind the ball.
-    shell.AddCameraZone(Vec3(40.30f, -2.98f, 20.70f), Vec3(0.3f, 0.4f, 0.4f), Vec3(0.0f, 0.0f, 0.0f));
-    shell.AddCameraZone(Vec3(39.35f, -3.30f, 20.70f), Vec3(0.5f, 0.4f, 0.4f), Vec3(1.7f, 0.5f, 2.8f));
-    shell.AddCameraZone(Vec3(38.90f, -3.62f, 21.45f), Vec3(0.7f, 0.4f, 0.5f), Vec3(1.7f, -0.2f, 2.9f));
-    // A checkpoint in the groove beside the drum, where the ball waits for the press.
-    shell.AddCheckPoint(Vec3(39.16f, -3.31f, 20.64f));
+    const Vec3 run = SecondTrackRunOffset;
+    for (const RunCameraZone& zone : FlightCameraZones) {
+        shell.AddCameraZone(zone.centre + run, Vec3(0.3f, 0.5f, 0.5f), zone.offset);
+    }
+    shell.AddCameraZone(Vec3(39.35f, -3.30f, 20.70f) + run, Vec3(0.5f, 0.4f, 0.4f), Vec3(1.7f, 0.5f, 2.8f));
+    shell.AddCameraZone(Vec3(38.90f, -3.62f, 21.45f) + run, Vec3(0.7f, 0.4f, 0.5f), Vec3(1.7f, -0.2f, 2.9f));
     // The finish stands in the channel of the blocks past the flip platform.
-    shell.AddFinish(Vec3(37.376f, -4.07f, 21.5f), Vec3(-1.0f, 0.0f, 0.0f));
+    shell.AddFinish(Vec3(37.376f, -4.07f, 21.5f) + run, Vec3(-1.0f, 0.0f, 0.0f));
 }
 
 } // namespace tw

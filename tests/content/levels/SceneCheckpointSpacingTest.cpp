@@ -1,13 +1,15 @@
-// Scenes 3 to 6 as a player meets their checkpoints: along the recorded route the ball passes
-// every checkpoint in turn, and no stretch of play, from the release to the first checkpoint, from
-// one to the next and from the last to the finish, lasts more than 20 seconds, so a lost ball
-// never costs more than that. In scenes 4 to 6 no stretch is shorter than 10 seconds either: a
-// checkpoint comes every 10 to 20 seconds of play.
+// Scenes 3 to 6 and the second CAD-piece track as a player meets their checkpoints: along the
+// recorded route the ball passes every checkpoint in turn, and no stretch of play, from the release
+// to the first checkpoint, from one to the next and from the last to the finish, lasts more than 20
+// seconds, so a lost ball never costs more than that. Where a row says so (scenes 4 to 6 and the
+// CAD track) no stretch is shorter than 10 seconds either: a checkpoint comes every 10 to 20
+// seconds of play.
 
 #include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "tests/support/RoutePresses.h"
 #include "tests/support/SceneFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,8 @@ TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckpointSpacing,
-                         ::testing::Values(RouteStretches{"Scene3", 5, 6000},
+                         ::testing::Values(RouteStretches{"CadTrack2", 1, 2400, ShortestStretch},
+                                           RouteStretches{"Scene3", 5, 6000},
                                            RouteStretches{"Scene4", 2, 2400, ShortestStretch},
                                            RouteStretches{"Scene5", 5, 4800, ShortestStretch},
                                            RouteStretches{"Scene6", 5, 4800, ShortestStretch}),
