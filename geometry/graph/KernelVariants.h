@@ -97,8 +97,8 @@ inline bool IsFinitePoint(Vec3 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
-    const Vec3 first = V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e);
+// LinesMeetingPoint from the kernel's meeting point First, already found.
+inline Vec3 LinesMeetingPointFrom(Vec3 first, Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
     if (IsFinitePoint(first)) {
         return first;
     }
@@ -136,29 +136,31 @@ template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e
             static_cast<float>(v2s.z + u2[2] * r)};
 }
 
+template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
+    return LinesMeetingPointFrom(V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e), v1s, v1e, v2s, v2e);
+}
+
+// SegmentsCrossSolved from the kernel's meeting point First, already found: the kernel's checks on
+// it, and where it is not finite the same checks on the point solved again.
+template <class V>
+bool SegmentsCrossSolvedFrom(Vec3 first, Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
+    RetIntPt = first;
+    if (V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, first)) {
+        return true;
+    }
+    if (IsFinitePoint(first)) {
+        return false;
+    }
+    RetIntPt = LinesMeetingPointFrom(first, v1s, v1e, v2s, v2e);
+    return IsFinitePoint(RetIntPt) &&
+           V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);
+}
+
 // LineLineCheckSamePlaneExcludeEndPtEndPtConn, whose checks also run on the point that
 // LinesMeetingPoint solves again where the kernel's meeting point is not finite.
 template <class V> bool SegmentsCrossSolved(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
-    if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt)) {
-        return true;
-    }
-    if (IsFinitePoint(RetIntPt)) {
-        return false;
-    }
-    RetIntPt = LinesMeetingPoint<V>(v1s, v1e, v2s, v2e);
-    const Vec3 p = RetIntPt;
-    const auto t = static_cast<double>(0.001f);
-    if (!IsFinitePoint(p) || !V::Math::PointLineCheck3dV2(p, v1s, v1e, t) ||
-        !V::Math::PointLineCheck3dV2(p, v2s, v2e, t)) {
-        return false;
-    }
-    const auto near = [p](Vec3 q) {
-        return static_cast<double>(Vec3::Magnitude(p - q)) < 0.001;
-    };
-    if (!near(v1s) && !near(v1e)) {
-        return true;
-    }
-    return !near(v2s) && !near(v2e);
+    return SegmentsCrossSolvedFrom<V>(V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e), v1s, v1e, v2s, v2e,
+                                      RetIntPt);
 }
 
 // The kernel's crossing test of two segments (LineLineCheckSamePlaneExcludeEndPtEndPtConn), after
@@ -223,13 +225,13 @@ public:
         }
         RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
         if (!IsFinitePoint(RetIntPt)) {
-            return SegmentsCrossSolved<V>(s_, e_, os, oe, RetIntPt);
+            return SegmentsCrossSolvedFrom<V>(RetIntPt, s_, e_, os, oe, RetIntPt);
         }
         if ((NearPoint(RetIntPt, s_) || NearPoint(RetIntPt, e_)) &&
             (NearPoint(RetIntPt, os) || NearPoint(RetIntPt, oe))) {
             return false;
         }
-        return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
+        return V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
     }
     bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
         return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);

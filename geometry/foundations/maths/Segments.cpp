@@ -121,8 +121,12 @@ bool WithinBisectionReach(const PointOverSegment& p, Vec3 Pt, double Tolerance) 
         largest = std::max(largest, std::fabs(static_cast<double>(Pt[c])));
     }
     const double length = std::sqrt(p.length2);
-    // Halvings until the interval is shorter than the tolerance, and a few more for stalls.
-    const double halvings = std::ceil(std::log2(std::max(length / Tolerance, 1.0))) + 4.0;
+    // Halvings until the interval is shorter than the tolerance, and a few more for stalls. The
+    // binary exponent of the ratio bounds the halvings from above (one too many at an exact power
+    // of two), which only makes the test stricter; a ratio that is not finite gets a huge count.
+    int exponent = 0;
+    std::frexp(std::max(length / Tolerance, 1.0), &exponent);
+    const double halvings = static_cast<double>(exponent) + 4.0;
     const double floatStep = 5.97e-8; // 2^-24, rounded up
     const double drift = 8.0 * floatStep * (largest + length) * halvings;
     const double limit = 0.5 * Tolerance - drift;
