@@ -18,6 +18,7 @@ template <class V>
 std::int64_t CompanionGraph<V>::InsertAPointInCOnnectionSystem(Vec3 PtV, bool DontConnect,
                                                                bool RememberNewLine, bool DontCrawl,
                                                                bool /*ExcludeOutsideEdge*/) {
+    CrossingAnswers.Forget();
     std::int64_t closestNode = -1;
     std::int64_t alongLink = -1;
     if (this->NodeList.NoOfItems >= 1) {
@@ -248,7 +249,7 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
             }
             Vec3 meeting;
             const Vec3 vp = this->node(v).pt;
-            if (candidate.Crosses(vp, up, meeting)) {
+            if (candidate.Crosses(vp, up, meeting, CrossingAnswers)) {
                 if (candidateLength < Vec3::Distance(vp, up)) {
                     IntersectedLink.push_back(vLink);
                     ThisIsTheShorterDistance = true;

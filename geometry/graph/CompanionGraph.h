@@ -72,6 +72,10 @@ private:
 
     // The links crossed by the candidate under test, reused from candidate to candidate.
     std::vector<std::int64_t> crossed_;
+
+public:
+    // Crossing answers of the current insertion, shared with the triangulator that owns this graph.
+    mutable CrossingMemo CrossingAnswers;
 };
 
 using BasicNodeConnectionForO3d = CompanionGraph<KernelVariant1>;

@@ -14,9 +14,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace tw {
 
@@ -197,6 +200,85 @@ struct GrownSegmentBox {
     }
 };
 
+// Remembered answers of the dear part of CandidateSegment::Crosses (from the lines' meeting point
+// on), which depends on nothing but the two segments' ends: keyed by their bits, so a crossing met
+// again (the companion and the triangulator test the same candidates against many of the same
+// links) is not worked out twice. A fixed table, emptied by Forget; once half full it takes no more.
+// Its table is made on first use.
+class CrossingMemo {
+public:
+    struct Answer {
+        bool crosses = false;
+        Vec3 at;
+    };
+
+    // Empties the table in constant time.
+    void Forget() {
+        ++generation_;
+        used_ = 0;
+    }
+    const Answer* Find(const std::array<Vec3, 4>& ends) const {
+        if (table_.empty()) {
+            return nullptr;
+        }
+        const Key key = KeyOf(ends);
+        for (std::size_t i = Slot(key);; i = (i + 1) & (Size - 1)) {
+            const Entry& entry = table_[i];
+            if (entry.generation != generation_) {
+                return nullptr;
+            }
+            if (entry.key == key) {
+                return &entry.answer;
+            }
+        }
+    }
+    void Remember(const std::array<Vec3, 4>& ends, Answer answer) {
+        if (used_ >= Size / 2) {
+            return;
+        }
+        if (table_.empty()) {
+            table_.resize(Size);
+        }
+        const Key key = KeyOf(ends);
+        std::size_t i = Slot(key);
+        while (table_[i].generation == generation_) {
+            i = (i + 1) & (Size - 1);
+        }
+        table_[i] = Entry{generation_, key, answer};
+        ++used_;
+    }
+
+private:
+    static constexpr std::size_t Size = 256;
+    using Key = std::array<std::uint32_t, 12>;
+    struct Entry {
+        std::uint64_t generation = 0;
+        Key key{};
+        Answer answer;
+    };
+    static Key KeyOf(const std::array<Vec3, 4>& ends) {
+        Key key{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                key[3 * i + static_cast<std::size_t>(c)] = std::bit_cast<std::uint32_t>(ends[i][c]);
+            }
+        }
+        return key;
+    }
+    static std::size_t Slot(const Key& key) {
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (const std::uint32_t word : key) {
+            h = (h ^ word) * 0xff51afd7ed558ccdull;
+        }
+        return static_cast<std::size_t>(h >> 56) & (Size - 1);
+    }
+
+    // Made on first use: most graphs meet few crossings.
+    std::vector<Entry> table_;
+    std::uint64_t generation_ = 1;
+    std::size_t used_ = 0;
+};
+
 // One candidate segment tested against many others: SegmentsCross and the on-segment test with
 // the candidate's boxes worked out once.
 template <class V> class CandidateSegment {
@@ -223,6 +305,32 @@ public:
         if (!MayCross(os, oe, otherBox)) {
             return false;
         }
+        return CrossesAfterRejection(os, oe, RetIntPt);
+    }
+    bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
+        return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);
+    }
+    // The same answer, looked up in Memo or remembered there.
+    bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt, CrossingMemo& Memo) const {
+        if (!MayCross(os, oe, GrownSegmentBox(os, oe))) {
+            return false;
+        }
+        const std::array<Vec3, 4> ends{s_, e_, os, oe};
+        if (const CrossingMemo::Answer* known = Memo.Find(ends)) {
+            RetIntPt = known->at;
+            return known->crosses;
+        }
+        const bool crosses = CrossesAfterRejection(os, oe, RetIntPt);
+        Memo.Remember(ends, {crosses, RetIntPt});
+        return crosses;
+    }
+    // PointOnSegment(Pt, s, e, OnTolerance).
+    bool Holds(Vec3 Pt) const { return on_.Holds(Pt); }
+    const GrownSegmentBox& box() const { return box_; }
+
+private:
+    // Crosses for a segment that the quick rejections let through.
+    bool CrossesAfterRejection(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
         RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
         if (!IsFinitePoint(RetIntPt)) {
             return SegmentsCrossSolvedFrom<V>(RetIntPt, s_, e_, os, oe, RetIntPt);
@@ -233,14 +341,6 @@ public:
         }
         return V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
     }
-    bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
-        return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);
-    }
-    // PointOnSegment(Pt, s, e, OnTolerance).
-    bool Holds(Vec3 Pt) const { return on_.Holds(Pt); }
-    const GrownSegmentBox& box() const { return box_; }
-
-private:
     // True when every point of the other segment lies more than 0.005 from this one's line, so
     // that the segments' distance is above 0.005 too, found without the distance's divisions: the
     // cross products of the other's ends with this direction, c1 and c2, are |d| times their

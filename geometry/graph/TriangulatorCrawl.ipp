@@ -140,7 +140,7 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
             }
             Vec3 meeting;
             const Vec3 np = this->node(n).pt;
-            if (candidate.Crosses(np, mp, meeting)) {
+            if (candidate.Crosses(np, mp, meeting, NLCompConn.CrossingAnswers)) {
                 if (!(candidateLength < Vec3::Distance(np, mp))) {
                     ThisIsTheShorterDistance = false;
                     return false;
