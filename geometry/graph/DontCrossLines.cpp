@@ -180,6 +180,7 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
     // The exact sum's terms, each with the same cosine and the same sign, but with the arc cosine
     // taken within ArcCosine::Error of the float one. Any term whose sign is not certain, or whose
     // cosine has no arc cosine, leaves the decision to the exact sum.
+    const typename SureSameDirection<typename V::Math>::Against reference(cache.reference);
     double sum = 0.0;
     float toPreviousEnd = 0.0f;
     int terms = 0;
@@ -195,8 +196,7 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
         if (!(cosine >= -1.0f && cosine <= 1.0f)) {
             return std::nullopt;
         }
-        const std::optional<bool> same = SureSameDirection<typename V::Math>::Of(
-            cache.reference, Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
+        const std::optional<bool> same = reference.Of(Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
         if (!same) {
             return std::nullopt;
         }

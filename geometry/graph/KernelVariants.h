@@ -418,70 +418,90 @@ template <class Library> struct SureSameDirection;
 template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
     static constexpr double Margin = 1e-5;
 
-    static std::optional<bool> Of(Vec3 unitReference, Vec3 normal) {
-        const double x = normal.x;
-        const double y = normal.y;
-        const double z = normal.z;
-        const double length2 = x * x + y * y + z * z;
-        // ScaleUp leaves a normal longer than 1e-4 as it is; a shorter (or not finite) one is not
-        // decided here.
-        if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
-            return std::nullopt;
+    // The decision against one reference, with what depends on the reference alone worked out once.
+    class Against {
+    public:
+        explicit Against(Vec3 unitReference)
+            : unit_(unitReference), rx_(unitReference.x), ry_(unitReference.y), rz_(unitReference.z),
+              reference2_(rx_ * rx_ + ry_ * ry_ + rz_ * rz_) {
+            const double spread = 1.0 + reference2_;
+            close_ = (spread - Close) * (spread - Close);
+            far_ = (spread - Far) * (spread - Far);
         }
-        const double rx = unitReference.x;
-        const double ry = unitReference.y;
-        const double rz = unitReference.z;
-        const double reference2 = rx * rx + ry * ry + rz * rz;
-        // The normal along the reference, times the normal's length: a cosine without a square root.
-        const double along = x * rx + y * ry + z * rz;
-        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
-            // The unit normal lies sqrt(1 + reference2 - 2 along / length) from the reference: below
-            // 0.001 - Margin every component is close, above sqrt(3) (0.001 + Margin) one is far.
-            // Both are compared squared, with along of the right sign.
-            const double spread = 1.0 + reference2;
-            constexpr double Close = (0.001 - Margin) * (0.001 - Margin);
-            constexpr double Far = 3.0 * (0.001 + Margin) * (0.001 + Margin);
-            if (along > 0.0 && 4.0 * along * along > (spread - Close) * (spread - Close) * length2) {
-                return true;
-            }
-            if (!(along > 0.0) || 4.0 * along * along < (spread - Far) * (spread - Far) * length2) {
-                return false;
-            }
-            // Between the two, component by component.
-            const double length = std::sqrt(length2);
-            const std::array<double, 3> unit{x / length, y / length, z / length};
-            bool allClose = true;
-            for (int c = 0; c < 3; ++c) {
-                const double gap =
-                    std::fabs(unit[static_cast<std::size_t>(c)] - static_cast<double>(unitReference[c]));
-                if (gap > 0.001 + Margin) {
-                    return false;
-                }
-                allClose = allClose && gap < 0.001 - Margin;
-            }
-            return allClose ? std::optional<bool>(true) : std::nullopt;
-        } else {
-            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
-            // The normalised reference is a unit vector unless the reference was (nearly) zero.
-            if (!(reference2 > 0.5)) {
+
+        std::optional<bool> Of(Vec3 normal) const {
+            const double x = normal.x;
+            const double y = normal.y;
+            const double z = normal.z;
+            const double length2 = x * x + y * y + z * z;
+            // ScaleUp leaves a normal longer than 1e-4 as it is; a shorter (or not finite) one is
+            // not decided here.
+            if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
                 return std::nullopt;
             }
-            // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of the true
-            // one, along / sqrt(length2 reference2), which is compared squared.
-            constexpr double Close = (CloseCosine + 1e-6) * (CloseCosine + 1e-6);
-            constexpr double Far = (FarCosine - 1e-6) * (FarCosine - 1e-6);
-            const double scale = length2 * reference2;
-            if (along > 0.0 && along * along > Close * scale) {
-                return true;
+            // The normal along the reference, times the normal's length: a cosine without a root.
+            const double along = x * rx_ + y * ry_ + z * rz_;
+            if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+                // The unit normal lies sqrt(1 + reference2 - 2 along / length) from the reference:
+                // below 0.001 - Margin every component is close, above sqrt(3) (0.001 + Margin) one
+                // is far. Both are compared squared, with along of the right sign.
+                if (along > 0.0 && 4.0 * along * along > close_ * length2) {
+                    return true;
+                }
+                if (!(along > 0.0) || 4.0 * along * along < far_ * length2) {
+                    return false;
+                }
+                // Between the two, component by component.
+                const double length = std::sqrt(length2);
+                const std::array<double, 3> unit{x / length, y / length, z / length};
+                bool allClose = true;
+                for (int c = 0; c < 3; ++c) {
+                    const double gap =
+                        std::fabs(unit[static_cast<std::size_t>(c)] - static_cast<double>(unit_[c]));
+                    if (gap > 0.001 + Margin) {
+                        return false;
+                    }
+                    allClose = allClose && gap < 0.001 - Margin;
+                }
+                return allClose ? std::optional<bool>(true) : std::nullopt;
+            } else {
+                static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+                // The normalised reference is a unit vector unless the reference was (nearly) zero.
+                if (!(reference2_ > 0.5)) {
+                    return std::nullopt;
+                }
+                // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of the
+                // true one, along / sqrt(length2 reference2), which is compared squared.
+                constexpr double CloseAngle = (CloseCosine + 1e-6) * (CloseCosine + 1e-6);
+                constexpr double FarAngle = (FarCosine - 1e-6) * (FarCosine - 1e-6);
+                const double scale = length2 * reference2_;
+                if (along > 0.0 && along * along > CloseAngle * scale) {
+                    return true;
+                }
+                if (!(along > 0.0) || along * along < FarAngle * scale) {
+                    return false;
+                }
+                return std::nullopt;
             }
-            if (!(along > 0.0) || along * along < Far * scale) {
-                return false;
-            }
-            return std::nullopt;
         }
+
+    private:
+        Vec3 unit_;
+        double rx_;
+        double ry_;
+        double rz_;
+        double reference2_;
+        double close_ = 0.0;
+        double far_ = 0.0;
+    };
+
+    static std::optional<bool> Of(Vec3 unitReference, Vec3 normal) {
+        return Against(unitReference).Of(normal);
     }
 
 private:
+    static constexpr double Close = (0.001 - Margin) * (0.001 - Margin);
+    static constexpr double Far = 3.0 * (0.001 + Margin) * (0.001 + Margin);
     // The cosines of 0.49 and 0.51 degree.
     static constexpr double CloseCosine = 0.99996343;
     static constexpr double FarCosine = 0.99996039;
