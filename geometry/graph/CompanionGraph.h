@@ -73,6 +73,27 @@ private:
     // The links crossed by the candidate under test, reused from candidate to candidate.
     std::vector<std::int64_t> crossed_;
 
+    // Why a candidate link of the current insertion was refused: the link from the candidate node
+    // to its neighbour n, and the link from n to m that lies on or across it. The test's answer is
+    // its own for as long as both links join the same nodes (more links only add refusals), so a
+    // candidate reached again from another node is refused again without the test.
+    struct Refusal {
+        std::uint64_t insertion = 0;
+        std::int64_t from = -1;
+        std::int64_t to = -1;
+        std::int64_t toLink = -1;
+        std::int64_t nLink = -1;
+        std::int64_t n = -1;
+        std::int64_t m = -1;
+    };
+    bool RefusedAgain(std::int64_t from, std::int64_t to) const;
+    // Counts the insertions, so that refusals of an earlier one are never taken for this one's.
+    std::uint64_t insertion_ = 0;
+    // Set by the crossing test whenever it refuses.
+    mutable Refusal lastRefusal_;
+    // By candidate node.
+    std::vector<Refusal> refusals_;
+
 public:
     // Crossing answers of the current insertion, shared with the triangulator that owns this graph.
     mutable CrossingMemo CrossingAnswers;
