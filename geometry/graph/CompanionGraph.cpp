@@ -221,6 +221,22 @@ void CompanionGraph<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t Node
     CrawlOnFrom(NodeNoV, ClosestNodeNo, RememberNewLine);
 }
 
+template <class V>
+bool CompanionGraph<V>::RefusingNodes(std::int64_t From, std::int64_t To, std::int64_t& N,
+                                      std::int64_t& M) const {
+    const auto slot = static_cast<std::size_t>(To);
+    if (slot >= refusals_.size()) {
+        return false;
+    }
+    const Refusal& r = refusals_[slot];
+    if (r.insertion != insertion_ || r.from != From || r.to != To) {
+        return false;
+    }
+    N = r.n;
+    M = r.m;
+    return true;
+}
+
 template <class V> bool CompanionGraph<V>::RefusedAgain(std::int64_t from, std::int64_t to) const {
     const auto slot = static_cast<std::size_t>(to);
     if (slot >= refusals_.size()) {

@@ -65,6 +65,10 @@ public:
                                      std::vector<std::int64_t>& IntersectedLink) const;
     bool ANodeIsInBetween(std::int64_t SN, std::int64_t EN) const;
     void DeleLinkForObj3d(std::int64_t LinkNoVar);
+    // The neighbour n of To and the node m beyond it whose link refused the candidate link From-To
+    // in this insertion's crawl, if it was refused; the same two links refuse it in any graph that
+    // holds them with these nodes at the same places.
+    bool RefusingNodes(std::int64_t From, std::int64_t To, std::int64_t& N, std::int64_t& M) const;
 
 private:
     bool OnSegment(Vec3 p, Vec3 s, Vec3 e) const;

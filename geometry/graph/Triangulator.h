@@ -20,6 +20,7 @@
 #include "geometry/graph/ReachBounds.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -127,6 +128,9 @@ private:
     void CrawlFrom(std::int64_t newNode, std::int64_t from, bool rememberNewLine, bool forSubtraction);
     // The no-cross and exclusion tests of a candidate link.
     bool CandidateAllowed(Vec3 p, Vec3 q, bool forSubtraction) const;
+    // True when the companion's crawl refused the candidate link from-to in this insertion by two
+    // links that this graph holds too: the neighbourhood test here would refuse it by them.
+    bool RefusedAsInCompanion(std::int64_t from, std::int64_t to) const;
     // Inside the outline, or no outline set.
     bool InsideOutline(Vec3 p) const;
     void ReportNodeMismatch();
