@@ -20,6 +20,24 @@ template <class V> std::int64_t ConstraintSegments<V>::InsertALine(Vec3 P1, Vec3
     return id;
 }
 
+namespace {
+
+// A vector of length below 1e-4 is scaled up tenfold, at most ten times, before the direction test.
+Vec3 ScaleUp(Vec3 v) {
+    for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
+        v = v * 10.0f;
+    }
+    return v;
+}
+
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+} // namespace
+
 template <class V>
 bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParallelLines*/) const {
     Crossings.clear();
@@ -27,6 +45,11 @@ bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParall
     // The candidate's on-segment tolerance is not used here.
     const CandidateSegment<V> candidate(P1, P2, 0.0);
     for (const CachedSegment& segment : segments) {
+        // A segment that starts where the candidate starts (bit for bit) meets it there: the
+        // meeting point found below is then that start itself, or not finite, and never counts.
+        if (SameBits(segment.SPt, P1)) {
+            continue;
+        }
         if (!candidate.MayCross(segment.SPt, segment.EPt, segment.box)) {
             continue;
         }
@@ -61,24 +84,6 @@ template <class V> Vec3 ConstraintSegments<V>::ReferenceNormal() const {
     }
     return Vec3::Zero();
 }
-
-namespace {
-
-// A vector of length below 1e-4 is scaled up tenfold, at most ten times, before the direction test.
-Vec3 ScaleUp(Vec3 v) {
-    for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
-        v = v * 10.0f;
-    }
-    return v;
-}
-
-bool SameBits(Vec3 a, Vec3 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
-} // namespace
 
 template <class V> const typename ConstraintSegments<V>::SegmentCache& ConstraintSegments<V>::Cached() const {
     if (cache_.version == version_ && cache_.count == NoOfItems) {
