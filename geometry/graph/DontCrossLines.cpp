@@ -92,6 +92,7 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
     cache_.version = version_;
     cache_.count = NoOfItems;
     cache_.segments.clear();
+    cache_.answers.fill({});
     for (std::int64_t k = 0; k < NoOfItems; ++k) {
         const DontCrossLinesCls& segment =
             DCLs[static_cast<std::size_t>(ItemVal[static_cast<std::size_t>(k)])];
@@ -123,7 +124,22 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
 }
 
 template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const {
-    const SegmentCache& cache = Cached();
+    Cached();
+    SegmentCache& cache = cache_;
+    const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(P1.x),
+                                            std::bit_cast<std::uint32_t>(P1.y),
+                                            std::bit_cast<std::uint32_t>(P1.z)};
+    const std::uint32_t mixed = (bits[0] * 0x9e3779b1u) ^ (bits[1] * 0x85ebca77u) ^ (bits[2] * 0xc2b2ae3du);
+    typename SegmentCache::Inside& slot = cache.answers[(mixed >> 26) & 63u];
+    if (slot.known && slot.point == bits) {
+        return slot.inside;
+    }
+    const bool inside = WorkOutInside(cache, P1);
+    slot = {bits, true, inside};
+    return inside;
+}
+
+template <class V> bool ConstraintSegments<V>::WorkOutInside(const SegmentCache& cache, Vec3 P1) {
     for (const CachedSegment& segment : cache.segments) {
         bool outside = false;
         for (int axis = 0; axis < 3; ++axis) {
