@@ -100,6 +100,7 @@ private:
 
 public:
     // Crossing answers of the current insertion, shared with the triangulator that owns this graph.
+    // The crossing test writes them, so one graph must not be tested from two threads at once.
     mutable CrossingMemo CrossingAnswers;
 };
 
