@@ -23,10 +23,10 @@ public:
     std::array<std::int64_t, 3> OriginalLinksOfTriangleInAnalysis{};
     // Running mean of the positions of the nodes inserted since the last reset.
     Vec3 AveragePoint;
-    std::vector<bool> NodeWasAnalyzedInPtCheckCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInPtCheckCrawl;
     // Where every nearest-node walk starts.
     std::int64_t CenterNodeNo = 0;
-    std::vector<bool> NodeWasAnalyzedInCreateConnectionsCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInCreateConnectionsCrawl;
     // Steps taken in a row away from the point by the nearest-node walk. Shared by all walks and
     // never reset, so it carries over from one insertion to the next.
     std::int32_t NodeCheckCrawlAllowance = 0;

@@ -37,10 +37,10 @@ public:
     std::array<std::int64_t, 3> OriginalLinksOfTriangleInAnalysis{};
     // Running mean of the positions of the nodes created by insertion.
     Vec3 AveragePoint;
-    std::vector<bool> NodeWasAnalyzedInPtCheckCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInPtCheckCrawl;
     // Where every nearest-node walk starts.
     std::int64_t CenterNodeNo = 0;
-    std::vector<bool> NodeWasAnalyzedInCreateConnectionsCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInCreateConnectionsCrawl;
     // Every triangle's winding matches it; users set it to the plane's normal before inserting.
     Vec3 StandardNormalForTriangle{0.0f, 1.0f, 0.0f};
     // The boundary of the triangulation as an outline (face outlines derive from this class);
