@@ -183,12 +183,9 @@ struct GrownSegmentBox {
     std::array<float, 3> hi{};
 
     GrownSegmentBox() = default;
-    GrownSegmentBox(Vec3 a, Vec3 b) {
-        for (int axis = 0; axis < 3; ++axis) {
-            lo[axis] = std::min(a[axis], b[axis]) - Margin;
-            hi[axis] = std::max(a[axis], b[axis]) + Margin;
-        }
-    }
+    GrownSegmentBox(Vec3 a, Vec3 b)
+        : lo{std::min(a.x, b.x) - Margin, std::min(a.y, b.y) - Margin, std::min(a.z, b.z) - Margin},
+          hi{std::max(a.x, b.x) + Margin, std::max(a.y, b.y) + Margin, std::max(a.z, b.z) + Margin} {}
     // SegmentBoxesOverlap of the two segments, with this box as the first.
     bool Overlaps(const GrownSegmentBox& other) const {
         for (int axis = 0; axis < 3; ++axis) {
