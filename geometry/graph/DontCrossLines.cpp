@@ -140,11 +140,12 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
 }
 
 template <class V> bool ConstraintSegments<V>::WorkOutInside(const SegmentCache& cache, Vec3 P1) {
+    const std::array<double, 3> p{P1.x, P1.y, P1.z};
     for (const CachedSegment& segment : cache.segments) {
         bool outside = false;
-        for (int axis = 0; axis < 3; ++axis) {
-            const double p = P1[axis];
-            outside = outside || p - segment.hi[axis] > segment.reach || segment.lo[axis] - p > segment.reach;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            outside = outside || p[axis] - segment.hi[axis] > segment.reach ||
+                      segment.lo[axis] - p[axis] > segment.reach;
         }
         if (outside) {
             continue;
