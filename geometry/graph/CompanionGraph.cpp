@@ -12,12 +12,15 @@ template <class V> bool CompanionGraph<V>::OnSegment(Vec3 p, Vec3 s, Vec3 e) con
 template <class V> void CompanionGraph<V>::Reset() {
     this->NodeList = ArrayLisst(this->capacity());
     this->LinkList = ArrayLisst(this->capacity());
+    ++insertion_;
 }
 
 template <class V>
 std::int64_t CompanionGraph<V>::InsertAPointInCOnnectionSystem(Vec3 PtV, bool DontConnect,
                                                                bool RememberNewLine, bool DontCrawl,
                                                                bool /*ExcludeOutsideEdge*/) {
+    CrossingAnswers.Forget();
+    ++insertion_;
     std::int64_t closestNode = -1;
     std::int64_t alongLink = -1;
     if (this->NodeList.NoOfItems >= 1) {
@@ -189,10 +192,18 @@ template <class V>
 void CompanionGraph<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t NodeNoV,
                                                                std::int64_t ClosestNodeNo,
                                                                bool RememberNewLine) {
+    if (RefusedAgain(NodeNoV, ClosestNodeNo)) {
+        return;
+    }
     bool shorter = true;
     if (!ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed_)) {
         if (!shorter) {
             // The candidate stays unmarked and may be reached again from another node.
+            const auto slot = static_cast<std::size_t>(ClosestNodeNo);
+            if (refusals_.size() <= slot) {
+                refusals_.resize(this->Nodes.size());
+            }
+            refusals_.at(slot) = lastRefusal_;
             return;
         }
         // The buffer is read before the crawl below reuses it; deleting links does not touch it.
@@ -208,6 +219,39 @@ void CompanionGraph<V>::AddConnectionsForConnectionSystemCrawl(std::int64_t Node
     }
     CreateNewLinkForObj3d(NodeNoV, ClosestNodeNo, RememberNewLine);
     CrawlOnFrom(NodeNoV, ClosestNodeNo, RememberNewLine);
+}
+
+template <class V>
+bool CompanionGraph<V>::RefusingNodes(std::int64_t From, std::int64_t To, std::int64_t& N,
+                                      std::int64_t& M) const {
+    const auto slot = static_cast<std::size_t>(To);
+    if (slot >= refusals_.size()) {
+        return false;
+    }
+    const Refusal& r = refusals_[slot];
+    if (r.insertion != insertion_ || r.from != From || r.to != To) {
+        return false;
+    }
+    N = r.n;
+    M = r.m;
+    return true;
+}
+
+template <class V> bool CompanionGraph<V>::RefusedAgain(std::int64_t from, std::int64_t to) const {
+    const auto slot = static_cast<std::size_t>(to);
+    if (slot >= refusals_.size()) {
+        return false;
+    }
+    const Refusal& r = refusals_[slot];
+    const auto joins = [this](std::int64_t linkNo, std::int64_t a, std::int64_t b) {
+        if (!this->LinkList.IsExisting.at(static_cast<std::size_t>(linkNo))) {
+            return false;
+        }
+        const GraphLink& l = this->link(linkNo);
+        return (l.SNode == a && l.ENode == b) || (l.SNode == b && l.ENode == a);
+    };
+    return r.insertion == insertion_ && r.from == from && r.to == to && joins(r.toLink, to, r.n) &&
+           joins(r.nLink, r.n, r.m);
 }
 
 template <class V>
@@ -243,17 +287,19 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
             }
             const Vec3 up = this->node(u).pt;
             if (candidate.Holds(up)) {
+                lastRefusal_ = {insertion_, FromNodeNo, ToNodeNo, toLink, vLink, v, u};
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
             const Vec3 vp = this->node(v).pt;
-            if (candidate.Crosses(vp, up, meeting)) {
+            if (candidate.Crosses(vp, up, meeting, CrossingAnswers)) {
                 if (candidateLength < Vec3::Distance(vp, up)) {
                     IntersectedLink.push_back(vLink);
                     ThisIsTheShorterDistance = true;
                     result = false;
                 } else {
+                    lastRefusal_ = {insertion_, FromNodeNo, ToNodeNo, toLink, vLink, v, u};
                     ThisIsTheShorterDistance = false;
                     return false;
                 }

@@ -23,10 +23,10 @@ public:
     std::array<std::int64_t, 3> OriginalLinksOfTriangleInAnalysis{};
     // Running mean of the positions of the nodes inserted since the last reset.
     Vec3 AveragePoint;
-    std::vector<bool> NodeWasAnalyzedInPtCheckCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInPtCheckCrawl;
     // Where every nearest-node walk starts.
     std::int64_t CenterNodeNo = 0;
-    std::vector<bool> NodeWasAnalyzedInCreateConnectionsCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInCreateConnectionsCrawl;
     // Steps taken in a row away from the point by the nearest-node walk. Shared by all walks and
     // never reset, so it carries over from one insertion to the next.
     std::int32_t NodeCheckCrawlAllowance = 0;
@@ -65,6 +65,10 @@ public:
                                      std::vector<std::int64_t>& IntersectedLink) const;
     bool ANodeIsInBetween(std::int64_t SN, std::int64_t EN) const;
     void DeleLinkForObj3d(std::int64_t LinkNoVar);
+    // The neighbour n of To and the node m beyond it whose link refused the candidate link From-To
+    // in this insertion's crawl, if it was refused; the same two links refuse it in any graph that
+    // holds them with these nodes at the same places.
+    bool RefusingNodes(std::int64_t From, std::int64_t To, std::int64_t& N, std::int64_t& M) const;
 
 private:
     bool OnSegment(Vec3 p, Vec3 s, Vec3 e) const;
@@ -72,6 +76,32 @@ private:
 
     // The links crossed by the candidate under test, reused from candidate to candidate.
     std::vector<std::int64_t> crossed_;
+
+    // Why a candidate link of the current insertion was refused: the link from the candidate node
+    // to its neighbour n, and the link from n to m that lies on or across it. The test's answer is
+    // its own for as long as both links join the same nodes (more links only add refusals), so a
+    // candidate reached again from another node is refused again without the test.
+    struct Refusal {
+        std::uint64_t insertion = 0;
+        std::int64_t from = -1;
+        std::int64_t to = -1;
+        std::int64_t toLink = -1;
+        std::int64_t nLink = -1;
+        std::int64_t n = -1;
+        std::int64_t m = -1;
+    };
+    bool RefusedAgain(std::int64_t from, std::int64_t to) const;
+    // Counts the insertions, so that refusals of an earlier one are never taken for this one's.
+    std::uint64_t insertion_ = 0;
+    // Set by the crossing test whenever it refuses.
+    mutable Refusal lastRefusal_;
+    // By candidate node.
+    std::vector<Refusal> refusals_;
+
+public:
+    // Crossing answers of the current insertion, shared with the triangulator that owns this graph.
+    // The crossing test writes them, so one graph must not be tested from two threads at once.
+    mutable CrossingMemo CrossingAnswers;
 };
 
 using BasicNodeConnectionForO3d = CompanionGraph<KernelVariant1>;

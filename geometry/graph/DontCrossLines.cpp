@@ -20,6 +20,24 @@ template <class V> std::int64_t ConstraintSegments<V>::InsertALine(Vec3 P1, Vec3
     return id;
 }
 
+namespace {
+
+// A vector of length below 1e-4 is scaled up tenfold, at most ten times, before the direction test.
+Vec3 ScaleUp(Vec3 v) {
+    for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
+        v = v * 10.0f;
+    }
+    return v;
+}
+
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+} // namespace
+
 template <class V>
 bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParallelLines*/) const {
     Crossings.clear();
@@ -27,19 +45,25 @@ bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParall
     // The candidate's on-segment tolerance is not used here.
     const CandidateSegment<V> candidate(P1, P2, 0.0);
     for (const CachedSegment& segment : segments) {
+        // A segment that starts where the candidate starts (bit for bit) meets it there: the
+        // meeting point found below is then that start itself, or not finite, and never counts.
+        if (SameBits(segment.SPt, P1)) {
+            continue;
+        }
         if (!candidate.MayCross(segment.SPt, segment.EPt, segment.box)) {
             continue;
         }
         // The crossing test reports the lines' meeting point, and only one farther than 0.001 from
         // both ends of P1-P2 counts (parallel lines never do), whatever the test would say; so its
         // dear on-segment checks run only for such a point.
-        const Vec3 lines = LinesMeetingPoint<V>(P1, P2, segment.SPt, segment.EPt);
+        const Vec3 first = V::Math::GetIntPtAtSamePlane(P1, P2, segment.SPt, segment.EPt);
+        const Vec3 lines = LinesMeetingPointFrom(first, P1, P2, segment.SPt, segment.EPt);
         if (!(static_cast<double>(Vec3::Distance(lines, P1)) > 0.001 &&
               static_cast<double>(Vec3::Distance(lines, P2)) > 0.001)) {
             continue;
         }
         Vec3 meeting;
-        if (SegmentsCrossSolved<V>(P1, P2, segment.SPt, segment.EPt, meeting)) {
+        if (SegmentsCrossSolvedFrom<V>(first, P1, P2, segment.SPt, segment.EPt, meeting)) {
             Crossings.push_back({segment.id, meeting});
             return false;
         }
@@ -61,24 +85,6 @@ template <class V> Vec3 ConstraintSegments<V>::ReferenceNormal() const {
     return Vec3::Zero();
 }
 
-namespace {
-
-// A vector of length below 1e-4 is scaled up tenfold, at most ten times, before the direction test.
-Vec3 ScaleUp(Vec3 v) {
-    for (int i = 0; i < 10 && Vec3::Magnitude(v) < 1e-4f; ++i) {
-        v = v * 10.0f;
-    }
-    return v;
-}
-
-bool SameBits(Vec3 a, Vec3 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
-} // namespace
-
 template <class V> const typename ConstraintSegments<V>::SegmentCache& ConstraintSegments<V>::Cached() const {
     if (cache_.version == version_ && cache_.count == NoOfItems) {
         return cache_;
@@ -86,6 +92,7 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
     cache_.version = version_;
     cache_.count = NoOfItems;
     cache_.segments.clear();
+    cache_.answers.fill({});
     for (std::int64_t k = 0; k < NoOfItems; ++k) {
         const DontCrossLinesCls& segment =
             DCLs[static_cast<std::size_t>(ItemVal[static_cast<std::size_t>(k)])];
@@ -117,12 +124,28 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
 }
 
 template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const {
-    const SegmentCache& cache = Cached();
+    Cached();
+    SegmentCache& cache = cache_;
+    const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(P1.x),
+                                            std::bit_cast<std::uint32_t>(P1.y),
+                                            std::bit_cast<std::uint32_t>(P1.z)};
+    const std::uint32_t mixed = (bits[0] * 0x9e3779b1u) ^ (bits[1] * 0x85ebca77u) ^ (bits[2] * 0xc2b2ae3du);
+    typename SegmentCache::Inside& slot = cache.answers[(mixed >> 26) & 63u];
+    if (slot.known && slot.point == bits) {
+        return slot.inside;
+    }
+    const bool inside = WorkOutInside(cache, P1);
+    slot = {bits, true, inside};
+    return inside;
+}
+
+template <class V> bool ConstraintSegments<V>::WorkOutInside(const SegmentCache& cache, Vec3 P1) {
+    const std::array<double, 3> p{P1.x, P1.y, P1.z};
     for (const CachedSegment& segment : cache.segments) {
         bool outside = false;
-        for (int axis = 0; axis < 3; ++axis) {
-            const double p = P1[axis];
-            outside = outside || p - segment.hi[axis] > segment.reach || segment.lo[axis] - p > segment.reach;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            outside = outside || p[axis] - segment.hi[axis] > segment.reach ||
+                      segment.lo[axis] - p[axis] > segment.reach;
         }
         if (outside) {
             continue;
@@ -179,6 +202,7 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
     // The exact sum's terms, each with the same cosine and the same sign, but with the arc cosine
     // taken within ArcCosine::Error of the float one. Any term whose sign is not certain, or whose
     // cosine has no arc cosine, leaves the decision to the exact sum.
+    const typename SureSameDirection<typename V::Math>::Against reference(cache.reference);
     double sum = 0.0;
     float toPreviousEnd = 0.0f;
     int terms = 0;
@@ -194,8 +218,7 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
         if (!(cosine >= -1.0f && cosine <= 1.0f)) {
             return std::nullopt;
         }
-        const std::optional<bool> same = SureSameDirection<typename V::Math>::Of(
-            cache.reference, Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
+        const std::optional<bool> same = reference.Of(Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
         if (!same) {
             return std::nullopt;
         }

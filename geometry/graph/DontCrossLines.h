@@ -69,10 +69,20 @@ private:
         std::vector<CachedSegment> segments;
         // ReferenceNormal, scaled up as the test scales it, as the same-direction test normalises it.
         Vec3 reference;
+        // Answers of PtIsInsideThisDCL for this segment set, by the query point's bits: a point is
+        // often asked about again.
+        struct Inside {
+            std::array<std::uint32_t, 3> point{};
+            bool known = false;
+            bool inside = false;
+        };
+        std::array<Inside, 64> answers{};
     };
 
     Vec3 ReferenceNormal() const;
     const SegmentCache& Cached() const;
+    // PtIsInsideThisDCL worked out.
+    static bool WorkOutInside(const SegmentCache& cache, Vec3 P1);
     // The winding sum of PtIsInsideThisDCL, and its decision from the sum's magnitude.
     static double ExactWinding(const SegmentCache& cache, Vec3 P1);
     static bool WholeTurn(double Magnitude);

@@ -14,9 +14,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace tw {
 
@@ -97,8 +100,8 @@ inline bool IsFinitePoint(Vec3 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
-    const Vec3 first = V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e);
+// LinesMeetingPoint from the kernel's meeting point First, already found.
+inline Vec3 LinesMeetingPointFrom(Vec3 first, Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
     if (IsFinitePoint(first)) {
         return first;
     }
@@ -136,29 +139,31 @@ template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e
             static_cast<float>(v2s.z + u2[2] * r)};
 }
 
+template <class V> Vec3 LinesMeetingPoint(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e) {
+    return LinesMeetingPointFrom(V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e), v1s, v1e, v2s, v2e);
+}
+
+// SegmentsCrossSolved from the kernel's meeting point First, already found: the kernel's checks on
+// it, and where it is not finite the same checks on the point solved again.
+template <class V>
+bool SegmentsCrossSolvedFrom(Vec3 first, Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
+    RetIntPt = first;
+    if (V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, first)) {
+        return true;
+    }
+    if (IsFinitePoint(first)) {
+        return false;
+    }
+    RetIntPt = LinesMeetingPointFrom(first, v1s, v1e, v2s, v2e);
+    return IsFinitePoint(RetIntPt) &&
+           V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);
+}
+
 // LineLineCheckSamePlaneExcludeEndPtEndPtConn, whose checks also run on the point that
 // LinesMeetingPoint solves again where the kernel's meeting point is not finite.
 template <class V> bool SegmentsCrossSolved(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3& RetIntPt) {
-    if (V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt)) {
-        return true;
-    }
-    if (IsFinitePoint(RetIntPt)) {
-        return false;
-    }
-    RetIntPt = LinesMeetingPoint<V>(v1s, v1e, v2s, v2e);
-    const Vec3 p = RetIntPt;
-    const auto t = static_cast<double>(0.001f);
-    if (!IsFinitePoint(p) || !V::Math::PointLineCheck3dV2(p, v1s, v1e, t) ||
-        !V::Math::PointLineCheck3dV2(p, v2s, v2e, t)) {
-        return false;
-    }
-    const auto near = [p](Vec3 q) {
-        return static_cast<double>(Vec3::Magnitude(p - q)) < 0.001;
-    };
-    if (!near(v1s) && !near(v1e)) {
-        return true;
-    }
-    return !near(v2s) && !near(v2e);
+    return SegmentsCrossSolvedFrom<V>(V::Math::GetIntPtAtSamePlane(v1s, v1e, v2s, v2e), v1s, v1e, v2s, v2e,
+                                      RetIntPt);
 }
 
 // The kernel's crossing test of two segments (LineLineCheckSamePlaneExcludeEndPtEndPtConn), after
@@ -178,12 +183,9 @@ struct GrownSegmentBox {
     std::array<float, 3> hi{};
 
     GrownSegmentBox() = default;
-    GrownSegmentBox(Vec3 a, Vec3 b) {
-        for (int axis = 0; axis < 3; ++axis) {
-            lo[axis] = std::min(a[axis], b[axis]) - Margin;
-            hi[axis] = std::max(a[axis], b[axis]) + Margin;
-        }
-    }
+    GrownSegmentBox(Vec3 a, Vec3 b)
+        : lo{std::min(a.x, b.x) - Margin, std::min(a.y, b.y) - Margin, std::min(a.z, b.z) - Margin},
+          hi{std::max(a.x, b.x) + Margin, std::max(a.y, b.y) + Margin, std::max(a.z, b.z) + Margin} {}
     // SegmentBoxesOverlap of the two segments, with this box as the first.
     bool Overlaps(const GrownSegmentBox& other) const {
         for (int axis = 0; axis < 3; ++axis) {
@@ -193,6 +195,85 @@ struct GrownSegmentBox {
         }
         return true;
     }
+};
+
+// Remembered answers of the dear part of CandidateSegment::Crosses (from the lines' meeting point
+// on), which depends on nothing but the two segments' ends: keyed by their bits, so a crossing met
+// again (the companion and the triangulator test the same candidates against many of the same
+// links) is not worked out twice. A fixed table, emptied by Forget; once half full it takes no more.
+// Its table is made on first use.
+class CrossingMemo {
+public:
+    struct Answer {
+        bool crosses = false;
+        Vec3 at;
+    };
+
+    // Empties the table in constant time.
+    void Forget() {
+        ++generation_;
+        used_ = 0;
+    }
+    const Answer* Find(const std::array<Vec3, 4>& ends) const {
+        if (table_.empty()) {
+            return nullptr;
+        }
+        const Key key = KeyOf(ends);
+        for (std::size_t i = Slot(key);; i = (i + 1) & (Size - 1)) {
+            const Entry& entry = table_[i];
+            if (entry.generation != generation_) {
+                return nullptr;
+            }
+            if (entry.key == key) {
+                return &entry.answer;
+            }
+        }
+    }
+    void Remember(const std::array<Vec3, 4>& ends, Answer answer) {
+        if (used_ >= Size / 2) {
+            return;
+        }
+        if (table_.empty()) {
+            table_.resize(Size);
+        }
+        const Key key = KeyOf(ends);
+        std::size_t i = Slot(key);
+        while (table_[i].generation == generation_) {
+            i = (i + 1) & (Size - 1);
+        }
+        table_[i] = Entry{generation_, key, answer};
+        ++used_;
+    }
+
+private:
+    static constexpr std::size_t Size = 256;
+    using Key = std::array<std::uint32_t, 12>;
+    struct Entry {
+        std::uint64_t generation = 0;
+        Key key{};
+        Answer answer;
+    };
+    static Key KeyOf(const std::array<Vec3, 4>& ends) {
+        Key key{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                key[3 * i + static_cast<std::size_t>(c)] = std::bit_cast<std::uint32_t>(ends[i][c]);
+            }
+        }
+        return key;
+    }
+    static std::size_t Slot(const Key& key) {
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (const std::uint32_t word : key) {
+            h = (h ^ word) * 0xff51afd7ed558ccdull;
+        }
+        return static_cast<std::size_t>(h >> 56) & (Size - 1);
+    }
+
+    // Made on first use: most graphs meet few crossings.
+    std::vector<Entry> table_;
+    std::uint64_t generation_ = 1;
+    std::size_t used_ = 0;
 };
 
 // One candidate segment tested against many others: SegmentsCross and the on-segment test with
@@ -221,24 +302,42 @@ public:
         if (!MayCross(os, oe, otherBox)) {
             return false;
         }
-        RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
-        if (!IsFinitePoint(RetIntPt)) {
-            return SegmentsCrossSolved<V>(s_, e_, os, oe, RetIntPt);
-        }
-        if ((NearPoint(RetIntPt, s_) || NearPoint(RetIntPt, e_)) &&
-            (NearPoint(RetIntPt, os) || NearPoint(RetIntPt, oe))) {
-            return false;
-        }
-        return V::Math::LineLineCheckSamePlaneExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
+        return CrossesAfterRejection(os, oe, RetIntPt);
     }
     bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
         return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);
+    }
+    // The same answer, looked up in Memo or remembered there.
+    bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt, CrossingMemo& Memo) const {
+        if (!MayCross(os, oe, GrownSegmentBox(os, oe))) {
+            return false;
+        }
+        const std::array<Vec3, 4> ends{s_, e_, os, oe};
+        if (const CrossingMemo::Answer* known = Memo.Find(ends)) {
+            RetIntPt = known->at;
+            return known->crosses;
+        }
+        const bool crosses = CrossesAfterRejection(os, oe, RetIntPt);
+        Memo.Remember(ends, {crosses, RetIntPt});
+        return crosses;
     }
     // PointOnSegment(Pt, s, e, OnTolerance).
     bool Holds(Vec3 Pt) const { return on_.Holds(Pt); }
     const GrownSegmentBox& box() const { return box_; }
 
 private:
+    // Crosses for a segment that the quick rejections let through.
+    bool CrossesAfterRejection(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
+        RetIntPt = V::Math::GetIntPtAtSamePlane(s_, e_, os, oe);
+        if (!IsFinitePoint(RetIntPt)) {
+            return SegmentsCrossSolvedFrom<V>(RetIntPt, s_, e_, os, oe, RetIntPt);
+        }
+        if ((NearPoint(RetIntPt, s_) || NearPoint(RetIntPt, e_)) &&
+            (NearPoint(RetIntPt, os) || NearPoint(RetIntPt, oe))) {
+            return false;
+        }
+        return V::Math::SegmentsCrossAtExcludeEndPtEndPtConn(s_, e_, os, oe, RetIntPt);
+    }
     // True when every point of the other segment lies more than 0.005 from this one's line, so
     // that the segments' distance is above 0.005 too, found without the distance's divisions: the
     // cross products of the other's ends with this direction, c1 and c2, are |d| times their
@@ -316,70 +415,90 @@ template <class Library> struct SureSameDirection;
 template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
     static constexpr double Margin = 1e-5;
 
-    static std::optional<bool> Of(Vec3 unitReference, Vec3 normal) {
-        const double x = normal.x;
-        const double y = normal.y;
-        const double z = normal.z;
-        const double length2 = x * x + y * y + z * z;
-        // ScaleUp leaves a normal longer than 1e-4 as it is; a shorter (or not finite) one is not
-        // decided here.
-        if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
-            return std::nullopt;
+    // The decision against one reference, with what depends on the reference alone worked out once.
+    class Against {
+    public:
+        explicit Against(Vec3 unitReference)
+            : unit_(unitReference), rx_(unitReference.x), ry_(unitReference.y), rz_(unitReference.z),
+              reference2_(rx_ * rx_ + ry_ * ry_ + rz_ * rz_) {
+            const double spread = 1.0 + reference2_;
+            close_ = (spread - Close) * (spread - Close);
+            far_ = (spread - Far) * (spread - Far);
         }
-        const double rx = unitReference.x;
-        const double ry = unitReference.y;
-        const double rz = unitReference.z;
-        const double reference2 = rx * rx + ry * ry + rz * rz;
-        // The normal along the reference, times the normal's length: a cosine without a square root.
-        const double along = x * rx + y * ry + z * rz;
-        if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
-            // The unit normal lies sqrt(1 + reference2 - 2 along / length) from the reference: below
-            // 0.001 - Margin every component is close, above sqrt(3) (0.001 + Margin) one is far.
-            // Both are compared squared, with along of the right sign.
-            const double spread = 1.0 + reference2;
-            constexpr double Close = (0.001 - Margin) * (0.001 - Margin);
-            constexpr double Far = 3.0 * (0.001 + Margin) * (0.001 + Margin);
-            if (along > 0.0 && 4.0 * along * along > (spread - Close) * (spread - Close) * length2) {
-                return true;
-            }
-            if (!(along > 0.0) || 4.0 * along * along < (spread - Far) * (spread - Far) * length2) {
-                return false;
-            }
-            // Between the two, component by component.
-            const double length = std::sqrt(length2);
-            const std::array<double, 3> unit{x / length, y / length, z / length};
-            bool allClose = true;
-            for (int c = 0; c < 3; ++c) {
-                const double gap =
-                    std::fabs(unit[static_cast<std::size_t>(c)] - static_cast<double>(unitReference[c]));
-                if (gap > 0.001 + Margin) {
-                    return false;
-                }
-                allClose = allClose && gap < 0.001 - Margin;
-            }
-            return allClose ? std::optional<bool>(true) : std::nullopt;
-        } else {
-            static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
-            // The normalised reference is a unit vector unless the reference was (nearly) zero.
-            if (!(reference2 > 0.5)) {
+
+        std::optional<bool> Of(Vec3 normal) const {
+            const double x = normal.x;
+            const double y = normal.y;
+            const double z = normal.z;
+            const double length2 = x * x + y * y + z * z;
+            // ScaleUp leaves a normal longer than 1e-4 as it is; a shorter (or not finite) one is
+            // not decided here.
+            if (!(length2 >= 1.0001e-8) || !std::isfinite(length2)) {
                 return std::nullopt;
             }
-            // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of the true
-            // one, along / sqrt(length2 reference2), which is compared squared.
-            constexpr double Close = (CloseCosine + 1e-6) * (CloseCosine + 1e-6);
-            constexpr double Far = (FarCosine - 1e-6) * (FarCosine - 1e-6);
-            const double scale = length2 * reference2;
-            if (along > 0.0 && along * along > Close * scale) {
-                return true;
+            // The normal along the reference, times the normal's length: a cosine without a root.
+            const double along = x * rx_ + y * ry_ + z * rz_;
+            if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+                // The unit normal lies sqrt(1 + reference2 - 2 along / length) from the reference:
+                // below 0.001 - Margin every component is close, above sqrt(3) (0.001 + Margin) one
+                // is far. Both are compared squared, with along of the right sign.
+                if (along > 0.0 && 4.0 * along * along > close_ * length2) {
+                    return true;
+                }
+                if (!(along > 0.0) || 4.0 * along * along < far_ * length2) {
+                    return false;
+                }
+                // Between the two, component by component.
+                const double length = std::sqrt(length2);
+                const std::array<double, 3> unit{x / length, y / length, z / length};
+                bool allClose = true;
+                for (int c = 0; c < 3; ++c) {
+                    const double gap =
+                        std::fabs(unit[static_cast<std::size_t>(c)] - static_cast<double>(unit_[c]));
+                    if (gap > 0.001 + Margin) {
+                        return false;
+                    }
+                    allClose = allClose && gap < 0.001 - Margin;
+                }
+                return allClose ? std::optional<bool>(true) : std::nullopt;
+            } else {
+                static_assert(std::is_same_v<typename Variant::SameDirection, AngleSameDirection>);
+                // The normalised reference is a unit vector unless the reference was (nearly) zero.
+                if (!(reference2_ > 0.5)) {
+                    return std::nullopt;
+                }
+                // The rule's limit is 0.5 degree; the float test's cosine is within 1e-6 of the
+                // true one, along / sqrt(length2 reference2), which is compared squared.
+                constexpr double CloseAngle = (CloseCosine + 1e-6) * (CloseCosine + 1e-6);
+                constexpr double FarAngle = (FarCosine - 1e-6) * (FarCosine - 1e-6);
+                const double scale = length2 * reference2_;
+                if (along > 0.0 && along * along > CloseAngle * scale) {
+                    return true;
+                }
+                if (!(along > 0.0) || along * along < FarAngle * scale) {
+                    return false;
+                }
+                return std::nullopt;
             }
-            if (!(along > 0.0) || along * along < Far * scale) {
-                return false;
-            }
-            return std::nullopt;
         }
+
+    private:
+        Vec3 unit_;
+        double rx_;
+        double ry_;
+        double rz_;
+        double reference2_;
+        double close_ = 0.0;
+        double far_ = 0.0;
+    };
+
+    static std::optional<bool> Of(Vec3 unitReference, Vec3 normal) {
+        return Against(unitReference).Of(normal);
     }
 
 private:
+    static constexpr double Close = (0.001 - Margin) * (0.001 - Margin);
+    static constexpr double Far = 3.0 * (0.001 + Margin) * (0.001 + Margin);
     // The cosines of 0.49 and 0.51 degree.
     static constexpr double CloseCosine = 0.99996343;
     static constexpr double FarCosine = 0.99996039;

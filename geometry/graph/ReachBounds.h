@@ -31,15 +31,14 @@ struct SegmentReach {
 
     static constexpr double LargestCoordinate = 1e6;
 
-    SegmentReach(Vec3 SPt, Vec3 EPt, double Tolerance) : reach(2.0 * Tolerance) {
-        bool small = Tolerance > 0.0;
-        for (int axis = 0; axis < 3; ++axis) {
-            lo[axis] = std::min(SPt[axis], EPt[axis]);
-            hi[axis] = std::max(SPt[axis], EPt[axis]);
-            small =
-                small && std::fabs(lo[axis]) < LargestCoordinate && std::fabs(hi[axis]) < LargestCoordinate;
-        }
-        usable = small;
+    SegmentReach(Vec3 SPt, Vec3 EPt, double Tolerance)
+        : lo{std::min(SPt.x, EPt.x), std::min(SPt.y, EPt.y), std::min(SPt.z, EPt.z)},
+          hi{std::max(SPt.x, EPt.x), std::max(SPt.y, EPt.y), std::max(SPt.z, EPt.z)}, reach(2.0 * Tolerance) {
+        const auto small = [](double v) {
+            return std::fabs(v) < LargestCoordinate;
+        };
+        usable = Tolerance > 0.0 && small(lo[0]) && small(hi[0]) && small(lo[1]) && small(hi[1]) &&
+                 small(lo[2]) && small(hi[2]);
     }
 
     // True when the on-segment test cannot hold for Pt. The differences are rounded once, and

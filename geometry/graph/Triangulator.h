@@ -20,6 +20,7 @@
 #include "geometry/graph/ReachBounds.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,10 +37,10 @@ public:
     std::array<std::int64_t, 3> OriginalLinksOfTriangleInAnalysis{};
     // Running mean of the positions of the nodes created by insertion.
     Vec3 AveragePoint;
-    std::vector<bool> NodeWasAnalyzedInPtCheckCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInPtCheckCrawl;
     // Where every nearest-node walk starts.
     std::int64_t CenterNodeNo = 0;
-    std::vector<bool> NodeWasAnalyzedInCreateConnectionsCrawl;
+    std::vector<std::uint8_t> NodeWasAnalyzedInCreateConnectionsCrawl;
     // Every triangle's winding matches it; users set it to the plane's normal before inserting.
     Vec3 StandardNormalForTriangle{0.0f, 1.0f, 0.0f};
     // The boundary of the triangulation as an outline (face outlines derive from this class);
@@ -127,6 +128,9 @@ private:
     void CrawlFrom(std::int64_t newNode, std::int64_t from, bool rememberNewLine, bool forSubtraction);
     // The no-cross and exclusion tests of a candidate link.
     bool CandidateAllowed(Vec3 p, Vec3 q, bool forSubtraction) const;
+    // True when the companion's crawl refused the candidate link from-to in this insertion by two
+    // links that this graph holds too: the neighbourhood test here would refuse it by them.
+    bool RefusedAsInCompanion(std::int64_t from, std::int64_t to) const;
     // Inside the outline, or no outline set.
     bool InsideOutline(Vec3 p) const;
     void ReportNodeMismatch();

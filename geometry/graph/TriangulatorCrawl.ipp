@@ -90,8 +90,12 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int6
     // refusal: the links near the candidate refuse about three candidates in four, the no-cross
     // segments half of the rest, and the outline's winding test, the dearest, runs only for a
     // candidate that would otherwise be linked.
-    bool shorter = true;
-    const bool clear = ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed_);
+    // A refusal that the companion's crawl found by links this graph holds too is this graph's.
+    bool shorter = false;
+    bool clear = false;
+    if (!RefusedAsInCompanion(NodeNoV, ClosestNodeNo)) {
+        clear = ConnectionHasNoIntersection(NodeNoV, ClosestNodeNo, shorter, crossed_);
+    }
     if ((clear || shorter) && CandidateAllowed(p, q, ForSubtraction) && InsideOutline((p + q) * 0.5f)) {
         // The buffer is read before the crawl below reuses it; deleting links does not touch it.
         for (const std::int64_t linkNo : crossed_) {
@@ -110,6 +114,26 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int6
     }
     NodeWasAnalyzedInCreateConnectionsCrawl.at(static_cast<std::size_t>(ClosestNodeNo)) = true;
     CrawlFrom(NodeNoV, ClosestNodeNo, RememberNewLine, ForSubtraction);
+}
+
+template <class V>
+bool PseudoMeshTriangulator<V>::RefusedAsInCompanion(std::int64_t from, std::int64_t to) const {
+    std::int64_t n = -1;
+    std::int64_t m = -1;
+    if (!NLCompConn.RefusingNodes(from, to, n, m)) {
+        return false;
+    }
+    // The same nodes at the same places, and the links to-n and n-m here too.
+    const auto samePlace = [this](std::int64_t id) {
+        const Vec3 here = this->node(id).pt;
+        const Vec3 there = NLCompConn.node(id).pt;
+        return std::bit_cast<std::uint32_t>(here.x) == std::bit_cast<std::uint32_t>(there.x) &&
+               std::bit_cast<std::uint32_t>(here.y) == std::bit_cast<std::uint32_t>(there.y) &&
+               std::bit_cast<std::uint32_t>(here.z) == std::bit_cast<std::uint32_t>(there.z);
+    };
+    std::int64_t link = -1;
+    return samePlace(from) && samePlace(to) && samePlace(n) && samePlace(m) &&
+           this->LinkIsExisting(to, n, link) && this->LinkIsExisting(n, m, link);
 }
 
 template <class V>
@@ -140,7 +164,7 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
             }
             Vec3 meeting;
             const Vec3 np = this->node(n).pt;
-            if (candidate.Crosses(np, mp, meeting)) {
+            if (candidate.Crosses(np, mp, meeting, NLCompConn.CrossingAnswers)) {
                 if (!(candidateLength < Vec3::Distance(np, mp))) {
                     ThisIsTheShorterDistance = false;
                     return false;

@@ -64,9 +64,14 @@ bool LineIntersections<V>::LineLineCheckSamePlane(Vec3 v1s, Vec3 v1e, Vec3 v2s, 
 template <class V>
 bool LineIntersections<V>::LineLineCheckSamePlaneExcludeEndPtEndPtConn(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e,
                                                                        Vec3& RetIntPt) {
-    using Lib = GeometryLibrary<V>;
     RetIntPt = GetIntPtAtSamePlane(v1s, v1e, v2s, v2e);
-    const Vec3 p = RetIntPt;
+    return SegmentsCrossAtExcludeEndPtEndPtConn(v1s, v1e, v2s, v2e, RetIntPt);
+}
+
+template <class V>
+bool LineIntersections<V>::SegmentsCrossAtExcludeEndPtEndPtConn(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e,
+                                                                Vec3 p) {
+    using Lib = GeometryLibrary<V>;
     const auto t = static_cast<double>(0.001f);
     if (!Lib::PointLineCheck3dV2(p, v1s, v1e, t) || !Lib::PointLineCheck3dV2(p, v2s, v2e, t)) {
         return false;

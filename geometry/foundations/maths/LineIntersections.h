@@ -25,6 +25,8 @@ public:
     // T-junction and an interior crossing do).
     static bool LineLineCheckSamePlaneExcludeEndPtEndPtConn(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e,
                                                             Vec3& RetIntPt);
+    // The rest of that test once the lines' meeting point Pt (GetIntPtAtSamePlane) is known.
+    static bool SegmentsCrossAtExcludeEndPtEndPtConn(Vec3 v1s, Vec3 v1e, Vec3 v2s, Vec3 v2e, Vec3 Pt);
     // The crossing of two segments in the XY plane by their slopes. Collinear segments that share
     // no end do not cross; two vertical segments meet only at the same x (within 0.0001) and a
     // shared end height.

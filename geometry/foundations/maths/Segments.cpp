@@ -121,8 +121,12 @@ bool WithinBisectionReach(const PointOverSegment& p, Vec3 Pt, double Tolerance) 
         largest = std::max(largest, std::fabs(static_cast<double>(Pt[c])));
     }
     const double length = std::sqrt(p.length2);
-    // Halvings until the interval is shorter than the tolerance, and a few more for stalls.
-    const double halvings = std::ceil(std::log2(std::max(length / Tolerance, 1.0))) + 4.0;
+    // Halvings until the interval is shorter than the tolerance, and a few more for stalls. The
+    // binary exponent of the ratio bounds the halvings from above (one too many at an exact power
+    // of two), which only makes the test stricter; a ratio that is not finite gets a huge count.
+    int exponent = 0;
+    std::frexp(std::max(length / Tolerance, 1.0), &exponent);
+    const double halvings = static_cast<double>(exponent) + 4.0;
     const double floatStep = 5.97e-8; // 2^-24, rounded up
     const double drift = 8.0 * floatStep * (largest + length) * halvings;
     const double limit = 0.5 * Tolerance - drift;
@@ -133,22 +137,26 @@ bool WithinBisectionReach(const PointOverSegment& p, Vec3 Pt, double Tolerance) 
 
 template <class V>
 bool Segments<V>::PointLineCheck3dV2(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance, bool IgnoreEndPts) {
-    const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
-    const auto toEnd = static_cast<double>(Vec3::Magnitude(EPt - Pt));
-    if (IgnoreEndPts && (toStart < Tolerance || toEnd < Tolerance)) {
+    if (IgnoreEndPts && (static_cast<double>(Vec3::Magnitude(SPt - Pt)) < Tolerance ||
+                         static_cast<double>(Vec3::Magnitude(EPt - Pt)) < Tolerance)) {
         return false;
     }
+    // A point clearly off the line cannot pass the distance term, the end-distance terms reject
+    // most of the others, and a point clearly on the line cannot fail the distance term; the
+    // bisection runs only for the rest. All the terms are pure, so their order does not change the
+    // answer.
+    const PointOverSegment over(Pt, SPt, EPt);
+    if (BeyondBisectionReach(over, Tolerance)) {
+        return false;
+    }
+    const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
+    const auto toEnd = static_cast<double>(Vec3::Magnitude(EPt - Pt));
     const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
-    // The end-distance terms are cheap and reject most points, a point clearly off the line cannot
-    // pass the distance term and one clearly on it cannot fail it; the bisection runs only for the
-    // rest. All the terms are pure, so their order does not change the answer.
     if (!(length + Tolerance > toStart && length + Tolerance > toEnd)) {
         return false;
     }
-    const PointOverSegment over(Pt, SPt, EPt);
-    return !BeyondBisectionReach(over, Tolerance) &&
-           (WithinBisectionReach(over, Pt, Tolerance) ||
-            PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance);
+    return WithinBisectionReach(over, Pt, Tolerance) ||
+           PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance;
 }
 
 template <class V> bool Segments<V>::PointLineCheck2XY(Vec3 PtX, Vec3 Pt1, Vec3 Pt2) {

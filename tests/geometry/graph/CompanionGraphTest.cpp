@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -62,6 +63,37 @@ TEST(CompanionGraph, EveryInsertedNodeGetsALink) {
         }
     }
     EXPECT_EQ(outlines, 300);
+}
+
+TEST(CrossingMemo, AnswersOnlyWhatItWasToldForTheSameBits) {
+    CrossingMemo memo;
+    const std::array<Vec3, 4> ends{Vec3(0, 0, 0), Vec3(1, 0, 1), Vec3(0, 0, 1), Vec3(1, 0, 0)};
+    EXPECT_EQ(memo.Find(ends), nullptr);
+    memo.Remember(ends, {true, Vec3(0.5f, 0, 0.5f)});
+    ASSERT_NE(memo.Find(ends), nullptr);
+    EXPECT_TRUE(memo.Find(ends)->crosses);
+    EXPECT_EQ(memo.Find(ends)->at, Vec3(0.5f, 0, 0.5f));
+    // Minus zero is other bits, and the ends' order matters.
+    EXPECT_EQ(memo.Find({Vec3(-0.0f, 0, 0), ends[1], ends[2], ends[3]}), nullptr);
+    EXPECT_EQ(memo.Find({ends[2], ends[3], ends[0], ends[1]}), nullptr);
+    memo.Forget();
+    EXPECT_EQ(memo.Find(ends), nullptr);
+    // Once half full it stops remembering, and what it holds stays right.
+    for (int i = 0; i < 1000; ++i) {
+        const auto f = static_cast<float>(i);
+        memo.Remember({Vec3(f, 0, 0), ends[1], ends[2], ends[3]}, {i % 2 == 0, Vec3(f, 1, 0)});
+    }
+    int held = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const auto f = static_cast<float>(i);
+        if (const CrossingMemo::Answer* a = memo.Find({Vec3(f, 0, 0), ends[1], ends[2], ends[3]})) {
+            ++held;
+            EXPECT_EQ(a->crosses, i % 2 == 0);
+            EXPECT_EQ(a->at, Vec3(f, 1, 0));
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 1000);
 }
 
 } // namespace
