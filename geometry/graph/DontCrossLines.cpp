@@ -55,7 +55,7 @@ bool ConstraintSegments<V>::LineCanCross(Vec3 P1, Vec3 P2, bool /*PassThruParall
         }
         // The crossing test reports the lines' meeting point, and only one farther than 0.001 from
         // both ends of P1-P2 counts (parallel lines never do), whatever the test would say; so its
-        // dear on-segment checks run only for such a point.
+        // costly on-segment checks run only for such a point.
         const Vec3 first = V::Math::GetIntPtAtSamePlane(P1, P2, segment.SPt, segment.EPt);
         const Vec3 lines = LinesMeetingPointFrom(first, P1, P2, segment.SPt, segment.EPt);
         if (!(static_cast<double>(Vec3::Distance(lines, P1)) > 0.001 &&

@@ -197,7 +197,7 @@ struct GrownSegmentBox {
     }
 };
 
-// Remembered answers of the dear part of CandidateSegment::Crosses (from the lines' meeting point
+// Remembered answers of the costly part of CandidateSegment::Crosses (from the lines' meeting point
 // on), which depends on nothing but the two segments' ends: keyed by their bits, so a crossing met
 // again (the companion and the triangulator test the same candidates against many of the same
 // links) is not worked out twice. A fixed table, emptied by Forget; once half full it takes no more.
@@ -297,7 +297,7 @@ public:
     }
     // SegmentsCross(s, e, Other start, Other end). The test first takes the two lines' meeting
     // point and refuses one within 0.001 of an end of each segment whatever its on-segment checks
-    // (the dear part) would say, so such a meeting point is refused before them.
+    // (the costly part) would say, so such a meeting point is refused before them.
     bool Crosses(Vec3 os, Vec3 oe, const GrownSegmentBox& otherBox, Vec3& RetIntPt) const {
         if (!MayCross(os, oe, otherBox)) {
             return false;

@@ -88,7 +88,7 @@ void PseudoMeshTriangulator<V>::AddConnectionsForConnectionSystemCrawl(std::int6
     const Vec3 q = this->node(ClosestNodeNo).pt;
     // The three tests are pure, so they run in the order that refuses soonest and stop at the first
     // refusal: the links near the candidate refuse about three candidates in four, the no-cross
-    // segments half of the rest, and the outline's winding test, the dearest, runs only for a
+    // segments half of the rest, and the outline's winding test, the costliest, runs only for a
     // candidate that would otherwise be linked.
     // A refusal that the companion's crawl found by links this graph holds too is this graph's.
     bool shorter = false;

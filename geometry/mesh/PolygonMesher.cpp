@@ -65,7 +65,7 @@ private:
         if (!(a1 < corner && a2 < corner)) {
             return false;
         }
-        // The tests are pure; the boundary test, the dearest, runs last.
+        // The tests are pure; the boundary test, the costliest, runs last.
         for (const std::int32_t d : touching_[Idx(a)]) {
             if (diagonals_[Idx(d)].start == h || diagonals_[Idx(d)].end == h) {
                 return false;
