@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 namespace tw {
 
@@ -114,7 +115,7 @@ bool World::ApplyPendingLoad() {
     ++sceneGeneration_;
     activeSceneName_ = scene.name;
     activeSceneIndex_ = scene.buildIndex;
-    stats_ = {};
+    leftSceneStats_ = std::exchange(stats_, {});
     time_.time = 0.0f;
     time_.fixedTime = 0.0f;
     gameTime_ = 0.0;

@@ -77,6 +77,9 @@ public:
     const Time& time() const { return time_; }
     Input& input() { return input_; }
     PlayStats& stats() { return stats_; }
+    // What the scene that the last load replaced reported: a finish followed by a press held
+    // through it loads the next scene within the same frame, and a driver still wants to know.
+    const PlayStats& leftSceneStats() const { return leftSceneStats_; }
     Log& log() { return *services_.log; }
     Random& random() { return *services_.random; }
     SettingsStore& settings() { return *services_.settings; }
@@ -199,6 +202,7 @@ private:
     int activeSceneIndex_ = -1;
     std::optional<std::size_t> pendingScene_;
     std::uint64_t sceneGeneration_ = 0;
+    PlayStats leftSceneStats_;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;

@@ -429,6 +429,9 @@ struct PlayedRun {
     std::int64_t draws = 0;
     // How often random play was brought back to the scene under test.
     int returns = 0;
+    // The level's own report when its finish loaded the next scene within one frame (a press
+    // held across the finish).
+    std::optional<PlayStats> finishedAndLeft;
 };
 
 // Loads the scene and plays up to options.frames frames, or until the level is won.
@@ -446,6 +449,7 @@ PlayedRun PlayFrames(World& world, AudioMixer& audio, const Options& options, co
             world.input().Queue(std::move(event));
         }
         const std::int64_t stepsAtFrameStart = world.time().stepCount;
+        const std::uint64_t generation = world.sceneGeneration();
         const auto frameStart = Clock::now();
         world.RunFrame(FrameSeconds);
         audio.Update(FrameSeconds);
@@ -466,7 +470,10 @@ PlayedRun PlayFrames(World& world, AudioMixer& audio, const Options& options, co
             ++run.draws;
         }
         // Random play goes on past a finish, into whatever the next press brings.
-        if (world.stats().finished && !input.random) {
+        if (!input.random && world.sceneGeneration() != generation && world.leftSceneStats().finished) {
+            run.finishedAndLeft = world.leftSceneStats();
+        }
+        if ((world.stats().finished || run.finishedAndLeft) && !input.random) {
             ++run.frames;
             break;
         }
@@ -497,14 +504,15 @@ bool ComesToAWayOut(World& world, RandomInput& random, const FrameRunner& runFra
 nlohmann::json Report(World& world, const Options& options, const PlayedRun& run, int errors,
                       std::int64_t triangles, std::optional<bool> canLeave) {
     // A scene that never began play reports all its work as building.
+    const PlayStats levelStats = run.finishedAndLeft.value_or(world.stats());
     const double buildMs = run.buildMs.value_or(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.buildStart).count());
     nlohmann::json report = {
         {"scene", options.scene},
         {"frames", run.frames},
         {"steps", world.time().stepCount - run.stepsBefore},
-        {"finished", world.stats().finished},
-        {"deaths", world.stats().deaths},
+        {"finished", levelStats.finished},
+        {"deaths", levelStats.deaths},
         {"errors", errors},
         {"objects", world.objectCount()},
         {"triangles", triangles},
