@@ -7,9 +7,10 @@ namespace {
 // The town: the towers and the blocks the route crosses stand in the middle; round them the bare
 // slabs, the houses and the blocks that no track uses each touch a tower or the piece before it
 // (0.01 apart in plan), so that none stands alone. Most slabs stand at the height at which they
-// meet their neighbour, their roof level with its roof edge, as terraces of that roof; the three at
-// the foot of Bldg0 (Bldg26, Bldg27, Bldg34) stay low. None lies under the route, where it would
-// catch a ball that falls from it.
+// meet their neighbour, their roof level with its roof edge, as terraces of that roof. Six steep
+// ones (Bldg25 to Bldg27, Bldg34 to Bldg36) are canopies on Bldg0's north-east wall, in two rows,
+// each one's high edge along the wall. None lies under the route, where it would catch a ball that
+// falls from it.
 constexpr PlanPoint Footprint0[] = {{27.97117f, 15.629789f},
                                     {26.958786f, 19.857304f},
                                     {21.096212f, 22.455994f},
@@ -85,13 +86,13 @@ constexpr PlanPoint Footprint23[] = {
 constexpr PlanPoint Footprint24[] = {
     {43.2811f, 14.7916f}, {43.0131f, 12.1146f}, {41.0051f, 12.3156f}, {41.2731f, 14.9926f}};
 constexpr PlanPoint Footprint25[] = {
-    {37.3152f, 19.7427f}, {37.4662f, 18.2367f}, {35.6252f, 18.0527f}, {35.4742f, 19.5587f}};
-constexpr PlanPoint Footprint26[] = {{32.3601f, 22.4039f}, {33.4021f, 22.2789f}, {33.6501f, 21.8209f},
-                                     {33.5701f, 20.6969f}, {33.1201f, 20.4349f}, {31.6001f, 20.4349f},
-                                     {31.1501f, 20.6969f}, {31.0701f, 21.8209f}, {31.3181f, 22.2789f}};
-constexpr PlanPoint Footprint27[] = {{33.4033f, 23.6888f}, {34.1603f, 23.5778f}, {34.3033f, 22.9888f},
-                                     {34.1603f, 22.3998f}, {33.4033f, 22.2888f}, {32.6463f, 22.3998f},
-                                     {32.5033f, 22.9888f}, {32.6463f, 23.5778f}};
+    {24.7780f, 26.3261f}, {23.9942f, 25.0313f}, {22.4117f, 25.9898f}, {23.1955f, 27.2847f}};
+constexpr PlanPoint Footprint26[] = {{27.9144f, 24.9588f}, {28.7408f, 24.3121f}, {28.7157f, 23.7918f},
+                                     {28.0649f, 22.8719f}, {27.5443f, 22.8809f}, {26.2442f, 23.6684f},
+                                     {25.9950f, 24.1257f}, {26.5089f, 25.1285f}, {26.9583f, 25.3918f}};
+constexpr PlanPoint Footprint27[] = {{31.1867f, 22.2942f}, {31.8411f, 21.8978f}, {31.7440f, 21.2995f},
+                                     {31.3834f, 20.8123f}, {30.6428f, 21.0041f}, {29.9884f, 21.4005f},
+                                     {30.0854f, 21.9988f}, {30.4460f, 22.4860f}};
 constexpr PlanPoint Footprint28[] = {{33.2400f, 14.5000f}, {34.7278f, 14.4526f}, {36.1149f, 13.9744f},
                                      {37.9444f, 13.5620f}, {37.8559f, 13.0033f}, {37.1278f, 12.4743f},
                                      {37.1354f, 12.9742f}, {35.7602f, 13.1472f}, {34.5131f, 13.5785f},
@@ -110,11 +111,11 @@ constexpr PlanPoint Footprint32[] = {
     {20.859f, 21.275f}, {20.436f, 21.119f}, {19.164f, 21.119f}, {18.741f, 21.275f}, {18.543f, 21.626f},
     {18.505f, 22.851f}, {18.621f, 23.38f},  {18.914f, 23.623f}};
 constexpr PlanPoint Footprint33[] = {{25.55f, 16.75f}, {26.2f, 16.75f}, {25.88f, 15.9f}};
-constexpr PlanPoint Footprint34[] = {{28.3606f, 23.8048f}, {29.0116f, 22.7808f}, {27.7096f, 22.7808f}};
-constexpr PlanPoint Footprint35[] = {{38.0635f, 20.9467f}, {38.8075f, 19.7517f}, {37.3195f, 19.7517f}};
-constexpr PlanPoint Footprint36[] = {{40.5392f, 18.616f}, {41.4232f, 18.385f}, {41.5262f, 16.997f},
-                                     {41.1982f, 16.472f}, {39.8802f, 16.472f}, {39.5522f, 16.997f},
-                                     {39.6552f, 18.385f}};
+constexpr PlanPoint Footprint34[] = {{23.4986f, 26.5287f}, {23.5249f, 25.3155f}, {22.4113f, 25.9901f}};
+constexpr PlanPoint Footprint35[] = {{27.1051f, 24.5441f}, {27.1224f, 23.1365f}, {25.8496f, 23.9074f}};
+constexpr PlanPoint Footprint36[] = {{31.7654f, 21.3348f}, {31.0646f, 20.7487f}, {29.8741f, 21.4697f},
+                                     {29.6367f, 22.0414f}, {30.4010f, 23.1151f}, {31.0190f, 23.0778f},
+                                     {32.0899f, 22.1889f}};
 constexpr PlanPoint Footprint37[] = {{37.18f, 5.3921f},  {38.064f, 5.2031f}, {38.167f, 4.0671f},
                                      {37.839f, 3.6381f}, {36.521f, 3.6381f}, {36.193f, 4.0671f},
                                      {36.296f, 5.2031f}};
@@ -178,9 +179,33 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
         {Footprint22, {18.4867f, 2.4147f, 20.0626f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 2, true, false},
         {Footprint23, {18.1113f, 5.0f, 10.4607f}, {-1.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 2, 4, true, false},
         {Footprint24, {42.1431f, 4.5f, 13.5536f}, {0.0f, 0.0f, -1.0f}, 1.0f, 0.0f, 2, 2, true, false},
-        {Footprint25, {36.4702f, 2.9891f, 18.8977f}, {1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 2, true, false},
-        {Footprint26, {32.3601f, 1.6f, 21.4299f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 2, true, false},
-        {Footprint27, {33.4033f, 1.3f, 22.9888f}, {-1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 2, true, false},
+        {Footprint25,
+         {23.5948f, 2.6216f, 26.1580f},
+         {-0.5180864f, 0.0f, -0.8553283f},
+         -0.5f,
+         5.0f,
+         7,
+         2,
+         true,
+         false},
+        {Footprint26,
+         {27.4097f, 2.5025f, 24.1257f},
+         {-0.5180864f, 0.0f, -0.8553283f},
+         -0.5f,
+         5.0f,
+         7,
+         2,
+         true,
+         false},
+        {Footprint27,
+         {30.9147f, 2.6537f, 21.6492f},
+         {-0.5180864f, 0.0f, -0.8553283f},
+         -0.5f,
+         5.0f,
+         7,
+         2,
+         true,
+         false},
         {Footprint28,
          {33.24f, 4.6f, 14.18f},
          {-0.5877853f, 0.0f, 0.8090170f},
@@ -211,9 +236,33 @@ const std::array<BuildingRow, BuildingCount>& Buildings() {
          false},
         {Footprint32, {19.8f, 3.2f, 22.419f}, {0.0f, 0.0f, -1.0f}, 0.2f, 0.0f, 7, 5, true, true},
         {Footprint33, {25.88f, 8.6f, 16.4f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint34, {28.3606f, 1.1f, 23.1218f}, {0.0f, 0.0f, 1.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint35, {38.0635f, 3.0374f, 20.1497f}, {-1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 4, true, false},
-        {Footprint36, {40.5392f, 2.6448f, 17.475f}, {0.0f, 0.0f, -1.0f}, -0.5f, 5.0f, 7, 4, true, false},
+        {Footprint34,
+         {23.1448f, 5.8295f, 25.9445f},
+         {-0.5180864f, 0.0f, -0.8553283f},
+         -0.5f,
+         5.0f,
+         7,
+         4,
+         true,
+         false},
+        {Footprint35,
+         {26.6922f, 5.8010f, 23.8624f},
+         {-0.5180864f, 0.0f, -0.8553283f},
+         -0.5f,
+         5.0f,
+         7,
+         4,
+         true,
+         false},
+        {Footprint36,
+         {30.8359f, 5.5255f, 21.9966f},
+         {-0.5180864f, 0.0f, -0.8553283f},
+         -0.5f,
+         5.0f,
+         7,
+         4,
+         true,
+         false},
         {Footprint37, {37.18f, 1.3543f, 4.4581f}, {1.0f, 0.0f, 0.0f}, -0.5f, 5.0f, 7, 4, true, false},
         {Footprint38, {24.0136f, 3.2007f, 3.7126f}, {0.0f, 0.0f, 1.0f}, -0.5f, 0.0f, 7, 2, true, false},
         {Footprint39, {32.4124f, 0.4561f, 3.2509f}, {-1.0f, 0.0f, 0.0f}, 0.2f, 5.0f, 7, 4, true, false},

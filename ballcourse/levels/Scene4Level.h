@@ -124,8 +124,8 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
 }};
 
 // The whole town seen from the south-west, for the "Scene4Overview" setting.
-inline constexpr Vec3 OverviewEye{22.0f, 24.0f, -6.0f};
-inline constexpr Vec3 OverviewTarget{30.0f, 3.0f, 13.0f};
+inline constexpr Vec3 OverviewEye{25.0f, 36.0f, -18.0f};
+inline constexpr Vec3 OverviewTarget{30.6f, 2.0f, 14.0f};
 
 // The finish gate stands on Bldg10's roof, just past the entry of the track from the jump fork's
 // upper exit.

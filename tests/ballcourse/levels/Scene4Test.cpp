@@ -321,6 +321,9 @@ TEST_F(Scene4Layouts, SlabsTrackPipeAndFlappersBuildWithoutAnError) {
     level_->Test3();
     EXPECT_EQ(world_.FindObjectsOfType<HingeJoint>().size(), 6u);
     EXPECT_EQ(world_.log().errorCount(), 0);
+    // The walled track is swept only when its plan reaches its end: floor, two walls and cover.
+    EXPECT_EQ(Named(world_, "MeshExtrudedPath").size(), 4u);
+    EXPECT_EQ(Named(world_, "ExtrudedAlongPath").size(), 1u) << "the pipe's tube";
     for (const auto& filter : world_.FindObjectsOfType<MeshFilter>()) {
         for (const Vec3& v : filter->mesh()->vertices()) {
             ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))

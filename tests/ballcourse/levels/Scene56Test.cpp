@@ -125,9 +125,11 @@ private:
     PhysicsWorld physics{world};
 };
 
-TEST(Scene56, BuildsFrozenShowsDoneInFrame310AndHidesInFrame350) {
-    Scene56Run run("Scene5");
-    Ref<LevelCreatorScrForScene5> builder = run.world.FindObjectOfType<LevelCreatorScrForScene5>();
+class Scene56Released : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Scene56Released, BuildsFrozenShowsDoneInFrame310AndHidesInFrame350) {
+    Scene56Run run(GetParam());
+    Ref<BakedLevelBuilder> builder = run.world.FindObjectOfType<BakedLevelBuilder>();
     ASSERT_TRUE(builder);
     Ref<Text> text = builder->LoadingText;
     const std::string sceneText = text->text();
@@ -145,6 +147,9 @@ TEST(Scene56, BuildsFrozenShowsDoneInFrame310AndHidesInFrame350) {
     EXPECT_FALSE(text->object().activeInHierarchy()) << "frame 350";
     EXPECT_FALSE(builder->object().activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Scene56Released, ::testing::Values("Scene5", "Scene6"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCorner) {
     Scene56Run run("Scene5");
@@ -213,12 +218,14 @@ TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCo
     EXPECT_LT(std::hypot(gate.x - centre.x, gate.z - centre.z), 0.01f);
     EXPECT_NEAR(gate.y - 0.5f * FinishHeight, centre.y, 0.01f);
 
-    // Each bumper pushes along its roof's upward unit normal.
+    // Each bumper pushes along its roof's upward unit normal: the kick goes along the plate's own
+    // up, and the force it is given points the same way.
     for (std::size_t i = 0; i < track.Bumpers.size(); ++i) {
         const BumperScr& bumper = *track.Bumpers[i]->BScr;
         const Vec3 normal = track.Bldg[static_cast<std::size_t>(Scene56::RoofBumpers[i].Building)]
                                 ->PDT.Direction.normalized();
         EXPECT_GT(normal.y, 0.8f);
+        EXPECT_NEAR(Vec3::Dot(bumper.object().up(), normal), 1.0f, 1e-4f) << "bumper " << i;
         EXPECT_NEAR(Vec3::Dot(bumper.BumperForce.normalized(), normal), 1.0f, 1e-5f) << "bumper " << i;
     }
 
