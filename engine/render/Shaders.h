@@ -159,6 +159,12 @@ void main() {
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
         float cover = clamp(base.a + fresnel * 0.1, 0.0, 1.0);
         gleam += uSkyColor * fresnel * 0.06;
+        // A back face is seen through the front one: what it would reflect stays mostly inside
+        // the plastic, and adding it would make every thin clear part gleam twice, so that
+        // wedges and chutes seen at grazing angles turned white.
+        if (!gl_FrontFacing) {
+            gleam = vec3(0.0);
+        }
         body = mix(body, haze, vShadowHaze.w);
         gleam *= 1.0 - vShadowHaze.w;
         vec3 tint = sqrt(max(body, vec3(0.0)));
