@@ -296,13 +296,15 @@ std::vector<Recipe> Recipes() {
          .emission = Hex(0x1c6a48)},
         {.path = "MatForShader", .color = Hex(0xffffff)},
     };
-    // Slab colours by height level: from sand at the bottom through mint to sky at the top.
+    // Slab colours by height level: from sand at the bottom through mint to sky at the top. Long
+    // slabs carry one texture unit per twenty units of length and single squares one per unit, so
+    // their picture has no lines that would show as a stripe on the one or a grid on the other.
     const unsigned levels[10] = {0xf0e2c4, 0xe9e6c0, 0xd9e8c4, 0xc8ebd2, 0xbfe6dd,
                                  0xbadfe8, 0xb9d6f0, 0xc2cdf3, 0xcfc6f1, 0xdcc2ec};
     for (int i = 0; i < 10; ++i) {
-        list.push_back({.path = "Materials/Maze/Level" + std::to_string(i + 1),
-                        .texture = TileOf(levels[i], levels[i], 0xffffff, 1, false),
-                        .worldTextureScale = 1});
+        list.push_back({.path = "Materials/Maze/Level" + std::to_string(i + 1), .texture = [c = levels[i]] {
+                            return textures::Wash(Hex(c), 1.0f);
+                        }});
     }
     return list;
 }

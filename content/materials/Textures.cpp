@@ -210,6 +210,12 @@ std::shared_ptr<Texture> Grain(Color base, float amount) {
     });
 }
 
+std::shared_ptr<Texture> Wash(Color base, float amount) {
+    return Draw("wash", [=](float u, float v) {
+        return Scale(base, 1.0f + (Fractal(u, v, 2, 81) - 0.5f) * 0.1f * amount);
+    });
+}
+
 std::shared_ptr<Texture> Atlas(const std::array<Color, 16>& colours) {
     auto t = Draw(
         "atlas",

@@ -28,6 +28,9 @@ std::shared_ptr<Texture> Grille(Color bars, Color holes, int openings);
 std::shared_ptr<Texture> Dots(Color ground, Color dot, int across);
 // Patchwork of tiles in several colours.
 std::shared_ptr<Texture> Patchwork(std::array<Color, 4> colours, int tiles);
+// A flat colour with soft blotches and no lines or speckle, for surfaces whose texture coordinates
+// run at very different scales (one picture per unit on some, per twenty units on others).
+std::shared_ptr<Texture> Wash(Color base, float amount);
 // A sand or earth grain.
 std::shared_ptr<Texture> Grain(Color base, float amount);
 // A 4 by 4 colour atlas: cell (column, row) is colours[row * 4 + column], row 0 at the bottom, so

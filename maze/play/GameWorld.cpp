@@ -274,6 +274,12 @@ void GameWorld::Update() {
             LevelIndicatorGO->SetActive(true);
         }
     }
+    // Under the game-over panel the controls are off, so neither hint applies; both come back
+    // by their own rules after a continue.
+    if (GSMo->Status == GameStatusMonitor::GameOver) {
+        HideHintsAtGameOver();
+        return;
+    }
     if (InstructionsStillNeeded) {
         if (InstructionsGO && Now() > InstructionsTime + InstructionsAfter) {
             InstructionsGO->SetActive(true);
@@ -286,6 +292,14 @@ void GameWorld::Update() {
         InstructionsGO->SetActive(false);
     }
     ShowStasisHint();
+}
+
+void GameWorld::HideHintsAtGameOver() {
+    for (SceneObject* hint : {InstructionsGO.get(), ICOSTutorialTextGO.get()}) {
+        if (hint && hint->activeSelf()) {
+            hint->SetActive(false);
+        }
+    }
 }
 
 void GameWorld::ShowStasisHint() {

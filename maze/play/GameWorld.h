@@ -199,6 +199,7 @@ private:
     void SwitchEnemyModes(int mode);
     void StasisCharge();
     void ShowStasisHint();
+    void HideHintsAtGameOver();
     bool EnemySharesNodeWithGhost() const;
     void SetDetectorLayer(int layer);
     void SetEffectVolumes(float effects, float music);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -117,6 +118,28 @@ TEST(MaterialLibraryTest, SeeThroughThingsAreTransparentAndPressMovedThingsShare
     }
 }
 
+TEST(MaterialLibraryTest, MazeSlabsHaveNoLinesThatTheirTextureScaleWouldBlowUp) {
+    // Long slabs spread one picture over twenty units: a line in it would cross them as a wide
+    // stripe. Every pixel stays close to the slab's colour at its corner.
+    Resources resources;
+    RegisterMaterials(resources);
+    for (int level = 1; level <= 10; ++level) {
+        const std::string path = "Materials/Maze/Level" + std::to_string(level);
+        const std::shared_ptr<Texture>& t = resources.Load<Material>(path)->mainTexture();
+        ASSERT_NE(t, nullptr) << path;
+        const Color corner = t->GetPixel(0, 0);
+        float worst = 0.0f;
+        for (int y = 0; y < t->height(); ++y) {
+            for (int x = 0; x < t->width(); ++x) {
+                const Color c = t->GetPixel(x, y);
+                worst = std::max(
+                    {worst, std::fabs(c.r - corner.r), std::fabs(c.g - corner.g), std::fabs(c.b - corner.b)});
+            }
+        }
+        EXPECT_LT(worst, 0.08f) << path;
+    }
+}
+
 TEST(MaterialLibraryTest, AtlasUvPointsPickTheirCells) {
     std::array<Color, 16> colours;
     for (int i = 0; i < 16; ++i) {
@@ -151,6 +174,7 @@ TEST(MaterialLibraryTest, TexturesTileSeamlessly) {
     };
     check(textures::Concrete(Color::Hex(0xc9c6bf), 1.0f), "concrete");
     check(textures::Grain(Color::Hex(0xecd39a), 1.0f), "grain");
+    check(textures::Wash(Color::Hex(0xf0e2c4), 1.0f), "wash");
     check(textures::Wood(Color::Hex(0xffa640), Color::Hex(0xe67c14), 4), "wood");
 }
 

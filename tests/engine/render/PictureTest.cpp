@@ -245,6 +245,25 @@ TEST_F(PictureTest, ClearPlasticShowsWhatLiesBehind) {
     EXPECT_FALSE(IsRed(At(Width / 2, Height / 2)));
 }
 
+TEST_F(PictureTest, ClearPlasticGleamsOnItsNearSideOnly) {
+    // The sun's highlight falls on a clear quad straight in front of a dark backdrop. Turned away
+    // from the eye, the same quad is seen from inside: it keeps its tint but adds no gleam, so a
+    // thin clear part, whose two sides line up, does not gleam twice and turn white.
+    Eye({0.0f, 0.0f, -5.0f}, Vec3::Zero());
+    Sun({0.0f, 0.0f, 1.0f});
+    AddShape(PrimitiveType::Cube, Flat(Color(0.05f, 0.05f, 0.05f)), {0.0f, 0.0f, 2.0f}, {6.0f, 6.0f, 0.1f});
+    auto quad = AddShape(PrimitiveType::Quad, world.resources().Load<Material>("Materials/Clear Plastic"),
+                         Vec3::Zero(), {2.0f, 2.0f, 1.0f});
+    Draw();
+    const float near = At(Width / 2, Height / 2).Luma();
+    quad->SetRotation(Quat::Euler(0.0f, 180.0f, 0.0f));
+    Draw();
+    const Pixel inside = At(Width / 2, Height / 2);
+    const float backdrop = At(Width / 2 + 32, Height / 2).Luma();
+    EXPECT_GT(inside.Luma(), backdrop + 0.02f) << "the tint stays";
+    EXPECT_LT(inside.Luma(), near - 0.1f) << near << " " << inside.Luma();
+}
+
 TEST_F(PictureTest, FarSurfacesKeepTheirColourAndSinkIntoWhatLiesBehindThem) {
     // The default camera: haze half distance 60, far clip 400; the eye looks level along +z.
     Eye(Vec3::Zero(), {0.0f, 0.0f, 1.0f});

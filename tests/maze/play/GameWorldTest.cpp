@@ -280,6 +280,32 @@ TEST_F(GameWorldTest, BannerInstructionsAndStasisHintFollowTheClockAndThePlayer)
     EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
 }
 
+TEST_F(GameWorldTest, TheGameOverPanelTakesBothHintsAwayAndContinueBringsThemBack) {
+    Load({{"ICOSTutorNeeded", -1}, {"Life", 0}});
+    GameWorld& g = gw();
+    g.MainCharDetectorGO->SetLayer(GameWorld::OutOfPlayLayer); // no hits while the ghost waits
+    GameSeconds(6.1f);
+    g.GC->CMM->ForceMoveToMN(g.En[0]->CharMovRef->EMN);
+    Frames(2);
+    ASSERT_TRUE(g.InstructionsGO->activeSelf());
+    ASSERT_TRUE(g.ICOSTutorialTextGO->activeSelf());
+    g.DED();
+    ASSERT_EQ(g.GSMo->Status, GameStatusMonitor::GameOver);
+    Frames(1);
+    EXPECT_TRUE(g.GameOverGO->activeSelf());
+    EXPECT_FALSE(g.InstructionsGO->activeSelf());
+    EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
+    // Moving hands no command to a game that is over.
+    g.GC->CMM->ForceMoveToMN(g.En[0]->CharMovRef->EMN);
+    Frames(30);
+    EXPECT_FALSE(g.InstructionsGO->activeSelf());
+    EXPECT_FALSE(g.ICOSTutorialTextGO->activeSelf());
+    // After a continue no move has been made yet, so the instructions are still needed.
+    g.Continue();
+    Frames(2);
+    EXPECT_TRUE(g.InstructionsGO->activeSelf());
+}
+
 TEST_F(GameWorldTest, SoundPauseAndLinks) {
     Load();
     GameWorld& g = gw();
