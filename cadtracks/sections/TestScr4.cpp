@@ -2,8 +2,8 @@
 // beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
 // the drum's north side catches it unkicked, and its pad throws it onto the flight; a stepped basin
 // south of the drum catches it kicked too soon). The flight runs it into a pipe that lifts it onto
-// a grooved chute, the chute into a second pipe that lifts it again, and it tumbles over two decks
-// onto a steep ramp in front of the tower, past a stepped run with a pad, into a pocket whose pad
+// a grooved chute, the chute into a second pipe that lifts it again and throws it over two decks
+// onto the face of a steep ramp in front of the tower, down which it slides into a pocket whose pad
 // the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
 // the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
 // court holds a flipper table, balustrades and a shelf tower.
@@ -177,7 +177,8 @@ std::vector<SectionStep> Steps() {
     // A pillar under the end of the ramp.
     steps.push_back(
         Plain(Level(Rect(38.95f, BandSouth + 0.03f, 39.35f, BandNorth - 0.03f), -1.4005053f), Track, 0.62f));
-    // The ramp's south rail, as given, and the ramp: a flat top, a drop of 50 degrees, a flat.
+    // The ramp's south rail, as given, and the ramp: a flat top and a drop of 50 degrees that reaches
+    // east over the pillar and the stepped run, under the second pipe's throw, to the pocket.
     steps.push_back(Sectioned({{38.162224f, -0.8505875f, 21.947662f},
                                {38.162224f, -0.8505875f, 21.967663f},
                                {38.916565f, -0.8505875f, 21.967663f},
@@ -194,10 +195,11 @@ std::vector<SectionStep> Steps() {
                                                {39.29258f, -1.1754358f}},
                                       21.968346f)));
     steps.push_back(Sectioned(
-        Level(RoundedStart(38.40f, BandSouth, 38.92f, BandNorth, 16), -0.8505875f), Track,
-        AcrossZ(Outline2{{38.25f, -0.90f}, {38.36f, -0.90f}, {38.78f, -1.40f}, {39.0f, -1.40f}}, BandMid),
-        AcrossZ(Outline2{{38.25f, -0.745f}, {38.42f, -0.745f}, {38.82f, -1.22f}, {39.0f, -1.22f}}, BandMid)));
-    // The stepped run after the ramp, nine steps down, with a pad on its second tread.
+        Level(RoundedStart(38.40f, BandSouth, 39.40f, BandNorth, 16), -0.8505875f), Track,
+        AcrossZ(Outline2{{38.25f, -0.90f}, {38.95f, -0.90f}, {39.37f, -1.40f}, {39.55f, -1.40f}}, BandMid),
+        AcrossZ(Outline2{{38.25f, -0.745f}, {39.04f, -0.745f}, {39.46f, -1.245f}, {39.55f, -1.245f}},
+                BandMid)));
+    // The stepped run inside the ramp's foot, nine steps down, with a pad on its second tread.
     steps.push_back(Sectioned(
         Level(RoundedEnd(38.92f, BandSouth, 39.40f, BandNorth, 9), -0.8505875f), Stair,
         AcrossZ(Outline2{{38.85f, -1.45f}, {39.0f, -1.55f}, {39.3f, -1.95f}, {39.55f, -2.0f}}, BandMid),
@@ -275,9 +277,9 @@ std::vector<SectionStep> Steps() {
         const float x = 38.30f + 0.16f * static_cast<float>(k);
         steps.push_back(Plain(Fin(x, BandSouth - 0.035f, Floor + 0.12f, -1.50f), Rail, 0.01f));
     }
-    // The pocket: a bowl between a slope of 22 degrees and a steeper rise 0.25 high that a rolling
-    // ball cannot climb; the pad at its foot, leaning with the slope, throws the ball over the rise
-    // onto the tray.
+    // The pocket: a bowl between a slope of 22 degrees and a steeper rise 0.31 high that the ball
+    // coming off the ramp's face cannot climb; the pad at its foot, leaning with the slope, throws the ball
+    // over the rise onto the tray.
     steps.push_back(
         Sectioned(Level(RoundedEnd(39.40f, PocketSouth, 40.10f, BandNorth + 0.01f, 6), -0.8505875f), Ivory,
                   AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
@@ -286,7 +288,7 @@ std::vector<SectionStep> Steps() {
                               .Bend(-22.0f, 0.20f, 11)
                               .Go(0.16f)
                               .To({39.94f, -1.75f})
-                              .To({40.09f, -1.62f})
+                              .To({40.09f, -1.56f})
                               .To({40.10f, -2.30f})
                               .To({40.20f, -2.30f}),
                           BandMid)));
