@@ -1,0 +1,535 @@
+// The random level as a person plays it, over a few seeds whose levels hold every node type
+// between them. No route is recorded: the course search finds a win for each layout, and then
+// - from every checkpoint of that win, a ball lost there (a real death, found by the search) and
+//   put back at rest by the game wins again, with no further loss;
+// - each winning press made 3 frames early or late (with the presses after it) still gets the ball
+//   to the next checkpoint, or loses it where a ball put back wins, as the first part shows;
+// - replayed in a landscape and a portrait window, the win keeps the ball in sight.
+// The figures per seed (checkpoints, narrow presses by node type, the longest stretch out of sight)
+// go to standard output.
+
+#include "ballcourse/levels/RandomLevelCreator.h"
+#include "ballcourse/shell/MainBallCheckPointScr.h"
+#include "ballcourse/shell/MainBallLoc.h"
+#include "content/Scenes.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/playtest/CourseAutoplay.h"
+
+#include "tests/support/BallSight.h"
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+using playtest::CoursePress;
+
+constexpr const char* Scene = "RandomLevel";
+constexpr std::int64_t FrameLimit = 20000;
+// A shifted press that neither gets the ball on nor loses it within this many frames past the
+// next checkpoint's time in the win has left it stuck.
+constexpr int StuckFrames = 900;
+constexpr int Shifts[] = {-3, 3};
+// Out of sight for longer than this (a tenth of a second) is more than a glance.
+constexpr int LongestGlance = 6;
+
+// A fresh world of one seed, driven as the test driver drives it: the same services, frames and
+// silent mixer, so that what the search found in its children replays here frame for frame.
+class Course : public FrameDriver {
+public:
+    explicit Course(std::uint64_t seed) : world(Services(seed)) { RegisterScenes(world); }
+
+    playtest::FrameRunner Runner() {
+        return [this](std::vector<InputEvent> events) {
+            for (InputEvent& event : events) {
+                world.input().Queue(std::move(event));
+            }
+            RunFrame();
+        };
+    }
+    void RunFrame() {
+        world.RunFrame(FrameSeconds);
+        audio.Update(FrameSeconds);
+    }
+
+    World world;
+    AudioMixer audio;
+    PhysicsWorld physics{world};
+
+private:
+    static WorldServices Services(std::uint64_t seed) {
+        WorldServices services = QuietServices();
+        services.random = std::make_unique<Random>(seed);
+        return services;
+    }
+    World& driven() override { return world; }
+};
+
+// Key downs (true) and ups (false) by frame, in the order the driver queues them.
+std::map<int, std::vector<bool>> KeyEvents(const std::vector<CoursePress>& presses) {
+    std::map<int, std::vector<bool>> events;
+    for (const CoursePress& press : presses) {
+        events[static_cast<int>(press.start)].push_back(true);
+        events[static_cast<int>(press.end())].push_back(false);
+    }
+    return events;
+}
+
+// The same for a route whose presses never meet in one frame, as the search's do.
+std::map<int, bool> PressMap(const std::vector<CoursePress>& presses) {
+    std::map<int, bool> map;
+    for (const auto& [frame, downs] : KeyEvents(presses)) {
+        map[frame] = downs.back();
+    }
+    return map;
+}
+
+// The presses from `from` on moved by `by` frames.
+std::vector<CoursePress> Shifted(std::vector<CoursePress> presses, std::size_t from, int by) {
+    for (std::size_t j = from; j < presses.size(); ++j) {
+        presses[j].start += by;
+    }
+    return presses;
+}
+
+void Queue(Course& course, const std::map<int, std::vector<bool>>& events, int frame) {
+    if (const auto at = events.find(frame); at != events.end()) {
+        for (const bool down : at->second) {
+            down ? course.PressKey() : course.ReleaseKey();
+        }
+    }
+}
+
+// The random level's plan in a world that has built it (its driver is inactive by then).
+std::shared_ptr<ObsListRLC> PlanOf(World& world) {
+    for (SceneObject* object : world.AllObjects()) {
+        if (const auto driver = object->GetComponent<RandomLevelCreator>()) {
+            return driver->Olist;
+        }
+    }
+    return nullptr;
+}
+
+// What a replay saw: the frame each distinct checkpoint was first reached in (the start's own
+// first), the deaths with the checkpoint the ball was put back on, and the finish.
+struct Played {
+    std::vector<int> arrivals;
+    std::vector<const SceneObject*> checkpoints;
+    std::vector<int> deaths;
+    std::vector<int> putBackOn; // index into checkpoints, per death
+    int finishedAt = -1;
+
+    int IndexOf(const SceneObject* checkpoint) const {
+        const auto at = std::find(checkpoints.begin(), checkpoints.end(), checkpoint);
+        return at == checkpoints.end() ? -1 : static_cast<int>(at - checkpoints.begin());
+    }
+};
+
+// Watches a course frame by frame for Played's events.
+class Watch {
+public:
+    explicit Watch(Course& course) : course_(course) {}
+
+    void After(int frame) {
+        World& world = course_.world;
+        if (!ball_) {
+            if (const Ref<SceneObject> ball = world.Find("MainBall")) {
+                ball_ = ball->GetComponent<MainBallCheckPointScr>();
+            }
+        }
+        const SceneObject* last = ball_ ? ball_->LastCheckPoint.get() : nullptr;
+        if (last != nullptr && played.IndexOf(last) < 0) {
+            played.checkpoints.push_back(last);
+            played.arrivals.push_back(frame);
+        }
+        if (world.stats().deaths > static_cast<int>(played.deaths.size())) {
+            played.deaths.push_back(frame);
+            played.putBackOn.push_back(played.IndexOf(last));
+        }
+        if (world.stats().finished && played.finishedAt < 0) {
+            played.finishedAt = frame;
+        }
+    }
+
+    Played played;
+
+private:
+    Course& course_;
+    Ref<MainBallCheckPointScr> ball_;
+};
+
+// Loads the level in `course` and plays the presses to the finish or for `frames` frames; `stop`
+// may end the replay sooner.
+Played Replay(Course& course, const std::vector<CoursePress>& presses, std::int64_t frames,
+              const std::function<bool(const Played&)>& stop = {}) {
+    course.world.LoadScene(Scene);
+    const auto events = KeyEvents(presses);
+    Watch watch(course);
+    for (int frame = 0; frame < frames && watch.played.finishedAt < 0; ++frame) {
+        Queue(course, events, frame);
+        course.Frames(1);
+        watch.After(frame);
+        if (stop && stop(watch.played)) {
+            break;
+        }
+    }
+    return watch.played;
+}
+
+// The presses of `route` that start before `frame`, any still held then released in it.
+std::vector<CoursePress> PressesBefore(const std::vector<CoursePress>& route, std::int64_t frame) {
+    std::vector<CoursePress> before;
+    for (const CoursePress& press : route) {
+        if (press.start < frame) {
+            before.push_back({press.start, std::min(press.length, frame - press.start)});
+        }
+    }
+    return before;
+}
+
+// The node of the plan that the ball is in: the one whose entry-to-exit line passes nearest.
+std::int32_t NodeTypeAt(const ObsListRLC& plan, Vec3 ball) {
+    std::int32_t type = 0;
+    float best = 1e30f;
+    for (std::int64_t id = plan.FirstObsNo; id != -1; id = plan.Node(id).OutConn.at(0).ObsNoConn) {
+        const ObsForRLC& node = plan.Node(id);
+        const Vec3 in = node.InConn.at(0).RealPDR->Position;
+        const Vec3 out = node.OutConn.at(0).RealPDR->Position;
+        const float off = Vec3::Distance(ball, in) + Vec3::Distance(ball, out) - Vec3::Distance(in, out);
+        if (off < best) {
+            best = off;
+            type = node.ObsType;
+        }
+    }
+    return type;
+}
+
+// A few numbers that a child process hands back.
+using Numbers = std::array<int, 4>;
+
+// Work run in children of this process (snapshots of its worlds), a few side by side; each
+// child's numbers go to its `take` in this process, all -1 when the child could not run.
+class Children {
+public:
+    explicit Children(int parallel) : parallel_(std::max(1, parallel)) {}
+    ~Children() { Finish(); }
+    Children(const Children&) = delete;
+    Children& operator=(const Children&) = delete;
+
+    void Start(const std::function<Numbers()>& work, std::function<void(const Numbers&)> take) {
+        if (static_cast<int>(running_.size()) >= parallel_) {
+            CollectOldest();
+        }
+        int ends[2];
+        if (pipe(ends) != 0) {
+            take({-1, -1, -1, -1});
+            return;
+        }
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            const Numbers result = work();
+            [[maybe_unused]] const auto written = write(ends[1], result.data(), sizeof result);
+            _exit(0);
+        }
+        close(ends[1]);
+        if (pid < 0) {
+            close(ends[0]);
+            take({-1, -1, -1, -1});
+            return;
+        }
+        running_.push_back({pid, ends[0], std::move(take)});
+    }
+
+    void Finish() {
+        while (!running_.empty()) {
+            CollectOldest();
+        }
+    }
+
+private:
+    struct Running {
+        pid_t pid;
+        int pipe;
+        std::function<void(const Numbers&)> take;
+    };
+    void CollectOldest() {
+        Running r = std::move(running_.front());
+        running_.erase(running_.begin());
+        Numbers numbers{-1, -1, -1, -1};
+        if (read(r.pipe, numbers.data(), sizeof numbers) != static_cast<ssize_t>(sizeof numbers)) {
+            numbers = {-1, -1, -1, -1};
+        }
+        close(r.pipe);
+        waitpid(r.pid, nullptr, 0);
+        r.take(numbers);
+    }
+
+    int parallel_;
+    std::vector<Running> running_;
+};
+
+// Side by side as the search's own trials run: PLAYTEST_JOBS, else two.
+int ParallelChildren() {
+    const char* jobs = std::getenv("PLAYTEST_JOBS");
+    return jobs != nullptr && std::atoi(jobs) > 0 ? std::atoi(jobs) : 2;
+}
+
+// In a child standing where the walk stands: plays the presses' events from here on (the earlier
+// ones were played) until `stop` gives a reason or frame `until`. Returns the frame it stopped
+// at, the reason (0 for none), the checkpoint the ball was first put back on (-1 for none) and
+// the number of deaths.
+Numbers PlayOn(Course& course, const Watch& watch, const std::vector<CoursePress>& presses, int frame,
+               int until, const std::function<int(const Played&)>& stop) {
+    const auto events = KeyEvents(presses);
+    Watch ahead = watch;
+    for (int f = frame; f < until; ++f) {
+        Queue(course, events, f);
+        course.Frames(1);
+        ahead.After(f);
+        if (const int reason = stop(ahead.played)) {
+            return Numbers{f, reason, ahead.played.putBackOn.empty() ? -1 : ahead.played.putBackOn.front(),
+                           static_cast<int>(ahead.played.deaths.size())};
+        }
+    }
+    return Numbers{until, 0, ahead.played.putBackOn.empty() ? -1 : ahead.played.putBackOn.front(),
+                   static_cast<int>(ahead.played.deaths.size())};
+}
+
+// In a child standing where the walk stands, just past checkpoint `k` of the win: the ball is
+// lost by `loss` and put back, then the search takes it on, one checkpoint of the win at a time,
+// trying first the win's own presses of that stretch, as late or early as the ball now comes
+// there; each stretch found is played here before the next is looked for. Returns the frame of
+// the finish (or where it stopped), 1 for a win, the checkpoint the ball was put back on and the
+// number of deaths.
+Numbers WinAfterLoss(playtest::CourseSearch& search, const Watch& watch, const Played& win,
+                     const std::vector<CoursePress>& route, std::size_t k,
+                     const playtest::CourseSearch::Loss& loss) {
+    Watch ahead = watch;
+    std::vector<CoursePress> presses = loss.presses;
+    std::int64_t from = loss.frame + 2;
+    std::int64_t late = 0;
+    const auto result = [&](int won) {
+        return Numbers{static_cast<int>(search.frame()), won,
+                       ahead.played.putBackOn.empty() ? -1 : ahead.played.putBackOn.front(),
+                       static_cast<int>(ahead.played.deaths.size())};
+    };
+    for (std::size_t j = k + 1;; ++j) {
+        const bool last = j >= win.arrivals.size();
+        playtest::CourseSearchStart on{.kept = presses, .from = std::max(from, search.frame())};
+        if (j > k + 1) {
+            for (const CoursePress& press : route) {
+                if (press.start > win.arrivals[j - 1] && (last || press.start <= win.arrivals[j]) &&
+                    press.start + late >= on.from) {
+                    on.hint.push_back({press.start + late, press.length});
+                }
+            }
+        }
+        on.checkpoints = last ? 0 : static_cast<int>(j) + 1;
+        const auto found = search.SearchOn(on);
+        if (!found) {
+            return result(0);
+        }
+        presses = *found;
+        while (ahead.played.finishedAt < 0 && (last || ahead.played.arrivals.size() <= j) &&
+               search.frame() < FrameLimit) {
+            const std::int64_t f = search.frame();
+            search.AdvanceTo(f + 1, presses);
+            ahead.After(static_cast<int>(f));
+        }
+        if (ahead.played.finishedAt >= 0) {
+            return result(1);
+        }
+        if (ahead.played.arrivals.size() <= j) {
+            return result(0);
+        }
+        late = ahead.played.arrivals[j] - win.arrivals[j];
+        from = presses.empty() ? 0 : presses.back().end() + 1;
+    }
+}
+
+// How a press moved a few frames fared.
+enum Shift : int { Stuck = 0, On = 1, Lost = 2 };
+
+const char* ShiftName(int s) {
+    return s == On ? "on" : s == Lost ? "lost" : "stuck";
+}
+
+class RandomLevelPlay : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomLevelPlay, WinsFromEveryCheckpointWithPressesOffByThreeFramesAndKeepsTheBallInSight) {
+    const std::uint64_t seed = GetParam();
+    // Searches run in children of this world, which never plays: each child loads the level from
+    // the seed's first draw. Every replay below has a fresh world of its own.
+    Course source(seed);
+    const auto won = playtest::SearchCourseRoute(source.world, Scene, FrameLimit, "", source.Runner());
+    ASSERT_TRUE(won.route) << won.message;
+    const std::vector<CoursePress> route = playtest::PressesOf(*won.route);
+
+    // The win replayed: where it reaches each checkpoint.
+    Played win;
+    {
+        Course winCourse(seed);
+        win = Replay(winCourse, route, FrameLimit);
+    }
+    ASSERT_GE(win.finishedAt, 0) << "the found route wins";
+    ASSERT_TRUE(win.deaths.empty());
+
+    // One walk along the win. Just past each checkpoint the ball is lost (a real death, the
+    // earliest the search finds) and put back at rest by the game, and the search must win from
+    // there; where a press is due, it is moved 3 frames early and late, with the presses after it.
+    // Each runs in a child forked from the walk.
+    Course walk(seed);
+    walk.world.LoadScene(Scene);
+    playtest::CourseSearch search(walk.world, FrameLimit, walk.Runner());
+    Watch watch(walk);
+    // The plan, once the level's driver has made it in the first frame.
+    std::shared_ptr<ObsListRLC> plan;
+    const auto typeAt = [&plan] {
+        return plan ? NodeTypeAt(*plan, MainBallLoc::Loc) : 0;
+    };
+    std::vector<int> winsFrom(win.arrivals.size(), -1); // the frame of the win after a loss there
+    std::vector<std::int32_t> checkpointTypes(win.arrivals.size(), 0);
+    // By node type, the moved presses that do not get the ball on.
+    std::map<std::int32_t, std::vector<std::string>> narrow;
+    std::vector<std::pair<std::string, int>>
+        retries; // a moved press that loses the ball, and where it is put back
+    std::size_t nextPress = 0;
+    std::size_t nextCheckpoint = 0;
+    {
+        Children children(ParallelChildren());
+        for (int frame = 0; frame < win.finishedAt; ++frame) {
+            if (nextCheckpoint < win.arrivals.size() && win.arrivals[nextCheckpoint] + 1 == frame) {
+                const std::size_t k = nextCheckpoint++;
+                checkpointTypes[k] = typeAt();
+                // The scene's start checkpoint stands where the builder lays the first one, which
+                // the waiting ball takes when play begins: a loss there puts it back on that one.
+                if (walk.world.time().timeScale == 0.0f) {
+                    winsFrom[k] = 0;
+                    continue;
+                }
+                const auto loss = search.Lose(PressesBefore(route, frame));
+                if (!loss) {
+                    ADD_FAILURE() << "no press loses the ball after checkpoint " << k;
+                    continue;
+                }
+                children.Start(
+                    [&, k, loss = *loss] { return WinAfterLoss(search, watch, win, route, k, loss); },
+                    [&, k, lostAt = loss->frame](const Numbers& put) {
+                        std::printf("  checkpoint %zu (frame %d, node type %d): lost in frame %lld, "
+                                    "put back on %d, %s in frame %d\n",
+                                    k, win.arrivals[k], checkpointTypes[k], static_cast<long long>(lostAt),
+                                    put[2], put[1] == 1 ? "won" : "stopped", put[0]);
+                        EXPECT_EQ(put[1], 1) << "a ball put back on checkpoint " << k << " wins";
+                        EXPECT_EQ(put[2], static_cast<int>(k)) << "put back where it was lost";
+                        EXPECT_EQ(put[3], 1) << "with no further loss";
+                        if (put[1] == 1 && put[2] == static_cast<int>(k) && put[3] == 1) {
+                            winsFrom[k] = put[0];
+                        }
+                    });
+            }
+            while (nextPress < route.size() && route[nextPress].start + Shifts[0] <= frame) {
+                const std::size_t i = nextPress++;
+                const auto after = std::upper_bound(win.arrivals.begin(), win.arrivals.end(),
+                                                    static_cast<int>(route[i].start));
+                const std::size_t goal = static_cast<std::size_t>(after - win.arrivals.begin());
+                const int until = (after == win.arrivals.end() ? win.finishedAt : *after) + StuckFrames;
+                const std::int32_t type = typeAt();
+                for (const int by : Shifts) {
+                    if (i > 0 && route[i - 1].end() >= route[i].start + by) {
+                        continue; // it would come while the press before is still held
+                    }
+                    const std::string what =
+                        "press " + std::to_string(i) + " at frame " + std::to_string(route[i].start) +
+                        " held " + std::to_string(route[i].length) + ", moved " + std::to_string(by);
+                    children.Start(
+                        [&, i, by, goal, until, frame] {
+                            return PlayOn(walk, watch, Shifted(route, i, by), frame, until,
+                                          [&](const Played& p) {
+                                              if (!p.deaths.empty()) {
+                                                  return static_cast<int>(Lost);
+                                              }
+                                              return p.finishedAt >= 0 || p.arrivals.size() > goal
+                                                         ? static_cast<int>(On)
+                                                         : 0;
+                                          });
+                        },
+                        [&, type, what](const Numbers& result) {
+                            if (result[1] == On) {
+                                return;
+                            }
+                            narrow[type].push_back(what + ": " + ShiftName(result[1]));
+                            if (result[1] == Lost) {
+                                retries.emplace_back(what, result[2]);
+                            } else {
+                                ADD_FAILURE()
+                                    << what << " (node type " << type << "): " << ShiftName(result[1]);
+                            }
+                        });
+                }
+            }
+            search.AdvanceTo(frame + 1, route);
+            watch.After(frame);
+            plan = plan ? plan : PlanOf(walk.world);
+        }
+    }
+    EXPECT_EQ(nextCheckpoint, win.arrivals.size());
+    ASSERT_TRUE(plan);
+    std::string types;
+    for (std::int64_t id = plan->FirstObsNo; id != -1; id = plan->Node(id).OutConn.at(0).ObsNoConn) {
+        types += " " + std::to_string(plan->Node(id).ObsType);
+    }
+    std::printf("seed %llu: %zu nodes:%s; won in %d frames with %zu presses, %zu checkpoints\n",
+                static_cast<unsigned long long>(seed), static_cast<std::size_t>(plan->NoOfItems),
+                types.c_str(), win.finishedAt, route.size(), win.arrivals.size());
+    // A moved press that loses the ball is retried from the checkpoint it is put back on.
+    for (const auto& [what, on] : retries) {
+        EXPECT_TRUE(on >= 0 && static_cast<std::size_t>(on) < winsFrom.size() &&
+                    winsFrom[static_cast<std::size_t>(on)] >= 0)
+            << what << ", put back on checkpoint " << on;
+    }
+    for (const auto& [type, list] : narrow) {
+        for (const std::string& line : list) {
+            std::printf("  narrower than 3 frames, node type %d: %s\n", type, line.c_str());
+        }
+    }
+    std::printf("  %zu presses moved by -3 and +3 frames; %zu moves lose the ball\n", route.size(),
+                retries.size());
+
+    // The win in sight, in both window shapes.
+    for (const PictureShape& shape : {Landscape, Portrait}) {
+        const ScopedScreenSize screen(shape);
+        Course view(seed);
+        view.world.LoadScene(Scene);
+        const SightRecord record = PlayWatchingTheBall(view, view.world, PressMap(route), win.finishedAt + 2);
+        std::printf("  %s: %d of %d frames out of sight; longest: %s\n", shape.name, record.unseen(),
+                    record.looks(), record.longest().Describe().c_str());
+        EXPECT_LE(record.longest().frames, LongestGlance)
+            << shape.name << ": " << record.longest().Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomLevelPlay, ::testing::Values(4u, 20u, 26u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+} // namespace
+} // namespace tw::test
