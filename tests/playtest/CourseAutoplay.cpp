@@ -359,6 +359,9 @@ public:
     bool Done(const Outcome& outcome) const {
         return outcome.finished() || (goal_ > 0 && outcome.checkpoints >= goal_);
     }
+    // A thorough search tries every start of a press's window before it gives the press up.
+    void SetThorough(bool thorough) { thorough_ = thorough; }
+    bool thorough() const { return thorough_; }
 
     // Runs this process's world on to `frame` with the presses' events.
     void AdvanceTo(std::int64_t frame, const std::vector<Press>& presses) {
@@ -731,6 +734,7 @@ private:
     std::vector<SceneObject*> reached_; // checkpoints in the order first reached
     std::int32_t checkpoints_ = 0;      // of those, the level's own
     std::int32_t goal_ = 0;
+    bool thorough_ = false;
     std::vector<Ref<BoxMovementScr>> shuttles_;
     std::vector<Catcher> catchers_;
     float approach_ = 1e30f;
@@ -964,32 +968,75 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
         });
     }
     std::vector<std::int64_t> tried;
-    for (const std::size_t i : order) {
-        if (static_cast<int>(tried.size()) == AlternativesPerPress || spent >= budget) {
-            break;
+    // Tries the candidates in `order` that start apart from those tried, a few of them, each
+    // searched on in a child; the route found, if any.
+    const auto tryCandidates =
+        [&](const std::vector<std::size_t>& candidates) -> std::optional<std::vector<Press>> {
+        int tries = 0;
+        for (const std::size_t i : candidates) {
+            if (tries == AlternativesPerPress || spent >= budget) {
+                break;
+            }
+            const Press& press = trials[i].back();
+            const bool distinct = std::none_of(tried.begin(), tried.end(), [&](std::int64_t t) {
+                return std::abs(t - press.start) < MinStartGap;
+            });
+            if (!distinct) {
+                continue;
+            }
+            tried.push_back(press.start);
+            ++tries;
+            Trace("  try %lld+%lld: %s at %lld, %d checkpoints, %.2f from the next (%zu tried)\n",
+                  static_cast<long long>(press.start), static_cast<long long>(press.length),
+                  EndName(outcomes[i].end), static_cast<long long>(outcomes[i].failure), outcomes[i].reached,
+                  static_cast<double>(outcomes[i].approach), trials.size());
+            if (search.Done(outcomes[i])) {
+                return trials[i];
+            }
+            const Found deeper = Decode(InChild<std::int64_t>([&] {
+                search.AdvanceTo(press.end() + 1, trials[i]);
+                return Encode(Extend(search, trials[i], budget - spent, prepare));
+            }));
+            spent += std::max(1, deeper.spent);
+            if (deeper.route) {
+                return deeper.route;
+            }
         }
-        const Press& press = trials[i].back();
-        const bool distinct = std::none_of(tried.begin(), tried.end(), [&](std::int64_t t) {
-            return std::abs(t - press.start) < MinStartGap;
-        });
-        if (!distinct) {
-            continue;
+        return std::nullopt;
+    };
+    if (auto route = tryCandidates(order)) {
+        return {route, spent};
+    }
+    // A thorough search does not give up on a press while starts of its window are untried: the
+    // batches after the one that first got further may hold a press that does not lead into a
+    // dead end (a kick that carries the ball over the bumper that should stop it, say).
+    if (search.thorough() && !prepare) {
+        std::vector<std::int64_t> untried;
+        for (const std::int64_t start : starts) {
+            if (std::none_of(trials.begin(), trials.end(),
+                             [&](const std::vector<Press>& t) { return t.back().start == start; })) {
+                untried.push_back(start);
+            }
         }
-        tried.push_back(press.start);
-        Trace("  try %lld+%lld: %s at %lld, %d checkpoints, %.2f from the next (%zu tried)\n",
-              static_cast<long long>(press.start), static_cast<long long>(press.length),
-              EndName(outcomes[i].end), static_cast<long long>(outcomes[i].failure), outcomes[i].reached,
-              static_cast<double>(outcomes[i].approach), trials.size());
-        if (search.Done(outcomes[i])) {
-            return {trials[i], spent};
-        }
-        const Found deeper = Decode(InChild<std::int64_t>([&] {
-            search.AdvanceTo(press.end() + 1, trials[i]);
-            return Encode(Extend(search, trials[i], budget - spent, prepare));
-        }));
-        spent += std::max(1, deeper.spent);
-        if (deeper.route) {
-            return {deeper.route, spent};
+        while (!untried.empty() && spent < budget) {
+            const std::size_t before = trials.size();
+            const std::vector<std::int64_t> next(
+                untried.begin(),
+                untried.begin() + static_cast<std::ptrdiff_t>(
+                                      std::min(untried.size(), static_cast<std::size_t>(StartsPerBatch))));
+            untried.erase(untried.begin(), untried.begin() + static_cast<std::ptrdiff_t>(next.size()));
+            tryStarts(next);
+            std::vector<std::size_t> more;
+            for (std::size_t i = before; i < trials.size(); ++i) {
+                if (Advances(outcomes[i], current)) {
+                    more.push_back(i);
+                }
+            }
+            std::stable_sort(more.begin(), more.end(),
+                             [&](std::size_t a, std::size_t b) { return Better(outcomes[a], outcomes[b]); });
+            if (auto route = tryCandidates(more)) {
+                return {route, spent};
+            }
         }
     }
     return {std::nullopt, spent};
@@ -1125,7 +1172,6 @@ CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std:
     return {InputScript::Read(in), {}};
 }
 
-
 // The search keeps a reference to its frame runner: the copy it refers to lives beside it.
 struct CourseSearch::Held {
     Held(World& world, std::int64_t frames, FrameRunner run)
@@ -1156,6 +1202,7 @@ std::optional<CourseSearch::Loss> CourseSearch::Lose(const std::vector<CoursePre
 
 std::optional<std::vector<CoursePress>> CourseSearch::SearchOn(const CourseSearchStart& start) {
     return Decode(InChild<std::int64_t>([&] {
+               held_->search.SetThorough(true);
                Found answer;
                answer.route = Find(held_->search, start);
                return Encode(answer);
