@@ -337,7 +337,8 @@ Numbers WinAfterLoss(playtest::CourseSearch& search, Watch& ahead, const Played&
                      const playtest::CourseSearch::Loss& loss) {
     std::vector<CoursePress> presses = loss.presses;
     std::int64_t from = loss.frame + 2;
-    std::int64_t late = 0;
+    // The put-back ball sets off as a ball passing the checkpoint would, this much later.
+    std::int64_t late = from - win.arrivals[k];
     std::size_t j = k + 1;
     const auto result = [&](int won) {
         return Numbers{static_cast<int>(search.frame()), won,
@@ -347,12 +348,10 @@ Numbers WinAfterLoss(playtest::CourseSearch& search, Watch& ahead, const Played&
     for (;; ++j) {
         const bool last = j >= win.arrivals.size();
         playtest::CourseSearchStart on{.kept = presses, .from = std::max(from, search.frame())};
-        if (j > k + 1) {
-            for (const CoursePress& press : route) {
-                if (press.start > win.arrivals[j - 1] && (last || press.start <= win.arrivals[j]) &&
-                    press.start + late >= on.from) {
-                    on.hint.push_back({press.start + late, press.length});
-                }
+        for (const CoursePress& press : route) {
+            if (press.start > win.arrivals[j - 1] && (last || press.start <= win.arrivals[j]) &&
+                press.start + late >= on.from) {
+                on.hint.push_back({press.start + late, press.length});
             }
         }
         on.checkpoints = last ? 0 : static_cast<int>(j) + 1;
