@@ -327,52 +327,93 @@ const char* PutBackName(int p) {
                             : "the way found not replayed to checkpoint";
 }
 
+// Where a stretch of the way after a put-back begins: the presses so far, the earliest frame for
+// the next, how much later than in the win the ball comes along, and the checkpoint of the win it
+// makes for next (the index past the last one means the finish).
+struct Stretch {
+    std::vector<CoursePress> presses;
+    std::int64_t from = 0;
+    std::int64_t late = 0;
+    std::size_t next = 0;
+};
+
+Numbers Result(const playtest::CourseSearch& search, const Watch& ahead, int how, std::size_t next) {
+    return Numbers{static_cast<int>(search.frame()), how,
+                   ahead.played.putBackOn.empty() ? -1 : ahead.played.putBackOn.front(),
+                   static_cast<int>(ahead.played.deaths.size()), static_cast<int>(next)};
+}
+
+// Finds the way on from `at` over `stretches` checkpoints of the win (1 or 2) and plays it in a
+// child, which goes on from there; returns what the child found, or NoneFound. The win's own
+// presses of those stretches, as late or early as the ball now comes, are tried first.
+Numbers GoOn(playtest::CourseSearch& search, Watch& ahead, const Played& win,
+             const std::vector<CoursePress>& route, const Stretch& at, std::size_t stretches);
+
+// From `at`, stretch by stretch to the finish. When no way leads on from where a stretch ends (a
+// ball that takes a checkpoint and then cannot escape the spikes after it, say), the way over
+// this stretch and the next one together is looked for once.
+Numbers WinOn(playtest::CourseSearch& search, Watch& ahead, const Played& win,
+              const std::vector<CoursePress>& route, const Stretch& at) {
+    const Numbers one = GoOn(search, ahead, win, route, at, 1);
+    if (one[1] != NoneFound || static_cast<std::size_t>(one[4]) != at.next + 1) {
+        return one;
+    }
+    return GoOn(search, ahead, win, route, at, 2);
+}
+
+Numbers GoOn(playtest::CourseSearch& search, Watch& ahead, const Played& win,
+             const std::vector<CoursePress>& route, const Stretch& at, std::size_t stretches) {
+    const std::size_t target = std::min(at.next + stretches - 1, win.arrivals.size());
+    const bool last = target >= win.arrivals.size();
+    playtest::CourseSearchStart on{.kept = at.presses, .from = std::max(at.from, search.frame())};
+    for (const CoursePress& press : route) {
+        if (press.start > win.arrivals[at.next - 1] && (last || press.start <= win.arrivals[target]) &&
+            press.start + at.late >= on.from) {
+            on.hint.push_back({press.start + at.late, press.length});
+        }
+    }
+    on.checkpoints = last ? 0 : static_cast<int>(target) + 1;
+    const auto found = search.SearchOn(on);
+    if (!found) {
+        return Result(search, ahead, NoneFound, at.next);
+    }
+    Numbers result{};
+    Children child(1);
+    child.Start(
+        [&] {
+            PlayOn(search, ahead, *found, static_cast<int>(FrameLimit), [&](const Played& p) {
+                return p.finishedAt >= 0 || (!last && p.arrivals.size() > target) ? 1 : 0;
+            });
+            if (ahead.played.finishedAt >= 0) {
+                return Result(search, ahead, Won, target);
+            }
+            if (ahead.played.arrivals.size() <= target) {
+                return Result(search, ahead, NotReplayed, target);
+            }
+            const Stretch next{.presses = *found,
+                               .from = found->empty() ? 0 : found->back().end() + 1,
+                               .late = ahead.played.arrivals[target] - win.arrivals[target],
+                               .next = target + 1};
+            return WinOn(search, ahead, win, route, next);
+        },
+        [&result](const Numbers& n) { result = n; });
+    child.Finish();
+    return result;
+}
+
 // In a child standing where the walk stands, before the loss of the ball that `loss` makes; the
-// ball is put back on checkpoint `k` of the win, then the search takes it on, one checkpoint of
-// the win at a time, trying first the win's own presses of that stretch, as late or early as the
-// ball now comes there; each stretch found is played here before the next is looked for. Returns
-// the frame of the finish (or where it stopped), how it ended, the checkpoint the ball was put back
-// on, the number of deaths and the checkpoint of the win it was making for.
+// ball is put back on checkpoint `k` of the win, then the search takes it on to the finish, one
+// checkpoint of the win at a time (WinOn). Returns the frame of the finish (or where it stopped),
+// how it ended, the checkpoint the ball was put back on, the number of deaths and the checkpoint
+// of the win it was making for.
 Numbers WinAfterLoss(playtest::CourseSearch& search, Watch& ahead, const Played& win,
                      const std::vector<CoursePress>& route, std::size_t k,
                      const playtest::CourseSearch::Loss& loss) {
-    std::vector<CoursePress> presses = loss.presses;
-    std::int64_t from = loss.frame + 2;
     // The put-back ball sets off as a ball passing the checkpoint would, this much later.
-    std::int64_t late = from - win.arrivals[k];
-    std::size_t j = k + 1;
-    const auto result = [&](int won) {
-        return Numbers{static_cast<int>(search.frame()), won,
-                       ahead.played.putBackOn.empty() ? -1 : ahead.played.putBackOn.front(),
-                       static_cast<int>(ahead.played.deaths.size()), static_cast<int>(j)};
-    };
-    for (;; ++j) {
-        const bool last = j >= win.arrivals.size();
-        playtest::CourseSearchStart on{.kept = presses, .from = std::max(from, search.frame())};
-        for (const CoursePress& press : route) {
-            if (press.start > win.arrivals[j - 1] && (last || press.start <= win.arrivals[j]) &&
-                press.start + late >= on.from) {
-                on.hint.push_back({press.start + late, press.length});
-            }
-        }
-        on.checkpoints = last ? 0 : static_cast<int>(j) + 1;
-        const auto found = search.SearchOn(on);
-        if (!found) {
-            return result(NoneFound);
-        }
-        presses = *found;
-        PlayOn(search, ahead, presses, static_cast<int>(FrameLimit), [&](const Played& p) {
-            return p.finishedAt >= 0 || (!last && p.arrivals.size() > j) ? 1 : 0;
-        });
-        if (ahead.played.finishedAt >= 0) {
-            return result(Won);
-        }
-        if (ahead.played.arrivals.size() <= j) {
-            return result(NotReplayed);
-        }
-        late = ahead.played.arrivals[j] - win.arrivals[j];
-        from = presses.empty() ? 0 : presses.back().end() + 1;
-    }
+    const std::int64_t from = loss.frame + 2;
+    return WinOn(
+        search, ahead, win, route,
+        Stretch{.presses = loss.presses, .from = from, .late = from - win.arrivals[k], .next = k + 1});
 }
 
 // How a press moved a few frames fared.
