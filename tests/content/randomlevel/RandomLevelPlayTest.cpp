@@ -504,9 +504,9 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
                     EXPECT_TRUE(idle[1] == 1 && idle[3] == 0)
                         << "no press loses the ball after checkpoint " << k;
                     std::printf(
-                        "  checkpoint %zu (frame %d): no tap loses the ball; without one it %s in frame %d\n",
+                        "  checkpoint %zu (frame %d): no tap loses the ball; without one it %s (frame %d)\n",
                         k, win.arrivals[k],
-                        idle[1] != 1   ? "waits to"
+                        idle[1] != 1   ? "still waits"
                         : idle[3] == 0 ? "finishes"
                                        : "is lost",
                         idle[0]);
