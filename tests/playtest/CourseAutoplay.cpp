@@ -107,18 +107,18 @@ constexpr std::int64_t RideFrames = 480;
 // getting further only when it comes closer by MinGain (two ball diameters).
 constexpr float ApproachStep = 0.05f;
 constexpr float MinGain = 0.2f;
+// A deliberate loss is looked for among taps of this length over this many frames.
+constexpr std::int64_t LossTapLength = 6;
+constexpr std::int64_t LossWindow = 600;
 
-struct Press {
-    std::int64_t start = 0;
-    std::int64_t length = 0;
-    std::int64_t end() const { return start + length; }
-};
+using Press = CoursePress;
 
 // How a trial ended, as the child reports it through a pipe.
 struct Outcome {
     enum class End : std::int32_t { Finished, Progressed, Died, Rested, Wandered, OutOfFrames };
     End end = End::OutOfFrames;
     std::int32_t reached = 0;      // checkpoints reached, counting those of the route before the trial
+    std::int32_t checkpoints = 0;  // of those, the level's own (no catcher doors)
     float approach = 1e30f;        // closest distance to a checkpoint or finish not yet reached
     std::int64_t lastFrame = 0;    // the frame the trial stopped at
     std::int64_t failure = 0;      // where it went wrong: the death, the start of the rest, or the stop
@@ -217,25 +217,6 @@ std::vector<InputEvent> EventsAt(std::int64_t frame, const std::vector<Press>& p
         }
     }
     return events;
-}
-
-// The presses of a recorded route: its "space" downs and ups, in order.
-std::vector<Press> PressesOf(const InputScript& script) {
-    std::vector<Press> presses;
-    constexpr std::int64_t Up = -1;
-    std::int64_t down = Up;
-    for (const ScriptedEvent& scripted : script.events()) {
-        if (scripted.event.key != PressKey) {
-            continue;
-        }
-        if (scripted.event.kind == InputEvent::Kind::KeyDown && down == Up) {
-            down = scripted.frame;
-        } else if (scripted.event.kind == InputEvent::Kind::KeyUp && down != Up) {
-            presses.push_back({down, std::max<std::int64_t>(1, scripted.frame - down)});
-            down = Up;
-        }
-    }
-    return presses;
 }
 
 std::optional<InputScript> ReadRoute(const std::string& path) {
@@ -372,6 +353,16 @@ public:
     std::int64_t frame() const { return frame_; }
     std::int64_t limit() const { return limit_; }
 
+    // With a goal above 0 the search is done once the ball has reached that many of the level's
+    // checkpoints; without one, at the finish.
+    void SetGoal(std::int32_t checkpoints) { goal_ = checkpoints; }
+    bool Done(const Outcome& outcome) const {
+        return outcome.finished() || (goal_ > 0 && outcome.checkpoints >= goal_);
+    }
+    // A thorough search tries every start of a press's window before it gives the press up.
+    void SetThorough(bool thorough) { thorough_ = thorough; }
+    bool thorough() const { return thorough_; }
+
     // Runs this process's world on to `frame` with the presses' events.
     void AdvanceTo(std::int64_t frame, const std::vector<Press>& presses) {
         while (frame_ < frame && frame_ < limit_) {
@@ -412,6 +403,32 @@ public:
     }
 
     std::size_t reached() const { return reached_.size(); }
+
+    // From this process's frame (reached by playing `presses`): the presses that lose the ball
+    // before it reaches another checkpoint, with the frame of the loss. No press is tried first,
+    // then single taps starting every StartStep frames over the next LossWindow frames, a few
+    // side by side; the earliest tap that loses the ball is taken.
+    std::optional<std::pair<std::vector<Press>, std::int64_t>> Lose(const std::vector<Press>& presses) {
+        std::vector<std::vector<Press>> trials{presses};
+        for (std::int64_t start = frame_; start < std::min(frame_ + LossWindow, limit_); start += StartStep) {
+            auto trial = presses;
+            trial.push_back({start, LossTapLength});
+            trials.push_back(std::move(trial));
+        }
+        const std::size_t batch = static_cast<std::size_t>(2 * parallel_);
+        for (std::size_t b = 0; b < trials.size(); b += batch) {
+            const std::vector<std::vector<Press>> some(
+                trials.begin() + static_cast<std::ptrdiff_t>(b),
+                trials.begin() + static_cast<std::ptrdiff_t>(std::min(trials.size(), b + batch)));
+            const auto outcomes = Try(some, reached_.size());
+            for (std::size_t i = 0; i < some.size(); ++i) {
+                if (outcomes[i].died()) {
+                    return std::pair{some[i], outcomes[i].failure};
+                }
+            }
+        }
+        return std::nullopt;
+    }
 
     // Plays on from frame `at` (reached by playing `presses`) for `frames` frames without a press
     // and records, when the ball stands beside the rail of a shuttling box, how far along the rail
@@ -617,6 +634,7 @@ private:
         SceneObject* last = record != nullptr ? record->LastCheckPoint.get() : nullptr;
         if (last != nullptr && std::find(reached_.begin(), reached_.end(), last) == reached_.end()) {
             reached_.push_back(last);
+            ++checkpoints_;
             lastProgress_ = frame_;
             approach_ = 1e30f;
         }
@@ -674,7 +692,7 @@ private:
                 outcome.end = Outcome::End::Died;
                 break;
             }
-            if (reached_.size() > beyond) {
+            if (reached_.size() > beyond || (goal_ > 0 && checkpoints_ >= goal_)) {
                 outcome.end = Outcome::End::Progressed;
                 break;
             }
@@ -699,6 +717,7 @@ private:
             }
         }
         outcome.reached = static_cast<std::int32_t>(reached_.size());
+        outcome.checkpoints = checkpoints_;
         outcome.approach = approach_;
         outcome.lastFrame = frame_;
         outcome.lastProgress = lastProgress_;
@@ -713,21 +732,15 @@ private:
     bool targetsFound_ = false;
     std::vector<SceneObject*> targets_; // the checkpoints and the finish
     std::vector<SceneObject*> reached_; // checkpoints in the order first reached
+    std::int32_t checkpoints_ = 0;      // of those, the level's own
+    std::int32_t goal_ = 0;
+    bool thorough_ = false;
     std::vector<Ref<BoxMovementScr>> shuttles_;
     std::vector<Catcher> catchers_;
     float approach_ = 1e30f;
     std::int64_t lastProgress_ = 0;
     std::int64_t frame_ = 0;
 };
-
-InputScript ScriptOf(const std::vector<Press>& presses) {
-    InputScript script;
-    for (const Press& press : presses) {
-        script.Add(press.start, SpaceEvent(InputEvent::Kind::KeyDown));
-        script.Add(press.end(), SpaceEvent(InputEvent::Kind::KeyUp));
-    }
-    return script;
-}
 
 // The frames a new press may start in, latest first: from `last` back to `first`, every other
 // start before the ones between.
@@ -798,7 +811,7 @@ Found Decode(const std::vector<std::int64_t>& values) {
 // when it leads nowhere, the next few distinct candidates are tried in its place.
 Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool preparing = false) {
     const Outcome current = search.PlayOn(presses);
-    if (current.finished()) {
+    if (search.Done(current)) {
         return {presses, 1};
     }
     if (presses.size() >= MaxPresses || budget <= 0 || current.end == Outcome::End::OutOfFrames) {
@@ -955,50 +968,100 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
         });
     }
     std::vector<std::int64_t> tried;
-    for (const std::size_t i : order) {
-        if (static_cast<int>(tried.size()) == AlternativesPerPress || spent >= budget) {
-            break;
+    // Tries the candidates in `order` that start apart from those tried, a few of them, each
+    // searched on in a child; the route found, if any.
+    const auto tryCandidates =
+        [&](const std::vector<std::size_t>& candidates) -> std::optional<std::vector<Press>> {
+        int tries = 0;
+        for (const std::size_t i : candidates) {
+            if (tries == AlternativesPerPress || spent >= budget) {
+                break;
+            }
+            const Press& press = trials[i].back();
+            const bool distinct = std::none_of(tried.begin(), tried.end(), [&](std::int64_t t) {
+                return std::abs(t - press.start) < MinStartGap;
+            });
+            if (!distinct) {
+                continue;
+            }
+            tried.push_back(press.start);
+            ++tries;
+            Trace("  try %lld+%lld: %s at %lld, %d checkpoints, %.2f from the next (%zu tried)\n",
+                  static_cast<long long>(press.start), static_cast<long long>(press.length),
+                  EndName(outcomes[i].end), static_cast<long long>(outcomes[i].failure), outcomes[i].reached,
+                  static_cast<double>(outcomes[i].approach), trials.size());
+            if (search.Done(outcomes[i])) {
+                return trials[i];
+            }
+            const Found deeper = Decode(InChild<std::int64_t>([&] {
+                search.AdvanceTo(press.end() + 1, trials[i]);
+                return Encode(Extend(search, trials[i], budget - spent, prepare));
+            }));
+            spent += std::max(1, deeper.spent);
+            if (deeper.route) {
+                return deeper.route;
+            }
         }
-        const Press& press = trials[i].back();
-        const bool distinct = std::none_of(tried.begin(), tried.end(), [&](std::int64_t t) {
-            return std::abs(t - press.start) < MinStartGap;
-        });
-        if (!distinct) {
-            continue;
+        return std::nullopt;
+    };
+    if (auto route = tryCandidates(order)) {
+        return {route, spent};
+    }
+    // A thorough search does not give up on a press while starts of its window are untried: the
+    // batches after the one that first got further may hold a press that does not lead into a
+    // dead end (a kick that carries the ball over the bumper that should stop it, say).
+    if (search.thorough() && !prepare) {
+        std::vector<std::int64_t> untried;
+        for (const std::int64_t start : starts) {
+            if (std::none_of(trials.begin(), trials.end(),
+                             [&](const std::vector<Press>& t) { return t.back().start == start; })) {
+                untried.push_back(start);
+            }
         }
-        tried.push_back(press.start);
-        Trace("  try %lld+%lld: %s at %lld, %d checkpoints, %.2f from the next (%zu tried)\n",
-              static_cast<long long>(press.start), static_cast<long long>(press.length),
-              EndName(outcomes[i].end), static_cast<long long>(outcomes[i].failure), outcomes[i].reached,
-              static_cast<double>(outcomes[i].approach), trials.size());
-        if (outcomes[i].finished()) {
-            return {trials[i], spent};
-        }
-        const Found deeper = Decode(InChild<std::int64_t>([&] {
-            search.AdvanceTo(press.end() + 1, trials[i]);
-            return Encode(Extend(search, trials[i], budget - spent, prepare));
-        }));
-        spent += std::max(1, deeper.spent);
-        if (deeper.route) {
-            return {deeper.route, spent};
+        while (!untried.empty() && spent < budget) {
+            const std::size_t before = trials.size();
+            const std::vector<std::int64_t> next(
+                untried.begin(),
+                untried.begin() + static_cast<std::ptrdiff_t>(
+                                      std::min(untried.size(), static_cast<std::size_t>(StartsPerBatch))));
+            untried.erase(untried.begin(), untried.begin() + static_cast<std::ptrdiff_t>(next.size()));
+            tryStarts(next);
+            std::vector<std::size_t> more;
+            for (std::size_t i = before; i < trials.size(); ++i) {
+                if (Advances(outcomes[i], current)) {
+                    more.push_back(i);
+                }
+            }
+            std::stable_sort(more.begin(), more.end(),
+                             [&](std::size_t a, std::size_t b) { return Better(outcomes[a], outcomes[b]); });
+            if (auto route = tryCandidates(more)) {
+                return {route, spent};
+            }
         }
     }
     return {std::nullopt, spent};
 }
 
-// The search, in the child that owns the world from here on. Returns the route's presses.
-std::optional<std::vector<Press>> Find(Search& search, std::vector<Press> presses) {
-    // The recorded route first: keep it up to its last press before it goes wrong.
-    if (!presses.empty()) {
-        const Outcome recorded =
-            search.TryFrom(0, {}, {presses}, std::numeric_limits<std::size_t>::max()).front();
-        if (recorded.finished()) {
+// The search, in the child that owns the world from here on: plays the kept presses to `from`,
+// tries the hinted ones after them and keeps those up to their last press before they go wrong,
+// then searches on. Returns the route's presses, the kept ones among them.
+std::optional<std::vector<Press>> Find(Search& search, const CourseSearchStart& start) {
+    search.SetGoal(start.checkpoints);
+    search.AdvanceTo(start.from, start.kept);
+    std::vector<Press> presses = start.kept;
+    presses.insert(presses.end(), start.hint.begin(), start.hint.end());
+    const std::size_t kept = start.kept.size();
+    if (presses.size() > kept) {
+        const Outcome hinted =
+            search.TryFrom(search.frame(), start.kept, {presses}, std::numeric_limits<std::size_t>::max())
+                .front();
+        if (search.Done(hinted)) {
             return presses;
         }
-        while (!presses.empty() && presses.back().start >= recorded.failure) {
+        while (presses.size() > kept && presses.back().start >= hinted.failure) {
             presses.pop_back();
         }
-        if (!presses.empty()) {
+        if (presses.size() > kept) {
             presses.pop_back();
         }
     }
@@ -1013,6 +1076,33 @@ std::optional<std::vector<Press>> Find(Search& search, std::vector<Press> presse
 std::string RecordedRoutePath(const std::string& scene) {
     const char* folder = std::getenv("PLAYTEST_ROUTES");
     return std::string(folder != nullptr ? folder : TW_ROUTES_DIR) + "/" + scene + ".jsonl";
+}
+
+std::vector<CoursePress> PressesOf(const InputScript& script) {
+    std::vector<CoursePress> presses;
+    constexpr std::int64_t Up = -1;
+    std::int64_t down = Up;
+    for (const ScriptedEvent& scripted : script.events()) {
+        if (scripted.event.key != PressKey) {
+            continue;
+        }
+        if (scripted.event.kind == InputEvent::Kind::KeyDown && down == Up) {
+            down = scripted.frame;
+        } else if (scripted.event.kind == InputEvent::Kind::KeyUp && down != Up) {
+            presses.push_back({down, std::max<std::int64_t>(1, scripted.frame - down)});
+            down = Up;
+        }
+    }
+    return presses;
+}
+
+InputScript ScriptOf(const std::vector<CoursePress>& presses) {
+    InputScript script;
+    for (const CoursePress& press : presses) {
+        script.Add(press.start, SpaceEvent(InputEvent::Kind::KeyDown));
+        script.Add(press.end(), SpaceEvent(InputEvent::Kind::KeyUp));
+    }
+    return script;
 }
 
 CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std::int64_t frames,
@@ -1036,9 +1126,9 @@ CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std:
         Search search(world, frames, runFrame);
         SecondsSinceStart();
         std::string answer;
-        std::vector<Press> start;
+        CourseSearchStart start;
         if (auto route = ReadRoute(recorded)) {
-            start = PressesOf(*route);
+            start.hint = PressesOf(*route);
         }
         // A load between frames builds the scene at once: a ball course has its controller now.
         if (!world.FindObjectOfType<GameWorldScr>()) {
@@ -1080,6 +1170,44 @@ CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std:
     }
     std::istringstream in(answer.substr(6));
     return {InputScript::Read(in), {}};
+}
+
+// The search keeps a reference to its frame runner: the copy it refers to lives beside it.
+struct CourseSearch::Held {
+    Held(World& world, std::int64_t frames, FrameRunner run)
+        : runFrame(std::move(run)), search(world, frames, runFrame) {}
+    FrameRunner runFrame;
+    Search search;
+};
+
+CourseSearch::CourseSearch(World& world, std::int64_t frames, const FrameRunner& runFrame)
+    : held_(std::make_unique<Held>(world, frames, runFrame)) {}
+
+CourseSearch::~CourseSearch() = default;
+
+std::int64_t CourseSearch::frame() const {
+    return held_->search.frame();
+}
+
+void CourseSearch::AdvanceTo(std::int64_t frame, const std::vector<CoursePress>& presses) {
+    held_->search.AdvanceTo(frame, presses);
+}
+
+std::optional<CourseSearch::Loss> CourseSearch::Lose(const std::vector<CoursePress>& presses) {
+    if (auto lost = held_->search.Lose(presses)) {
+        return Loss{std::move(lost->first), lost->second};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<CoursePress>> CourseSearch::SearchOn(const CourseSearchStart& start) {
+    return Decode(InChild<std::int64_t>([&] {
+               held_->search.SetThorough(true);
+               Found answer;
+               answer.route = Find(held_->search, start);
+               return Encode(answer);
+           }))
+        .route;
 }
 
 } // namespace tw::playtest

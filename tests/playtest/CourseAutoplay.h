@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,11 +42,65 @@ struct CourseRouteResult {
     std::string message;              // why there is none
 };
 
+// One press of the ball course's key, held from frame `start` for `length` frames.
+struct CoursePress {
+    std::int64_t start = 0;
+    std::int64_t length = 0;
+    std::int64_t end() const { return start + length; }
+};
+
+// The presses of a script (its key downs and ups, in order), and a script of presses.
+std::vector<CoursePress> PressesOf(const InputScript& script);
+InputScript ScriptOf(const std::vector<CoursePress>& presses);
+
+// Where a search goes on from: the presses played as given up to frame `from` (a deliberate loss
+// may be among them), and the presses tried first after them, kept up to where they stop winning
+// as a recorded route is. With `checkpoints` above 0 the search is done once the ball has reached
+// that many distinct checkpoints since the load (the start's own among them), not at the finish.
+struct CourseSearchStart {
+    std::vector<CoursePress> kept;
+    std::int64_t from = 0;
+    std::vector<CoursePress> hint;
+    int checkpoints = 0;
+};
+
 // Loads `scene` in `world` (in a child process) and searches a route that wins within `frames`.
 // `recorded` is the path of the recorded route to try first (it may not exist). Scenes without a
 // ball-course controller give no route and say so.
 CourseRouteResult SearchCourseRoute(World& world, const std::string& scene, std::int64_t frames,
                                     const std::string& recorded, const FrameRunner& runFrame);
+
+// A search over a world that the caller has just loaded and owns, kept up to date as the caller
+// plays it on through AdvanceTo. Searches run in children forked from where it stands, so the
+// caller's world stays where it is.
+class CourseSearch {
+public:
+    CourseSearch(World& world, std::int64_t frames, const FrameRunner& runFrame);
+    ~CourseSearch();
+    CourseSearch(const CourseSearch&) = delete;
+    CourseSearch& operator=(const CourseSearch&) = delete;
+
+    std::int64_t frame() const;
+    // Plays the world on to `frame` with the presses' events.
+    void AdvanceTo(std::int64_t frame, const std::vector<CoursePress>& presses);
+
+    // The presses that, played from here, lose the ball before it reaches another checkpoint:
+    // `presses` alone, or else with one tap after them, the earliest that does; and the frame of
+    // the loss. None when no such tap comes within ten seconds.
+    struct Loss {
+        std::vector<CoursePress> presses;
+        std::int64_t frame = 0;
+    };
+    std::optional<Loss> Lose(const std::vector<CoursePress>& presses);
+
+    // Searches on from here as the driver's search does, after the kept presses of `start` (played
+    // to `start.from`, at or after this frame); the route holds the kept presses and those found.
+    std::optional<std::vector<CoursePress>> SearchOn(const CourseSearchStart& start);
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 // The recorded route's path for a scene: in tests/routes, or in the folder that the environment
 // variable PLAYTEST_ROUTES names.
