@@ -7,6 +7,7 @@
 #include "ballcourse/shell/MainBallCheckPointScr.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "tests/support/CheckpointMarks.h"
 #include "tests/support/RoutePresses.h"
 
 #include <algorithm>
@@ -177,32 +178,10 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
     Load("CadTrack1");
     const Ref<MainBallCheckPointScr> ball = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(ball);
-    // The frames at which play begins, each new checkpoint is taken and the finish is entered.
-    std::vector<int> marks;
-    Ref<SceneObject> last = ball->LastCheckPoint;
-    bool frozen = false; // the builders freeze time until the track is laid
-    for (int frame = 0; frame < 3000 && !world.stats().finished; ++frame) {
-        if (const auto press = presses.find(frame); press != presses.end()) {
-            press->second ? PressKey() : ReleaseKey();
-        }
-        Frames(1);
-        frozen = frozen || world.time().timeScale == 0.0f;
-        if (marks.empty() && frozen && world.time().timeScale != 0.0f) {
-            marks.push_back(frame);
-        }
-        // The regions of the start put the ball back where the cradle's checkpoint does.
-        const Ref<SceneObject> now = ball->LastCheckPoint;
-        if (now && (!last || (now->position() - last->position()).magnitude() > 0.01f)) {
-            last = now;
-            marks.push_back(frame);
-        }
-        if (world.stats().finished) {
-            marks.push_back(frame);
-        }
-    }
+    const std::vector<int> marks = CheckpointMarks(*this, world, *ball, presses, 3000);
     ASSERT_TRUE(world.stats().finished);
     ASSERT_GE(marks.size(), 3u) << "the release, the start flight and the finish";
-    EXPECT_TRUE(InTheCradle(last)) << "the cradle's is the first taken";
+    EXPECT_TRUE(InTheCradle(ball->LastCheckPoint)) << "the cradle's is the only one taken";
     EXPECT_LE(marks[1] - marks[0], Longest) << "from the release to the start flight";
     for (std::size_t i = 2; i < marks.size(); ++i) {
         const int stretch = marks[i] - marks[i - 1];

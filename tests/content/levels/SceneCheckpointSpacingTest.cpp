@@ -6,6 +6,7 @@
 // seconds of play.
 
 #include "ballcourse/shell/MainBallCheckPointScr.h"
+#include "tests/support/CheckpointMarks.h"
 #include "tests/support/RoutePresses.h"
 #include "tests/support/SceneFixture.h"
 
@@ -39,30 +40,7 @@ TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
     Load(route.scene);
     const Ref<MainBallCheckPointScr> ball = Ball()->GetComponent<MainBallCheckPointScr>();
     ASSERT_TRUE(ball);
-    // The frames at which play begins, each new checkpoint is taken and the finish is entered.
-    std::vector<int> marks;
-    Ref<SceneObject> last = ball->LastCheckPoint;
-    bool frozen = false; // the builder has frozen time, which its "DONE" releases
-    for (int frame = 0; frame < route.frames && !world.stats().finished; ++frame) {
-        if (const auto press = presses.find(frame); press != presses.end()) {
-            press->second ? PressKey() : ReleaseKey();
-        }
-        Frames(1);
-        frozen = frozen || world.time().timeScale == 0.0f;
-        if (marks.empty() && frozen && world.time().timeScale != 0.0f) {
-            marks.push_back(frame);
-        }
-        // The ball rests in the start's checkpoint while the track is built.
-        if (ball->LastCheckPoint && ball->LastCheckPoint != last) {
-            last = ball->LastCheckPoint;
-            if (!marks.empty()) {
-                marks.push_back(frame);
-            }
-        }
-        if (world.stats().finished) {
-            marks.push_back(frame);
-        }
-    }
+    const std::vector<int> marks = CheckpointMarks(*this, world, *ball, presses, route.frames);
     ASSERT_TRUE(world.stats().finished);
     EXPECT_EQ(marks.size(), route.checkpoints + 2) << "every checkpoint is passed once, in turn";
     std::string stretches;
