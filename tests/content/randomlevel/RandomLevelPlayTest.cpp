@@ -438,7 +438,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 class RandomLevelPlay : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
-    const auto [seed, putBacks] = GetParam();
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const std::uint64_t seed = GetParam().seed;
+    const bool putBacks = GetParam().putBacks;
     // Searches run in children of this world, which never plays: each child loads the level from
     // the seed's first draw. Every replay below has a fresh world of its own.
     Course source(seed);
