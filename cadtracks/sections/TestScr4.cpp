@@ -2,11 +2,12 @@
 // beside the tower, whose panel bumper, pressed, kicks it north onto a short flight (a cradle under
 // the drum's north side catches it unkicked, and its pad throws it onto the flight; a stepped basin
 // south of the drum catches it kicked too soon). The flight runs it into a pipe that lifts it onto
-// a grooved chute, the chute into a second pipe that lifts it again and throws it over two decks
-// onto the face of a steep ramp in front of the tower, down which it slides into a pocket whose pad
-// the next press fires: the ball is thrown onto a tray that drops it into the run-out lane. Under
-// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted
-// court holds a flipper table, balustrades and a shelf tower.
+// a grooved chute, the chute into a second pipe that lifts it again and throws it onto a deck in
+// front of the tower. The other deck stands up from the tower's front as a post past the deck's
+// end and stops it dead; it drops onto the face of a steep ramp, down which it slides into a
+// pocket whose pad the next press fires: the ball is thrown onto a tray that drops it into the
+// run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and behind the
+// tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -54,6 +55,11 @@ constexpr float BasinSouth = 20.56f;
 constexpr float BasinNorth = 21.83f;
 constexpr float BasinMid = 21.195f;
 constexpr float BasinValleyX = 37.95f;
+// The deck the second pipe's throw lands on ends at DeckEast; the post that stops the ball stands
+// from DeckStopWest, the gap between them wide enough for the stopped ball to drop through onto
+// the ramp's face.
+constexpr float DeckEast = 39.05f;
+constexpr float DeckStopWest = 39.18f;
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -177,8 +183,9 @@ std::vector<SectionStep> Steps() {
     // A pillar under the end of the ramp.
     steps.push_back(
         Plain(Level(Rect(38.95f, BandSouth + 0.03f, 39.35f, BandNorth - 0.03f), -1.4005053f), Track, 0.62f));
-    // The ramp's south rail, as given, and the ramp: a flat top and a drop of 50 degrees that reaches
-    // east over the pillar and the stepped run, under the second pipe's throw, to the pocket.
+    // The ramp's south rail, as given, and the ramp: a flat top under the deck and a drop of 50
+    // degrees, under the gap past the deck's end, that reaches east over the pillar and the stepped
+    // run to the pocket.
     steps.push_back(Sectioned({{38.162224f, -0.8505875f, 21.947662f},
                                {38.162224f, -0.8505875f, 21.967663f},
                                {38.916565f, -0.8505875f, 21.967663f},
@@ -455,9 +462,16 @@ std::vector<SectionStep> Steps() {
         .SPt = Vec3(38.37f, Floor, 21.108295f), .EPt = Vec3(38.37f, Floor, 22.367662f), .Width = 0.8f});
 
     // ---- group 3: the two decks the second pipe pours onto ----
-    steps.push_back(Plain(Level(PointedBar(38.30f, BandSouth, 38.42f, BandNorth, 0.05f), -0.42058554f), Rail,
-                          0.7f, true));
-    steps.push_back(Plain(Level(Rect(38.0f, BandSouth, 38.30f, BandNorth), -0.1105875f), Rail, 0.45f));
+    // The throw lands on the second deck and rolls along it at its full speed along x (the group is
+    // very smooth). The first deck's plan winds the other way, so that its slab stands up from its
+    // plan, 0.7 high: a post from the tower's front across the lane past the second deck's end. The
+    // ball runs into it, loses its speed along x and drops through the gap onto the ramp's face;
+    // rolling off a deck's end instead, it would keep that speed and fly past the pocket.
+    steps.push_back(
+        Plain(Level(Reversed(PointedBar(DeckStopWest, BandSouth, DeckStopWest + 0.18f, FrontZ, 0.05f)),
+                    -0.42058554f),
+              Rail, 0.7f, true));
+    steps.push_back(Plain(Level(Rect(38.45f, BandSouth, DeckEast, BandNorth), -0.1105875f), Rail, 0.45f));
     steps.push_back(FlushStep{.Material = 3});
     return steps;
 }
