@@ -11,6 +11,7 @@
 #include "tests/support/RoutePresses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -108,9 +109,26 @@ constexpr float CradlePocket = 9.0f;
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
-TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeath) {
-    EXPECT_TRUE(Play(Route));
+// The second pipe's throw lands on the second deck, 0.05 over its top at -0.11, and rolls along it
+// into the first deck, which stands up from the tower's front past the second deck's end: the ball
+// stops there above the ramp (its speed along x gone) and drops onto the ramp's face.
+TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecks) {
+    constexpr float DeckBallY = -0.1105875f + 0.05f;
+    int framesOnTheDeck = 0;
+    bool stoppedAtThePost = false;
+    EXPECT_TRUE(Play(Route, 30.0f, [&] {
+        const Vec3 ball = Ball()->position();
+        const Vec3 velocity = Ball()->GetComponent<Rigidbody>()->velocity();
+        if (ball.x > 38.5f && ball.x < 39.05f && std::abs(ball.y - DeckBallY) < 0.005f && velocity.x > 1.5f) {
+            ++framesOnTheDeck;
+        }
+        if (ball.x > 39.05f && ball.x < 39.18f && ball.y > -0.3f && std::abs(velocity.x) < 0.1f) {
+            stoppedAtThePost = true;
+        }
+    }));
     EXPECT_EQ(world.stats().deaths, 0);
+    EXPECT_GE(framesOnTheDeck, 5) << "rolling on the second deck";
+    EXPECT_TRUE(stoppedAtThePost);
 }
 
 // In a landscape and in a portrait window, along the recorded route from the release to the
