@@ -4,10 +4,11 @@
 // south of the drum catches it kicked too soon). The flight runs it into a pipe that lifts it onto
 // a grooved chute, the chute into a second pipe that lifts it again and throws it onto a deck in
 // front of the tower. The other deck stands up from the tower's front as a post past the deck's
-// end and stops it dead; it drops onto the face of a steep ramp, down which it slides into a
-// pocket whose pad the next press fires: the ball is thrown onto a tray that drops it into the
-// run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and behind the
-// tower a vaulted court holds a flipper table, balustrades and a shelf tower.
+// end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
+// where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
+// it slides into a pocket whose pad the next press fires: the ball is thrown onto a tray that
+// drops it into the run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
+// behind the tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -37,9 +38,9 @@ constexpr float BandSouth = 21.967663f; // the ramp's lane: from the south rail.
 constexpr float BandNorth = 22.33f;     // ...to the north rail against the tower
 constexpr float BandMid = 22.15f;
 // The pocket is narrower than the lane, and its pad, 0.2 long across it, lies under the ball wherever
-// it rests: a resting ball creeps slowly across the pocket.
-constexpr float PocketSouth = 22.05f;
-constexpr float PocketPad = 22.195f;
+// it rests: a resting ball creeps slowly across the pocket, towards its south wall.
+constexpr float PocketSouth = 21.99f;
+constexpr float PocketPad = 22.12f;
 // The pocket's south wall stands only a little above a resting ball, so that the camera, looking
 // down from the south, sees the ball over it.
 constexpr float PocketWallTop = -1.70f;
@@ -55,11 +56,22 @@ constexpr float BasinSouth = 20.56f;
 constexpr float BasinNorth = 21.83f;
 constexpr float BasinMid = 21.195f;
 constexpr float BasinValleyX = 37.95f;
-// The deck the second pipe's throw lands on ends at DeckEast; the post that stops the ball stands
-// from DeckStopWest, the gap between them wide enough for the stopped ball to drop through onto
-// the ramp's face.
-constexpr float DeckEast = 39.05f;
-constexpr float DeckStopWest = 39.18f;
+// North of StepNorth the lane holds the deck that the second pipe's throw lands on and the post
+// that stops it; south of it, from StepSouth, the stepped run with the given pad in the hollow at
+// its foot, against the ramp's face, which falls from RampFaceTop. The post's west face leans
+// (PostLean along x for each unit along z, its north end furthest west), so that the ball it stops
+// is turned south into the hollow; the deck ends DeckGap short of it, wide enough for the stopped
+// ball to drop through.
+constexpr float StepSouth = 22.00f;
+constexpr float StepNorth = 22.16f;
+constexpr float StepMid = 22.08f;
+constexpr float RampFaceTop = 39.08f;
+constexpr float PostWest = 38.97f; // the post's west face at the tower's front
+constexpr float PostLean = 0.25f;
+constexpr float DeckGap = 0.13f;
+constexpr float PostFaceX(float z) {
+    return PostWest + PostLean * (FrontZ - z);
+}
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
@@ -184,8 +196,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(
         Plain(Level(Rect(38.95f, BandSouth + 0.03f, 39.35f, BandNorth - 0.03f), -1.4005053f), Track, 0.62f));
     // The ramp's south rail, as given, and the ramp: a flat top under the deck and a drop of 50
-    // degrees, under the gap past the deck's end, that reaches east over the pillar and the stepped
-    // run to the pocket.
+    // degrees from the stepped run's hollow that reaches east over the pillar to the pocket.
     steps.push_back(Sectioned({{38.162224f, -0.8505875f, 21.947662f},
                                {38.162224f, -0.8505875f, 21.967663f},
                                {38.916565f, -0.8505875f, 21.967663f},
@@ -201,16 +212,39 @@ std::vector<SectionStep> Steps() {
                                                {38.817657f, -1.1754358f},
                                                {39.29258f, -1.1754358f}},
                                       21.968346f)));
+    // Its plan: the lane's width from the face's top east, and west of it only the strip under the
+    // deck, north of the stepped run, with a rounded end.
     steps.push_back(Sectioned(
-        Level(RoundedStart(38.40f, BandSouth, 39.40f, BandNorth, 16), -0.8505875f), Track,
-        AcrossZ(Outline2{{38.25f, -0.90f}, {38.95f, -0.90f}, {39.37f, -1.40f}, {39.55f, -1.40f}}, BandMid),
-        AcrossZ(Outline2{{38.25f, -0.745f}, {39.04f, -0.745f}, {39.46f, -1.245f}, {39.55f, -1.245f}},
-                BandMid)));
-    // The stepped run inside the ramp's foot, nine steps down, with a pad on its second tread.
+        Level(Join({{{39.40f, BandSouth}, {RampFaceTop - 0.02f, BandSouth}, {RampFaceTop - 0.02f, StepNorth}},
+                    Arc({38.40f + 0.085f, StepNorth + 0.085f}, 0.085f, 270.0f, 90.0f, 16),
+                    {{39.40f, BandNorth}}}),
+              -0.8505875f),
+        Track,
+        AcrossZ(Outline2{{38.25f, -0.90f},
+                         {RampFaceTop - 0.09f, -0.90f},
+                         {RampFaceTop + 0.33f, -1.40f},
+                         {39.55f, -1.40f}},
+                BandMid),
+        AcrossZ(
+            Outline2{
+                {38.25f, -0.745f}, {RampFaceTop, -0.745f}, {RampFaceTop + 0.42f, -1.245f}, {39.55f, -1.245f}},
+            BandMid)));
+    // The stepped run south of the deck, eight steps down into a hollow at the ramp's face. The
+    // ball comes to rest there on the pad, against the hollow's south wall; the hollow's floor
+    // falls 10 degrees east under the pad, so that the press throws the ball up and a little east,
+    // onto the face, and its east side, a lip 0.05 high, holds the ball that drops in.
     steps.push_back(Sectioned(
-        Level(RoundedEnd(38.92f, BandSouth, 39.40f, BandNorth, 9), -0.8505875f), Stair,
-        AcrossZ(Outline2{{38.85f, -1.45f}, {39.0f, -1.55f}, {39.3f, -1.95f}, {39.55f, -2.0f}}, BandMid),
-        AcrossZ(Walk({38.85f, -1.22f}).Go(0.07f).Stairs(0.05f, 0.06f, 9), BandMid)));
+        Level(Join({{{RampFaceTop - 0.02f, StepNorth}, {RampFaceTop - 0.02f, StepSouth}},
+                    Arc({38.42f + 0.08f, StepSouth + 0.08f}, 0.08f, 270.0f, 90.0f, 11)}),
+              -0.8505875f),
+        Stair,
+        AcrossZ(Outline2{{38.35f, -0.95f}, {38.60f, -0.95f}, {38.90f, -0.95f}, {39.15f, -0.95f}}, StepMid),
+        AcrossZ(Walk({38.38f, -0.30f})
+                    .Go(0.084f)
+                    .Stairs(0.05f, 0.06f, 8)
+                    .To({39.02f, -0.80f})
+                    .To({39.10f, -0.72f}),
+                StepMid)));
     steps.push_back(BumperStep{.Piece = 17,
                                .Pt1 = Vec3(38.986565f, -0.8505875f, 22.067663f),
                                .Toward = Vec3(0, 0, -1),
@@ -267,7 +301,10 @@ std::vector<SectionStep> Steps() {
         Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.98f, 40.10f, -2.35f, -1.50f, 0.02f, BandNorth + 0.02f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(38.00f, 38.42f, -0.90f, 0.0f, 0.05f, BandSouth - 0.04f), Rail, 0.03f));
+    // The stepped run's hollow's south wall, as low as stops the ball the post turns into it, so that
+    // the camera sees the waiting ball over it.
+    steps.push_back(Plain(
+        PlateAcrossZ(38.70f, RampFaceTop - 0.02f, -0.95f, -0.68f, 0.02f, StepSouth - 0.035f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(37.84f, 38.05f, -1.70f, -1.40f, 0.02f, 22.305f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(22.31f, 23.40f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
@@ -464,14 +501,25 @@ std::vector<SectionStep> Steps() {
     // ---- group 3: the two decks the second pipe pours onto ----
     // The throw lands on the second deck and rolls along it at its full speed along x (the group is
     // very smooth). The first deck's plan winds the other way, so that its slab stands up from its
-    // plan, 0.7 high: a post from the tower's front across the lane past the second deck's end. The
-    // ball runs into it, loses its speed along x and drops through the gap onto the ramp's face;
-    // rolling off a deck's end instead, it would keep that speed and fly past the pocket.
+    // plan, 0.7 high: a post from the tower's front over the lane's north part, past the second
+    // deck's end. The ball runs into its leaning face, loses its speed along x and drops through
+    // the gap, turned south, into the stepped run's hollow; rolling off a deck's end instead, it
+    // would keep that speed and fly past the pocket.
+    const auto postFace = [](float z, float dx) {
+        return Vec2{PostFaceX(z) + dx, z};
+    };
     steps.push_back(
-        Plain(Level(Reversed(PointedBar(DeckStopWest, BandSouth, DeckStopWest + 0.18f, FrontZ, 0.05f)),
+        Plain(Level(Reversed(Outline2{postFace(StepNorth, 0.0f), postFace(FrontZ, 0.0f),
+                                      postFace(FrontZ, 0.15f), postFace(FrontZ - 0.03f, 0.18f),
+                                      postFace(StepNorth + 0.05f, 0.18f), postFace(StepNorth, 0.13f)}),
                     -0.42058554f),
               Rail, 0.7f, true));
-    steps.push_back(Plain(Level(Rect(38.45f, BandSouth, DeckEast, BandNorth), -0.1105875f), Rail, 0.45f));
+    steps.push_back(Plain(Level(Outline2{{38.45f, StepNorth},
+                                         {38.45f, BandNorth},
+                                         postFace(BandNorth, -DeckGap),
+                                         postFace(StepNorth, -DeckGap)},
+                                -0.1105875f),
+                          Rail, 0.45f));
     steps.push_back(FlushStep{.Material = 3});
     return steps;
 }

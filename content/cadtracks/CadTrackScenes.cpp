@@ -134,6 +134,9 @@ void BuildCadTrack1(World& world) {
     shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
     shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.35f, 0.39f, 2.83f));
     shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));
+    // Over the stepped run's hollow, where the ball waits on the pad, it looks down from a little
+    // south, over the hollow's south wall.
+    shell.AddCameraZone(Vec3(38.99f, -0.72f, 22.08f), Vec3(0.22f, 0.25f, 0.17f), Vec3(0.6f, 0.0f, 2.7f));
     // Over the pocket the camera stands nearly straight above the ball, so that neither the
     // pocket's south wall nor the run-out lane's hides it as it drops; on the run-out lane it
     // stays high and east of the ball and only a little south of it, looking down into the lane

@@ -28,6 +28,7 @@ constexpr float RampApproachZ = 22.5f;
 constexpr float Never = 100.0f;
 struct Presses {
     float kick;      // the drum's panel kicks the ball north onto the start flight
+    float hollow;    // the stepped run's pad throws the ball resting in its hollow onto the ramp's face
     float pocket;    // the pocket's pad throws the resting ball onto the tray
     int jump;        // the ramp's pad throws the ball over the spike bed
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
@@ -48,7 +49,7 @@ protected:
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.pocket};
+        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket};
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -88,11 +89,12 @@ protected:
 
 // The ball starts on the turning drum and rides its top panel against the panel's back stop, on
 // the pad; the kick lands it on the start flight when tapped from 0.9 to 1.4 s after the start
-// (a tap that misses drops it into the cradle north of the drum). The pocket's pad waits under the
-// ball, which comes to rest there about 5 s after the start; the ramp's pad throws the ball over
-// the spike bed when tapped from 8 to 22 frames after the ball rolls past RampApproachZ. The
-// route's presses lie in the middle.
-constexpr Presses Route{.kick = 1.1f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+// (a tap that misses drops it into the cradle north of the drum). The stepped run's pad waits under
+// the ball, which comes to rest in the run's hollow about 4.4 s after the start, and the pocket's
+// pad under the ball thrown from there, which rests in the pocket about 1.5 s later; the ramp's pad
+// throws the ball over the spike bed when tapped from 8 to 22 frames after the ball rolls past
+// RampApproachZ. The route's presses lie inside these windows.
+constexpr Presses Route{.kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
 // The start's checkpoint in the cradle, where every ball lost is put back.
 constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
 
@@ -100,35 +102,53 @@ constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
 bool InTheCradle(const Ref<SceneObject>& checkPoint) {
     return checkPoint && (checkPoint->position() - CradleCheckPoint).magnitude() < 0.01f;
 }
+// The stepped run's pad, given, lies at the foot of its flight, 0.15 along x by 0.18 along z.
+constexpr Vec3 SteppedRunPad(38.986565f, -0.75f, 22.067663f);
+bool OnTheSteppedRunsPad(Vec3 ball) {
+    return std::abs(ball.x - SteppedRunPad.x) < 0.075f && std::abs(ball.z - SteppedRunPad.z) < 0.09f &&
+           std::abs(ball.y - SteppedRunPad.y) < 0.03f;
+}
+bool InThePocket(Vec3 ball) {
+    return ball.x > 39.5f && ball.x < 40.1f && ball.y < -1.7f;
+}
 // Kicked this soon the ball flies off the drum's south side.
 constexpr float TooSoon = 0.4f;
-// Thrown out of the cradle, the ball rests in the pocket about 4 s later.
+// Thrown out of the cradle, the ball rests in the stepped run's hollow about 3.5 s later, and
+// thrown from there, in the pocket about 1.5 s after.
 constexpr float CradlePress = 4.0f;
-constexpr float CradlePocket = 9.0f;
+constexpr float CradleHollow = 8.0f;
+constexpr float CradlePocket = 10.0f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
 // The second pipe's throw lands on the second deck, 0.05 over its top at -0.11, and rolls along it
 // into the first deck, which stands up from the tower's front past the second deck's end: the ball
-// stops there above the ramp (its speed along x gone) and drops onto the ramp's face.
-TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecks) {
+// stops there above the ramp (its speed along x gone), is turned south and drops into the stepped
+// run's hollow, where it rests on the pad until the press throws it onto the ramp's face.
+TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksAndTheSteppedRun) {
     constexpr float DeckBallY = -0.1105875f + 0.05f;
     int framesOnTheDeck = 0;
     bool stoppedAtThePost = false;
+    int framesInTheHollow = 0;
     EXPECT_TRUE(Play(Route, 30.0f, [&] {
         const Vec3 ball = Ball()->position();
         const Vec3 velocity = Ball()->GetComponent<Rigidbody>()->velocity();
-        if (ball.x > 38.5f && ball.x < 39.05f && std::abs(ball.y - DeckBallY) < 0.005f && velocity.x > 1.5f) {
+        if (ball.x > 38.5f && ball.x < 38.9f && std::abs(ball.y - DeckBallY) < 0.005f && velocity.x > 1.5f) {
             ++framesOnTheDeck;
         }
-        if (ball.x > 39.05f && ball.x < 39.18f && ball.y > -0.3f && std::abs(velocity.x) < 0.1f) {
+        if (ball.x > 38.85f && ball.x < 39.0f && ball.y > -0.3f && std::abs(velocity.x) < 0.3f &&
+            velocity.z < -0.3f) {
             stoppedAtThePost = true;
+        }
+        if (OnTheSteppedRunsPad(ball) && velocity.magnitude() < 0.01f) {
+            ++framesInTheHollow;
         }
     }));
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_GE(framesOnTheDeck, 5) << "rolling on the second deck";
-    EXPECT_TRUE(stoppedAtThePost);
+    EXPECT_TRUE(stoppedAtThePost) << "stopped and turned south";
+    EXPECT_GE(framesInTheHollow, 10) << "at rest on the stepped run's pad";
 }
 
 // In a landscape and in a portrait window, along the recorded route from the release to the
@@ -151,18 +171,21 @@ TEST_P(CadTrack1View, KeepsTheBallInSightFromTheReleaseToTheFinish) {
 INSTANTIATE_TEST_SUITE_P(Shapes, CadTrack1View, ::testing::Values(Landscape, Portrait),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A player's presses: three frames early or late at every pad, and a pocket press long after the
-// ball has come to rest.
+// A player's presses: three frames early or late at every pad, and the hollow's and the pocket's
+// presses long after the ball has come to rest.
 TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBallRests) {
     const Presses early{.kick = Route.kick - ThreeFrames,
+                        .hollow = Route.hollow - ThreeFrames,
                         .pocket = Route.pocket - ThreeFrames,
                         .jump = Route.jump - ThreeFrameCount,
                         .missedJumps = 0};
     const Presses late{.kick = Route.kick + ThreeFrames,
+                       .hollow = Route.hollow + ThreeFrames,
                        .pocket = Route.pocket + ThreeFrames,
                        .jump = Route.jump + ThreeFrameCount,
                        .missedJumps = 0};
-    const Presses patient{.kick = Route.kick, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
+    const Presses patient{
+        .kick = Route.kick, .hollow = 12.0f, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
     for (const Presses& presses : {early, late, patient}) {
         EXPECT_TRUE(Play(presses, 40.0f))
             << "kick " << presses.kick << " s, pocket " << presses.pocket << " s, jump tap " << presses.jump;
@@ -175,7 +198,12 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
 // the pocket's press and the same jump tap win.
 TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
     for (const int jump : {Route.jump - ThreeFrameCount, Route.jump, Route.jump + ThreeFrameCount}) {
-        EXPECT_TRUE(Play({.kick = Route.kick, .pocket = Route.pocket, .jump = jump, .missedJumps = 1}, 45.0f))
+        EXPECT_TRUE(Play({.kick = Route.kick,
+                          .hollow = Route.hollow,
+                          .pocket = Route.pocket,
+                          .jump = jump,
+                          .missedJumps = 1},
+                         45.0f))
             << "jump tap " << jump;
         EXPECT_EQ(world.stats().deaths, 1);
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
@@ -212,19 +240,25 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
 // drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
 // start flight, and the pocket's press and the jump win.
 TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
-    EXPECT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
+    EXPECT_FALSE(
+        Play({.kick = Never, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
-    EXPECT_TRUE(Play({.kick = CradlePress, .pocket = CradlePocket, .jump = Route.jump, .missedJumps = 0}));
+    EXPECT_TRUE(Play({.kick = CradlePress,
+                      .hollow = CradleHollow,
+                      .pocket = CradlePocket,
+                      .jump = Route.jump,
+                      .missedJumps = 0}));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // Pressed too soon, the drum's panel throws the ball off the drum's south side into the basin
 // there, where it waits; three presses put it back in the cradle, costing no life, and the next
-// throws it onto the start flight, from which it rolls on into the pocket.
+// throws it onto the start flight, from which it rolls on into the stepped run's hollow.
 TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheCradle) {
-    ASSERT_FALSE(Play({.kick = TooSoon, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
+    ASSERT_FALSE(
+        Play({.kick = TooSoon, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
     const Vec3 basin = Ball()->position();
     EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
     for (int i = 0; i < 3; ++i) {
@@ -237,18 +271,19 @@ TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheC
     GameSeconds(0.5f);
     EXPECT_GT(Ball()->position().z, 22.6f) << "on the start flight";
     GameSeconds(6.0f);
-    EXPECT_GT(Ball()->position().x, 39.5f) << "in the pocket";
+    EXPECT_TRUE(OnTheSteppedRunsPad(Ball()->position())) << "in the stepped run's hollow";
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // A death stops the ball but leaves it spinning, up to the spin limit about any axis (after the
 // spikes, about x). Put back in the cradle, it settles there on the pad, and the press throws it
 // onto the start flight, into the first pipe, also when its spin turns it towards the pipe's rim,
-// and on to the pocket.
-TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressThrowsItOnToThePocket) {
+// and on to the stepped run's hollow, on its pad, whose press throws it into the pocket.
+TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThrowItOnToThePocket) {
     for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
                             Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
-        ASSERT_FALSE(Play({.kick = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
+        ASSERT_FALSE(
+            Play({.kick = Never, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
         checkPoints->TeleportToLastCheckPoint();
@@ -259,16 +294,22 @@ TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressThrows
             << "at rest in the cradle";
         EXPECT_NEAR(Ball()->position().z, CradleCheckPoint.z, 0.03f) << "in the cradle";
         Tap();
-        GameSeconds(6.0f);
-        const Vec3 ball = Ball()->position();
-        EXPECT_TRUE(ball.x > 39.5f && ball.x < 40.1f && ball.y < -1.7f)
-            << "spin " << spin.x << ", " << spin.y << ", " << spin.z << ": at " << ball.x << ", " << ball.y
-            << ", " << ball.z;
+        GameSeconds(5.0f);
+        const Vec3 hollow = Ball()->position();
+        EXPECT_TRUE(OnTheSteppedRunsPad(hollow))
+            << "spin " << spin.x << ", " << spin.y << ", " << spin.z << ": at " << hollow.x << ", "
+            << hollow.y << ", " << hollow.z;
+        Tap();
+        GameSeconds(2.5f);
+        const Vec3 pocket = Ball()->position();
+        EXPECT_TRUE(InThePocket(pocket)) << "spin " << spin.x << ", " << spin.y << ", " << spin.z << ": at "
+                                         << pocket.x << ", " << pocket.y << ", " << pocket.z;
     }
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
-    EXPECT_FALSE(Play({.kick = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
+    EXPECT_FALSE(
+        Play({.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
 
