@@ -182,34 +182,9 @@ struct TriangleReach {
         if (outsideBox) {
             return true;
         }
-        for (std::size_t i = 0; i < 3; ++i) {
-            std::array<double, 3> rel{};
-            double dot = 0.0;
-            for (int axis = 0; axis < 3; ++axis) {
-                rel[axis] = p[axis] - start[i][axis];
-                dot += rel[axis] * along[i][axis];
-            }
-            const double t = length2[i] > 0.0 ? std::clamp(dot / length2[i], 0.0, 1.0) : 0.0;
-            double gap2 = 0.0;
-            for (int axis = 0; axis < 3; ++axis) {
-                const double g = rel[axis] - t * along[i][axis];
-                gap2 += g * g;
-            }
-            // Not-a-number (a point that is not finite) keeps the test.
-            if (!(gap2 > radius[i] * radius[i])) {
-                return ClearlyOutside(p);
-            }
-        }
-        return true;
-    }
-
-private:
-    // The outside rule above. Every comparison that decides it is written so that not-a-number
-    // keeps the test, and the side a point lies on counts only when it is clear of the rounding.
-    bool ClearlyOutside(const std::array<double, 3>& p) const {
-        if (!(normal2 > 0.0)) {
-            return false;
-        }
+        // Each side's clearance is below its spindle's radius, so a point within one is within
+        // the other: neither rule excludes it.
+        bool beyondSpindles = true;
         bool outside = false;
         for (std::size_t i = 0; i < 3; ++i) {
             std::array<double, 3> rel{};
@@ -224,23 +199,28 @@ private:
                 const double g = rel[axis] - t * along[i][axis];
                 gap2 += g * g;
             }
+            // Not-a-number (a point that is not finite) keeps the test.
             if (!(gap2 > clearance2[i])) {
                 return false;
             }
-            // Which side of side i the point lies on, against the third corner (positive).
+            beyondSpindles = beyondSpindles && gap2 > radius[i] * radius[i];
+            // The outside rule: which side of side i the point lies on, against the third corner
+            // (positive); it counts only when clear of the rounding.
             const std::array<double, 3>& a = along[i];
             const double side = (a[1] * rel[2] - a[2] * rel[1]) * normal[0] +
                                 (a[2] * rel[0] - a[0] * rel[2]) * normal[1] +
                                 (a[0] * rel[1] - a[1] * rel[0]) * normal[2];
-            const double size =
-                std::sqrt(length2[i] * (rel[0] * rel[0] + rel[1] * rel[1] + rel[2] * rel[2]) * normal2);
-            outside = outside || side < -1e-9 * size;
+            const double size2 = length2[i] * (rel[0] * rel[0] + rel[1] * rel[1] + rel[2] * rel[2]) * normal2;
+            outside = outside || (side < 0.0 && side * side > 1e-18 * size2);
         }
-        // The height over the plane, through the first corner.
+        if (beyondSpindles) {
+            return true;
+        }
+        // The outside rule's height over the plane, through the first corner.
         const std::array<double, 3> rel{p[0] - start[0][0], p[1] - start[0][1], p[2] - start[0][2]};
         const double height = rel[0] * normal[0] + rel[1] * normal[1] + rel[2] * normal[2];
         const double flat = 1e-3 * nearestClearance;
-        return outside && height * height < flat * flat * normal2;
+        return outside && normal2 > 0.0 && height * height < flat * flat * normal2;
     }
 };
 
