@@ -115,8 +115,14 @@ template <class V> const typename ConstraintSegments<V>::SegmentCache& Constrain
             largest = std::max({largest, std::fabs(w.lo[axis]), std::fabs(w.hi[axis])});
         }
         // Not finite: no point is ever rejected by the box.
-        w.reach = finite ? 2e-4 + 1e-6 * (2.0 * largest + static_cast<double>(w.length))
-                         : std::numeric_limits<double>::infinity();
+        const double reach = finite ? 2e-4 + 1e-6 * (2.0 * largest + static_cast<double>(w.length))
+                                    : std::numeric_limits<double>::infinity();
+        // The box grown by the reach, each bound rounded once: the reach exceeds what the test
+        // needs by far more than that rounding (its last term alone is 2e-6 of the coordinates).
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            w.lo[axis] -= reach;
+            w.hi[axis] += reach;
+        }
         cache_.segments.push_back(w);
     }
     cache_.reference = Vec3::Normalize(ScaleUp(ReferenceNormal()));
@@ -142,11 +148,9 @@ template <class V> bool ConstraintSegments<V>::PtIsInsideThisDCL(Vec3 P1) const 
 template <class V> bool ConstraintSegments<V>::WorkOutInside(const SegmentCache& cache, Vec3 P1) {
     const std::array<double, 3> p{P1.x, P1.y, P1.z};
     for (const CachedSegment& segment : cache.segments) {
-        bool outside = false;
-        for (std::size_t axis = 0; axis < 3; ++axis) {
-            outside = outside || p[axis] - segment.hi[axis] > segment.reach ||
-                      segment.lo[axis] - p[axis] > segment.reach;
-        }
+        // All six sides at once: most segments are far, and on any side.
+        const bool outside = (p[0] > segment.hi[0]) | (p[0] < segment.lo[0]) | (p[1] > segment.hi[1]) |
+                             (p[1] < segment.lo[1]) | (p[2] > segment.hi[2]) | (p[2] < segment.lo[2]);
         if (outside) {
             continue;
         }

@@ -50,7 +50,7 @@ private:
     // What the crossing and winding tests read of each segment, worked out once per set of
     // segments, in scan order: its id, the ends, the crossing test's grown box, their distance,
     // whether the start is the previous segment's end (the distance to it is then already
-    // measured), and the box beyond which no point lies on the segment.
+    // measured), and the box beyond which no point lies within 1e-5 of the segment.
     struct CachedSegment {
         std::int64_t id = -1;
         GrownSegmentBox box;
@@ -60,7 +60,6 @@ private:
         bool startIsPreviousEnd = false;
         std::array<double, 3> lo{};
         std::array<double, 3> hi{};
-        double reach = 0.0;
     };
     struct SegmentCache {
         // The segment set it was made for: segments are only added through InsertALine.

@@ -65,8 +65,19 @@ struct SegmentReach {
 // under at most 2.05 radians; its float angles are off by under 0.01 each (the margin keeps the
 // distances far above the coordinates' float resolution), so they sum to under 6.2, short of the
 // full turn's band whatever their signs, and the test returns false.
+//
+// A point close to a side can still be excluded when it lies outside the triangle: seen from a
+// point of the plane outside it, the three sides' angles sum to twice the largest, and a side of
+// length L is seen under at most pi - 2 atan(2 r / L) from a point r or more away from it. A point
+// outside, nearly in the plane (within 1e-3 of its clearance), and clear of every side by Clearance
+// L plus a margin sees angles summing to at most 2 pi - 4 atan(2 Clearance) = 2 pi - 0.16, off by
+// under 0.015 from its height over the plane and by under 2e-3 per angle from the float distances,
+// the cosine's snap and the arc cosine; short of the band of 0.02 round the full turn, so the test
+// returns false. The margin keeps the point farther than 1e-5 from each side's closest point, which
+// lies within 1e-4 (and a few units in the last place of the corners) of the side.
 struct TriangleReach {
     static constexpr double Spindle = 0.31;
+    static constexpr double Clearance = 0.02;
 
     std::array<double, 3> lo{};
     std::array<double, 3> hi{};
@@ -78,6 +89,11 @@ struct TriangleReach {
     double boxReach = 0.0;
     // False for a triangle with a coordinate that is not finite: no rejection is attempted.
     bool usable = false;
+    // The outside rule: the normal Cross(B - A, C - A), and each side's clearance, squared.
+    std::array<double, 3> normal{};
+    double normal2 = 0.0;
+    std::array<double, 3> clearance2{};
+    double nearestClearance = 0.0;
 
     explicit TriangleReach(const std::array<Vec3, 3>& T) {
         double largest = 0.0;
@@ -107,9 +123,17 @@ struct TriangleReach {
             const double length = std::sqrt(length2[i]);
             radius[i] = Spindle * length + margin;
             longest = std::max(longest, length);
+            const double clear = Clearance * length + 3e-4 + 1e-6 * largest;
+            clearance2[i] = clear * clear;
+            nearestClearance = i == 0 ? clear : std::min(nearestClearance, clear);
         }
         boxReach = Spindle * longest + margin;
         usable = finite;
+        // Float differences and their products are exact in double.
+        normal = {along[0][1] * along[1][2] - along[0][2] * along[1][1],
+                  along[0][2] * along[1][0] - along[0][0] * along[1][2],
+                  along[0][0] * along[1][1] - along[0][1] * along[1][0]};
+        normal2 = normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
     }
 
     // True when Pt lies so far outside the triangle's box that Excludes would hold for it, found
@@ -158,6 +182,10 @@ struct TriangleReach {
         if (outsideBox) {
             return true;
         }
+        // Each side's clearance is below its spindle's radius, so a point within one is within
+        // the other: neither rule excludes it.
+        bool beyondSpindles = true;
+        bool outside = false;
         for (std::size_t i = 0; i < 3; ++i) {
             std::array<double, 3> rel{};
             double dot = 0.0;
@@ -172,11 +200,27 @@ struct TriangleReach {
                 gap2 += g * g;
             }
             // Not-a-number (a point that is not finite) keeps the test.
-            if (!(gap2 > radius[i] * radius[i])) {
+            if (!(gap2 > clearance2[i])) {
                 return false;
             }
+            beyondSpindles = beyondSpindles && gap2 > radius[i] * radius[i];
+            // The outside rule: which side of side i the point lies on, against the third corner
+            // (positive); it counts only when clear of the rounding.
+            const std::array<double, 3>& a = along[i];
+            const double side = (a[1] * rel[2] - a[2] * rel[1]) * normal[0] +
+                                (a[2] * rel[0] - a[0] * rel[2]) * normal[1] +
+                                (a[0] * rel[1] - a[1] * rel[0]) * normal[2];
+            const double size2 = length2[i] * (rel[0] * rel[0] + rel[1] * rel[1] + rel[2] * rel[2]) * normal2;
+            outside = outside || (side < 0.0 && side * side > 1e-18 * size2);
         }
-        return true;
+        if (beyondSpindles) {
+            return true;
+        }
+        // The outside rule's height over the plane, through the first corner.
+        const std::array<double, 3> rel{p[0] - start[0][0], p[1] - start[0][1], p[2] - start[0][2]};
+        const double height = rel[0] * normal[0] + rel[1] * normal[1] + rel[2] * normal[2];
+        const double flat = 1e-3 * nearestClearance;
+        return outside && normal2 > 0.0 && height * height < flat * flat * normal2;
     }
 };
 

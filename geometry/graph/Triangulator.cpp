@@ -4,6 +4,7 @@
 #include "geometry/graph/PlanarUVs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/graph/TriangulatorCrawl.ipp"
 #include "geometry/graph/TriangulatorInsert.ipp"

@@ -134,6 +134,9 @@ private:
     // Inside the outline, or no outline set.
     bool InsideOutline(Vec3 p) const;
     void ReportNodeMismatch();
+    // False when no node of the companion lies near enough to PtV for the existing-node walk to
+    // return one.
+    bool CompanionNodeMayBeAt(Vec3 PtV) const;
 
     // The links crossed by the candidate under test, reused from candidate to candidate.
     std::vector<std::int64_t> crossed_;

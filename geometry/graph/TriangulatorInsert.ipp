@@ -35,6 +35,26 @@ bool PseudoMeshTriangulator<V>::PointInTriangle(const std::array<Vec3, 3>& corne
     return V::Math::PtIsInsideTriangleSamePlane(corners, p, closestPt, closestNo, closestDist);
 }
 
+template <class V> bool PseudoMeshTriangulator<V>::CompanionNodeMayBeAt(Vec3 PtV) const {
+    // The walk returns a node whose float distance to the point is below 1e-4. A coordinate
+    // difference of 2e-4 or more alone makes that distance at least 2e-4 (float sums of squares
+    // never fall below a term, the root is monotonic), and a not-a-number difference makes it
+    // not-a-number, which is never below.
+    const auto mayBe = [PtV](Vec3 q) {
+        return std::fabs(PtV.x - q.x) < 2e-4f && std::fabs(PtV.y - q.y) < 2e-4f &&
+               std::fabs(PtV.z - q.z) < 2e-4f;
+    };
+    if (mayBe(NLCompConn.node(CenterNodeNo).pt)) {
+        return true;
+    }
+    for (std::int64_t k = 0; k < NLCompConn.NodeList.NoOfItems; ++k) {
+        if (mayBe(NLCompConn.node(NLCompConn.NodeList.ItemVal[static_cast<std::size_t>(k)]).pt)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class V> void PseudoMeshTriangulator<V>::ReportNodeMismatch() {
     NodeMismatchCount += 1;
     KernelLogInfo(V::NodeMismatchLog);
@@ -57,8 +77,8 @@ std::int64_t PseudoMeshTriangulator<V>::InsertAPointInCOnnectionSystem(Vec3 PtV,
     if (ExcludeO3d2 != nullptr && ExcludeO3d2->PtIsInside3dObjExcludeSurface(PtV, false)) {
         return -1;
     }
-    // 2. An existing node that the walk reaches.
-    if (this->NodeList.NoOfItems >= 1) {
+    // 2. An existing node that the walk reaches; there is none when no node is near.
+    if (this->NodeList.NoOfItems >= 1 && CompanionNodeMayBeAt(PtV)) {
         std::int64_t closest = -1;
         std::int64_t along = -1;
         const std::int64_t existing = CheckIfExistingThroughConnSys(PtV, closest, along);

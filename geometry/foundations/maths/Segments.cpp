@@ -149,14 +149,20 @@ bool Segments<V>::PointLineCheck3dV2(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Toleran
     if (BeyondBisectionReach(over, Tolerance)) {
         return false;
     }
+    // A point within the bisection's reach passes the end-distance terms too: its foot lies on the
+    // segment and it is less than half the tolerance off the line, so each end is nearer than the
+    // length plus half the tolerance, and the float distances are off by a few units in the last
+    // place of the length, far inside the reach's drift margin.
+    if (WithinBisectionReach(over, Pt, Tolerance)) {
+        return true;
+    }
     const auto toStart = static_cast<double>(Vec3::Magnitude(SPt - Pt));
     const auto toEnd = static_cast<double>(Vec3::Magnitude(EPt - Pt));
     const auto length = static_cast<double>(Vec3::Magnitude(SPt - EPt));
     if (!(length + Tolerance > toStart && length + Tolerance > toEnd)) {
         return false;
     }
-    return WithinBisectionReach(over, Pt, Tolerance) ||
-           PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance;
+    return PtLineDist(Pt, SPt, EPt, Vec3::Zero(), Tolerance) < Tolerance;
 }
 
 template <class V> bool Segments<V>::PointLineCheck2XY(Vec3 PtX, Vec3 Pt1, Vec3 Pt2) {

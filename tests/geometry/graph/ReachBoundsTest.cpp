@@ -117,6 +117,66 @@ TEST(ReachBounds, TriangleRejectionNeverHidesAPointInTheTriangle) {
     EXPECT_FALSE(TriangleReach({Vec3(0, 0, 0), Vec3(INFINITY, 0, 0), Vec3(0, 0, 1)}).Excludes({9, 9, 9}));
 }
 
+// Points of the plane just outside a side, where the spindle does not reach: the outside rule may
+// only exclude those the kernel's test calls outside. Within 1e-5 of a side the kernel calls a
+// point inside, so a rule without its clearance would exclude a point that the test passes.
+TEST(ReachBounds, PointsJustOutsideASideAreExcludedOnlyWhereTheTestFails) {
+    const auto inside = [](const std::array<Vec3, 3>& t, Vec3 p) {
+        Vec3 closest;
+        int closestNo = 0;
+        float distance = 0.0f;
+        return MiscFunctions::PtIsInsideTriangleSamePlane(t, p, closest, closestNo, distance);
+    };
+    int excluded = 0;
+    for (const float offset : kOffsets) {
+        Draw draw(23u + static_cast<std::uint32_t>(offset));
+        for (int k = 0; k < 400; ++k) {
+            const Vec3 base(offset, -offset, offset * 0.5f);
+            std::array<Vec3, 3> t{};
+            for (Vec3& corner : t) {
+                corner =
+                    base + Vec3(draw.Between(-1, 1), 0.0f, draw.Between(-1, 1)) * (k % 4 == 3 ? 1e-2f : 1.0f);
+            }
+            if (k % 2 == 1) {
+                // A tilted plane, where the float points are not exactly coplanar.
+                for (Vec3& corner : t) {
+                    corner.y += 0.6f * (corner.x - base.x) + 0.4f * (corner.z - base.z);
+                }
+            }
+            const Vec3 normal = Vec3::Cross(t[1] - t[0], t[2] - t[0]);
+            const TriangleReach reach(t);
+            for (int j = 0; j < 30; ++j) {
+                const auto side = static_cast<std::size_t>(j % 3);
+                const Vec3 a = t[side];
+                const Vec3 b = t[(side + 1) % 3];
+                const float length = Vec3::Distance(a, b);
+                // Away from the third corner, in the plane, 0 to 0.06 of the side off it.
+                const Vec3 away =
+                    Vec3::Normalize(Vec3::Cross(b - a, normal)) *
+                    (Vec3::Dot(Vec3::Cross(b - a, normal), t[(side + 2) % 3] - a) > 0 ? -1.0f : 1.0f);
+                const Vec3 p =
+                    a + (b - a) * draw.Between(-0.1f, 1.1f) + away * (length * draw.Between(0.0f, 0.06f));
+                if (reach.Excludes(p)) {
+                    ++excluded;
+                    EXPECT_FALSE(inside(t, p)) << "offset " << offset << " triangle " << k << " sample " << j;
+                }
+            }
+        }
+    }
+    EXPECT_GT(excluded, 3000);
+    const std::array<Vec3, 3> unit{Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 0)};
+    const TriangleReach reach(unit);
+    // Outside the side along z, 5e-6 and 0.05 of it off its middle.
+    EXPECT_TRUE(inside(unit, {-5e-6f, 0, 0.5f}));
+    EXPECT_FALSE(reach.Excludes({-5e-6f, 0, 0.5f}));
+    EXPECT_FALSE(inside(unit, {-0.05f, 0, 0.5f}));
+    EXPECT_TRUE(reach.Excludes({-0.05f, 0, 0.5f}));
+    // Off the plane, or on the inner side, nothing is excluded by this rule.
+    EXPECT_FALSE(reach.Excludes({-0.05f, 0.01f, 0.5f}));
+    EXPECT_FALSE(reach.Excludes({0.05f, 0, 0.5f}));
+    EXPECT_FALSE(reach.Excludes({NAN, 0, 0.5f}));
+}
+
 // The winding and crossing tests read segments worked out once per set: after every insertion
 // they must answer as the kernel's formulas do on the segments as they stand.
 TEST(ReachBounds, CachedSegmentsFollowEveryInsertion) {

@@ -122,6 +122,47 @@ TEST(Triangulator, CentrePointSplitsTheDiagonal) {
     EXPECT_FLOAT_EQ(SignedArea(mesh, Vec3::Up()), 1.0f);
 }
 
+// A point is merged with an existing node exactly when the nearest-node walk finds one within 1e-4,
+// whether or not the walk runs: it is skipped only when no node is near. The offsets sit on both
+// sides of the merge distance, along an axis and along the diagonal, so a skip whose bound were
+// narrower than the merge distance along any direction would lose a merge here.
+TEST(Triangulator, MergesAPointExactlyWhenTheWalkFindsANode) {
+    const std::vector<Vec3> outline{{0, 0, 0},       {1, 0, 0},        {1, 0, 1},       {0.5f, 0, 0.4f},
+                                    {0.3f, 0, 1.2f}, {-0.2f, 0, 0.9f}, {-0.4f, 0, 0.3f}};
+    const auto base = Triangulate<KernelVariant1>(outline, Vec3::Up());
+    const float diagonal = 0.99e-4f / std::sqrt(3.0f);
+    const std::array<Vec3, 8> offsets{{{0.9e-4f, 0, 0},
+                                       {0, 0, -0.99e-4f},
+                                       {diagonal, 0, diagonal},
+                                       {diagonal, diagonal, diagonal},
+                                       {1.01e-4f, 0, 0},
+                                       {0, 0, 1.5e-4f},
+                                       {1.9e-4f, 0, 1.9e-4f},
+                                       {0.01f, 0, 0.02f}}};
+    int merged = 0;
+    for (const Vec3 corner : outline) {
+        for (const Vec3 offset : offsets) {
+            const Vec3 p = corner + offset;
+            auto walked = base;
+            std::int64_t closest = -1;
+            std::int64_t along = -1;
+            const std::int64_t found = walked.CheckIfExistingThroughConnSys(p, closest, along);
+            auto inserted = base;
+            const std::int64_t node =
+                inserted.InsertAPointInCOnnectionSystem(p, false, false, false, false, false);
+            if (found != -1) {
+                EXPECT_EQ(node, found);
+                EXPECT_EQ(inserted.NodeList.NoOfItems, base.NodeList.NoOfItems);
+                ++merged;
+            } else {
+                EXPECT_EQ(inserted.NodeList.NoOfItems, base.NodeList.NoOfItems + 1);
+            }
+        }
+    }
+    // The four offsets under the merge distance merge at every corner.
+    EXPECT_EQ(merged, 4 * static_cast<int>(outline.size()));
+}
+
 TEST(Triangulator, LShapeStaysInsideAndWindingIsOrderIndependent) {
     const std::vector<Vec3> ell{{0, 0, 0}, {0, 0, 2}, {1, 0, 2}, {1, 0, 1}, {2, 0, 1}, {2, 0, 0}};
     for (const bool reversed : {false, true}) {
