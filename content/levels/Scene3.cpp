@@ -37,20 +37,26 @@ constexpr std::array<Vec3, 4> OtherWays = {{
     {22.975f, 6.375f, 4.3733f},
 }};
 
-// Camera zones: chain H's path south of chain G's fall shaft, and in the box side fork the ramp
-// covers and the glass wall south of the box, hide the ball from the camera behind it, so from the
-// shaft on the camera looks down from the north; on chain H's path it is back behind the ball.
+// Camera zones: chain H's covered U-turn over chain G's fall shaft, and in the box side fork the
+// ramp covers and the glass wall south of the box, hide the ball from the camera behind it, so from
+// the shaft on the camera looks up under the U-turn and then down on the box; on chain H's path it
+// is back behind the ball.
 struct CameraZone {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
+constexpr Vec3 UnderChainH{-1.43f, 0.0f, 1.76f};
 constexpr std::array<CameraZone, 10> CameraZones = {{
     // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
     // the camera goes back behind the ball.
     {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
-    {.centre = {23.45f, 6.4f, 6.6f}, .size = {0.5f, 0.6f, 0.4f}, .offset = FromAbove},
+    // Chain H's covered U-turn passes over chain G's fall shaft and the track from it to the box
+    // side fork: from behind or above, its floor hides the dropping ball. Past the checkpoint, so
+    // that a ball put back there meets it again, the camera moves low to the south-west and looks
+    // under the U-turn, until the box side fork's zone takes it up above the box.
+    {.centre = {23.0f, 6.66f, 6.59f}, .size = {0.2f, 0.4f, 0.4f}, .offset = UnderChainH},
     {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = FromAbove},
     {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
     // JumpChoice55's lower way turns back under the fork, whose bumper hides the ball from behind:

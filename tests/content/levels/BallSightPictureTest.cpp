@@ -3,6 +3,8 @@
 // in a landscape and a portrait window. The ball's pixels are those that change when only the
 // ball's colour does (its shadow stays as it was).
 
+#include "ballcourse/shell/CameraOffsetAdder.h"
+#include "engine/physics/Collider.h"
 #include "tests/support/BallSight.h"
 #include "tests/support/RoutePresses.h"
 #include "tests/support/SceneFixture.h"
@@ -51,9 +53,19 @@ TEST_P(BallSightPicture, WhatTheSightSeesIsDrawnAndWhatItHidesIsNot) {
     const auto picture = OffscreenRenderer::Create(shape.width, shape.height, error);
     ASSERT_NE(picture, nullptr) << error;
     picture->renderer().SetPoseProvider([this](const SceneObject& o) { return physics.DrawPose(o); });
-    // Scene 3's route from the second catcher to behind the brick tower and out again.
+    // Scene 3's route from the second catcher to behind the brick tower and out again, with a
+    // camera zone that looks down from above in place of the one that looks under chain H's U-turn,
+    // so that the U-turn's floor hides the ball as it drops through chain G's fall shaft.
     const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/Scene3.jsonl");
     Load("Scene3");
+    constexpr Vec3 UnderChainHZone{23.0f, 6.66f, 6.59f};
+    for (const auto& zone : world.FindObjectsOfType<CameraOffsetAdder>()) {
+        if ((zone->object().position() - UnderChainHZone).magnitude() < 0.01f) {
+            zone->object().SetPosition({23.45f, 6.4f, 6.6f});
+            zone->object().GetComponent<BoxCollider>()->SetSize({0.5f, 0.6f, 0.4f});
+            zone->PosOffset = {0.0f, 2.0f, 1.8f};
+        }
+    }
     const BallSight sight(world);
     constexpr int First = 2490;
     constexpr int Last = 2600;

@@ -1,4 +1,4 @@
-// Scenes 4 and 5 as the player sees them, in a landscape and in a portrait window: along the whole
+// Scenes 3, 4 and 5 as the player sees them, in a landscape and in a portrait window: along the whole
 // recorded route, from the release to the finish, the ball stays in the picture, clear of the
 // interface's panels, and no opaque building hides it for longer than a glance (a tenth of a
 // second, as when the ball drops past a roof's edge).
@@ -41,7 +41,8 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RouteView,
-                         ::testing::Combine(::testing::Values(Route{"Scene4", 2400}, Route{"Scene5", 4800}),
+                         ::testing::Combine(::testing::Values(Route{"Scene3", 4700}, Route{"Scene4", 2400},
+                                                              Route{"Scene5", 4800}),
                                             ::testing::Values(Landscape, Portrait)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).scene) + std::get<1>(info.param).name;
