@@ -1,0 +1,221 @@
+#include "engine/physics/detail/ConvexMeshAlgorithm.h"
+
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btPoolAllocator.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+
+namespace tw::detail {
+
+namespace {
+
+// Room for rounding, in the cull's own sums and in GJK's: shapes this much nearer than the reach
+// are still handed on. Coordinates of a few hundred units round at about 1e-5.
+constexpr btScalar RoundingSlack = 1e-3f;
+
+// The most corners a shape may have for the cull; a larger hull goes to Bullet's test unculled.
+constexpr int MaxCorners = 64;
+
+bool Finite(const btVector3& v) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+// The corners of a box or hull in the mesh's frame, whose convex hull holds the shape without its
+// margin (GJK's core): a hull's points, or a box's full extents, which hold its core a margin
+// inside. None for other shapes or where a corner is not finite.
+ConvexCorners CornersInMesh(const btConvexShape& shape, const btTransform& toMesh,
+                            std::array<btVector3, MaxCorners>& points) {
+    ConvexCorners corners;
+    corners.points = points.data();
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        for (int i = 0; i < 8; ++i) {
+            points[i] =
+                toMesh(btVector3((i & 1) != 0 ? half.x() : -half.x(), (i & 2) != 0 ? half.y() : -half.y(),
+                                 (i & 4) != 0 ? half.z() : -half.z()));
+        }
+        corners.count = 8;
+    } else if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE) {
+        const auto& hull = static_cast<const btConvexHullShape&>(shape);
+        if (hull.getNumPoints() > MaxCorners) {
+            return {};
+        }
+        for (int i = 0; i < hull.getNumPoints(); ++i) {
+            points[i] = toMesh(hull.getScaledPoint(i));
+        }
+        corners.count = hull.getNumPoints();
+    }
+    if (corners.count == 0) {
+        return {};
+    }
+    corners.low = points[0];
+    corners.high = points[0];
+    for (int i = 0; i < corners.count; ++i) {
+        if (!Finite(points[i])) {
+            return {};
+        }
+        corners.low.setMin(points[i]);
+        corners.high.setMax(points[i]);
+    }
+    return corners;
+}
+
+// The box to ask the mesh's tree for triangles: Bullet's box, cut down to within reach of the
+// corners' bounds. Both boxes hold those bounds, so a triangle that meets both meets their overlap,
+// and the tree's walk gives the triangles it still finds in the order it gave them before; the
+// triangles it no longer finds lie beyond reach on an axis. Bullet's box where they do not overlap.
+bool Overlap(const ConvexCorners& corners, btScalar reach, const btVector3& low, const btVector3& high,
+             btVector3& cutLow, btVector3& cutHigh) {
+    if (corners.count == 0) {
+        return false;
+    }
+    cutLow = low;
+    cutHigh = high;
+    cutLow.setMax(corners.low - btVector3(reach, reach, reach));
+    cutHigh.setMin(corners.high + btVector3(reach, reach, reach));
+    return cutLow.x() <= cutHigh.x() && cutLow.y() <= cutHigh.y() && cutLow.z() <= cutHigh.z();
+}
+
+// Hands Bullet's triangle test only the triangles that the cull cannot rule out.
+class CulledTriangles final : public btTriangleCallback {
+public:
+    CulledTriangles(btConvexTriangleCallback& next, const ConvexCorners& corners, btScalar reach)
+        : next_(next), corners_(corners), reach_(reach) {}
+
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        if (corners_.count > 0 && TriangleBeyond(triangle, corners_, reach_)) {
+            return;
+        }
+        next_.processTriangle(triangle, partId, triangleIndex);
+    }
+
+private:
+    btConvexTriangleCallback& next_;
+    const ConvexCorners& corners_;
+    btScalar reach_;
+};
+
+// Bullet's convex-against-concave algorithm, step for step, with the cull in front of its triangle
+// callback. It makes its manifold where and when Bullet's does, so manifolds keep their order.
+ATTRIBUTE_ALIGNED16(class) ConvexMeshAlgorithm final : public btActivatingCollisionAlgorithm {
+public:
+    BT_DECLARE_ALIGNED_ALLOCATOR();
+
+    ConvexMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
+                        const btCollisionObjectWrapper* body1, bool swapped)
+        : btActivatingCollisionAlgorithm(ci, body0, body1),
+          triangles_(ci.m_dispatcher1, body0, body1, swapped), swapped_(swapped) {}
+
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& info, btManifoldResult* result) override {
+        const btCollisionObjectWrapper* convexWrap = swapped_ ? body1 : body0;
+        const btCollisionObjectWrapper* meshWrap = swapped_ ? body0 : body1;
+        const auto& mesh = static_cast<const btConcaveShape&>(*meshWrap->getCollisionShape());
+        const auto& convex = static_cast<const btConvexShape&>(*convexWrap->getCollisionShape());
+        const btScalar triangleMargin = mesh.getMargin();
+        result->setPersistentManifold(triangles_.m_manifoldPtr);
+        triangles_.setTimeStepAndCounters(triangleMargin, info, convexWrap, meshWrap, result);
+        triangles_.m_manifoldPtr->setBodies(convexWrap->getCollisionObject(), meshWrap->getCollisionObject());
+
+        // GJK keeps a contact only where the cores, the shapes without their margins, lie nearer
+        // than twice both margins and the manifold's breaking distance: it measures the cores' gap,
+        // takes the margins off once, and compares with the margins and that distance again.
+        const btScalar reach = 2.0f * (convex.getMargin() + triangleMargin) +
+                               triangles_.m_manifoldPtr->getContactBreakingThreshold() +
+                               result->m_closestPointDistanceThreshold + RoundingSlack;
+        const btTransform toMesh = meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
+        std::array<btVector3, MaxCorners> points;
+        const ConvexCorners corners = CornersInMesh(convex, toMesh, points);
+        CulledTriangles culled(triangles_, corners, reach);
+        btVector3 low = triangles_.getAabbMin();
+        btVector3 high = triangles_.getAabbMax();
+        btVector3 cutLow, cutHigh;
+        if (Overlap(corners, reach, low, high, cutLow, cutHigh)) {
+            low = cutLow;
+            high = cutHigh;
+        }
+        mesh.processAllTriangles(&culled, low, high);
+
+        result->refreshContactPoints();
+        triangles_.clearWrapperData();
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1.0f; // never asked: the world steps discretely
+    }
+
+    void getAllContactManifolds(btManifoldArray & manifolds) override {
+        if (triangles_.m_manifoldPtr != nullptr) {
+            manifolds.push_back(triangles_.m_manifoldPtr);
+        }
+    }
+
+private:
+    btConvexTriangleCallback triangles_;
+    bool swapped_;
+};
+
+template <bool Swapped> struct ConvexMeshCreate final : public btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override {
+        // From the dispatcher's pool where it fits, as Bullet's own algorithms; the dispatcher
+        // frees either kind.
+        void* memory = sizeof(ConvexMeshAlgorithm) <= static_cast<std::size_t>(poolElementSize)
+                           ? ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(ConvexMeshAlgorithm))
+                           : btAlignedAlloc(sizeof(ConvexMeshAlgorithm), 16);
+        return new (memory) ConvexMeshAlgorithm(ci, body0, body1, Swapped);
+    }
+    int poolElementSize = 0;
+};
+
+} // namespace
+
+bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, btScalar reach) {
+    // Planes square to the axes: all three points beyond the corners' bounds on one side. Written
+    // as comparisons that fail for not-a-number, so such a triangle goes on to Bullet.
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar below = corners.low[axis] - reach;
+        const btScalar above = corners.high[axis] + reach;
+        if ((triangle[0][axis] < below && triangle[1][axis] < below && triangle[2][axis] < below) ||
+            (triangle[0][axis] > above && triangle[1][axis] > above && triangle[2][axis] > above)) {
+            return true;
+        }
+    }
+    // The triangle's own plane, with the distances left unnormalised.
+    const btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
+    const btScalar length = normal.length();
+    if (!(length > 0.0f)) {
+        return false;
+    }
+    const btScalar limit = reach * length;
+    bool allFront = true;
+    bool allBack = true;
+    for (int i = 0; i < corners.count && (allFront || allBack); ++i) {
+        const btScalar d = normal.dot(corners.points[i] - triangle[0]);
+        allFront = allFront && d > limit;
+        allBack = allBack && d < -limit;
+    }
+    return allFront || allBack;
+}
+
+void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {
+    static ConvexMeshCreate<false> convexFirst;
+    static ConvexMeshCreate<true> meshFirst;
+    const int elementSize = configuration.getCollisionAlgorithmPool()->getElementSize();
+    convexFirst.poolElementSize = elementSize;
+    meshFirst.poolElementSize = elementSize;
+    meshFirst.m_swapped = true;
+    for (const int convex : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+        dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexFirst);
+        dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirst);
+    }
+}
+
+} // namespace tw::detail
