@@ -213,8 +213,11 @@ void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfig
     meshFirst.poolElementSize = elementSize;
     meshFirst.m_swapped = true;
     for (const int convex : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+        // Contacts, and the closest points that triggers' overlaps are found with.
         dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexFirst);
         dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirst);
+        dispatcher.registerClosestPointsCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexFirst);
+        dispatcher.registerClosestPointsCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirst);
     }
 }
 

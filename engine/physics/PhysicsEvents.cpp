@@ -30,6 +30,20 @@ namespace {
 // speculative contacts.
 constexpr float TouchTolerance = 1e-3f;
 
+// Bounds farther apart than this show two shapes apart, also to a pair algorithm's rounding.
+constexpr float BoundsSlack = 1e-3f;
+
+// Whether the two shapes' bounds (which hold their margins) lie apart: then they cannot overlap,
+// and the pair algorithm, which would find just that, need not run.
+bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const ColliderRecord& b,
+                 const btTransform& bWorld) {
+    btVector3 aMin, aMax, bMin, bMax;
+    a.shape.shape->getAabb(aWorld, aMin, aMax);
+    b.shape.shape->getAabb(bWorld, bMin, bMax);
+    const btVector3 slack(BoundsSlack, BoundsSlack, BoundsSlack);
+    return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
+}
+
 // Records whether a pair algorithm finds the two shapes overlapping.
 class OverlapResult final : public btManifoldResult {
 public:
@@ -147,6 +161,9 @@ void PhysicsWorld::Impl::FindOverlaps() {
             return;
         }
         const btTransform otherWorld = ColliderWorld(other);
+        if (BoundsApart(trigger, trigger.world, other, otherWorld)) {
+            return;
+        }
         btCollisionObjectWrapper a(nullptr, trigger.shape.shape.get(), trigger.object.get(), trigger.world,
                                    -1, -1);
         btCollisionObjectWrapper b(nullptr, other.shape.shape.get(), ObjectOf(other), otherWorld, -1, -1);

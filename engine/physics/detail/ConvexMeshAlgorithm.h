@@ -13,7 +13,8 @@
 namespace tw::detail {
 
 // Makes the dispatcher use this algorithm for boxes and hulls against triangle meshes, either way
-// round. The dispatcher must step discretely (its default): there is no time of impact.
+// round, for contacts and for closest points. The dispatcher must step discretely (its default): there is no
+// time of impact.
 void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
 
 // Points whose convex hull holds a convex shape, in a mesh's frame, with their bounds.
