@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <new>
 
 namespace tw::detail {
@@ -17,53 +16,6 @@ namespace {
 // Room for rounding, in the cull's own sums and in GJK's: shapes this much nearer than the reach
 // are still handed on. Coordinates of a few hundred units round at about 1e-5.
 constexpr btScalar RoundingSlack = 1e-3f;
-
-// The most corners a shape may have for the cull; a larger hull goes to Bullet's test unculled.
-constexpr int MaxCorners = 64;
-
-bool Finite(const btVector3& v) {
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
-}
-
-// The corners of a box or hull in the mesh's frame, whose convex hull holds the shape without its
-// margin (GJK's core): a hull's points, or a box's full extents, which hold its core a margin
-// inside. None for other shapes or where a corner is not finite.
-ConvexCorners CornersInMesh(const btConvexShape& shape, const btTransform& toMesh,
-                            std::array<btVector3, MaxCorners>& points) {
-    ConvexCorners corners;
-    corners.points = points.data();
-    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-        for (int i = 0; i < 8; ++i) {
-            points[i] =
-                toMesh(btVector3((i & 1) != 0 ? half.x() : -half.x(), (i & 2) != 0 ? half.y() : -half.y(),
-                                 (i & 4) != 0 ? half.z() : -half.z()));
-        }
-        corners.count = 8;
-    } else if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE) {
-        const auto& hull = static_cast<const btConvexHullShape&>(shape);
-        if (hull.getNumPoints() > MaxCorners) {
-            return {};
-        }
-        for (int i = 0; i < hull.getNumPoints(); ++i) {
-            points[i] = toMesh(hull.getScaledPoint(i));
-        }
-        corners.count = hull.getNumPoints();
-    }
-    if (corners.count == 0) {
-        return {};
-    }
-    corners.low = points[0];
-    corners.high = points[0];
-    for (int i = 0; i < corners.count; ++i) {
-        if (!Finite(points[i])) {
-            return {};
-        }
-        corners.low.setMin(points[i]);
-        corners.high.setMax(points[i]);
-    }
-    return corners;
-}
 
 // The box to ask the mesh's tree for triangles: Bullet's box, cut down to within reach of the
 // corners' bounds. Both boxes hold those bounds, so a triangle that meets both meets their overlap,
@@ -130,7 +82,7 @@ public:
                                result->m_closestPointDistanceThreshold + RoundingSlack;
         const btTransform toMesh = meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
         std::array<btVector3, MaxCorners> points;
-        const ConvexCorners corners = CornersInMesh(convex, toMesh, points);
+        const ConvexCorners corners = CornersOf(convex, toMesh, points);
         CulledTriangles culled(triangles_, corners, reach);
         btVector3 low = triangles_.getAabbMin();
         btVector3 high = triangles_.getAabbMax();

@@ -5,12 +5,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ConvexCorners.h"
 #include "engine/physics/detail/PhysicsImpl.h"
 #include "engine/physics/detail/ProxyLookup.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tw {
 
@@ -42,6 +44,20 @@ bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const Colli
     b.shape.shape->getAabb(bWorld, bMin, bMax);
     const btVector3 slack(BoundsSlack, BoundsSlack, BoundsSlack);
     return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
+}
+
+// Whether a corner of a box or hull lies inside a trigger box, more than the slack within its
+// faces: they overlap. A camera zone about a turning drum needs no GJK and EPA on each of its parts.
+bool WithinTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
+                      const btTransform& otherWorld) {
+    if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
+        return false;
+    }
+    std::array<btVector3, detail::MaxCorners> storage;
+    const detail::ConvexCorners corners =
+        detail::CornersOf(*other.shape.shape, trigger.world.inverse() * otherWorld, storage);
+    const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
+    return detail::CornerInsideBox(corners, box.getHalfExtentsWithoutMargin(), BoundsSlack);
 }
 
 // Records whether a pair algorithm finds the two shapes overlapping.
@@ -162,6 +178,10 @@ void PhysicsWorld::Impl::FindOverlaps() {
         }
         const btTransform otherWorld = ColliderWorld(other);
         if (BoundsApart(trigger, trigger.world, other, otherWorld)) {
+            return;
+        }
+        if (WithinTriggerBox(trigger, other, otherWorld)) {
+            now.insert(key);
             return;
         }
         btCollisionObjectWrapper a(nullptr, trigger.shape.shape.get(), trigger.object.get(), trigger.world,

@@ -8,6 +8,8 @@
 // the shape than any contact can reach is skipped; every other one goes to Bullet's own triangle
 // test as before, in the same order, so the contacts are the same bit for bit.
 
+#include "engine/physics/detail/ConvexCorners.h"
+
 #include <btBulletCollisionCommon.h>
 
 namespace tw::detail {
@@ -16,13 +18,6 @@ namespace tw::detail {
 // round, for contacts and for closest points. The dispatcher must step discretely (its default): there is no
 // time of impact.
 void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
-
-// Points whose convex hull holds a convex shape, in a mesh's frame, with their bounds.
-struct ConvexCorners {
-    const btVector3* points = nullptr;
-    int count = 0;
-    btVector3 low{0, 0, 0}, high{0, 0, 0};
-};
 
 // Whether the triangle (in the same frame) lies farther than reach from the corners' hull: the
 // corners all lie beyond reach on one side of the triangle's plane, or of a plane square to a

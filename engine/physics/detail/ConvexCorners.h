@@ -1,0 +1,32 @@
+#pragma once
+
+// Points whose convex hull holds a box or hull collider's shape, in some other frame: quick and
+// conservative tests of where a convex shape lies, ahead of Bullet's exact ones.
+
+#include <btBulletCollisionCommon.h>
+
+#include <array>
+
+namespace tw::detail {
+
+// The most corners a shape may have for these tests; a larger hull has none.
+inline constexpr int MaxCorners = 64;
+
+struct ConvexCorners {
+    const btVector3* points = nullptr;
+    int count = 0; // 0: none known
+    btVector3 low{0, 0, 0}, high{0, 0, 0};
+};
+
+// The corners of a box or hull taken into a frame by toFrame, with their bounds; they hold the
+// shape without its margin (GJK's core): a hull's points, or a box's full extents, which hold its
+// core a margin inside. None for other shapes, and where a corner is not finite. The points are
+// written to storage.
+ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFrame,
+                        std::array<btVector3, MaxCorners>& storage);
+
+// Whether a corner lies inside the box of these half extents about the frame's origin, more than
+// slack within each face. False for no corners.
+bool CornerInsideBox(const ConvexCorners& corners, const btVector3& halfExtents, btScalar slack);
+
+} // namespace tw::detail
