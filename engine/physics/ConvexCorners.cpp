@@ -6,8 +6,32 @@ namespace tw::detail {
 
 namespace {
 
-bool Finite(const btVector3& v) {
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+// Calls visit on each corner of a box or hull, in the shape's own frame, until it returns true.
+// Returns how many corners it visited, or 0 for a shape without corners here.
+template <class Visit> int VisitCorners(const btCollisionShape& shape, Visit&& visit) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        for (int i = 0; i < 8; ++i) {
+            if (visit(btVector3((i & 1) != 0 ? half.x() : -half.x(), (i & 2) != 0 ? half.y() : -half.y(),
+                                (i & 4) != 0 ? half.z() : -half.z()))) {
+                return i + 1;
+            }
+        }
+        return 8;
+    }
+    if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE) {
+        const auto& hull = static_cast<const btConvexHullShape&>(shape);
+        if (hull.getNumPoints() > MaxCorners) {
+            return 0;
+        }
+        for (int i = 0; i < hull.getNumPoints(); ++i) {
+            if (visit(hull.getScaledPoint(i))) {
+                return i + 1;
+            }
+        }
+        return hull.getNumPoints();
+    }
+    return 0;
 }
 
 } // namespace
@@ -16,48 +40,35 @@ ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFram
                         std::array<btVector3, MaxCorners>& storage) {
     ConvexCorners corners;
     corners.points = storage.data();
-    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-        for (int i = 0; i < 8; ++i) {
-            storage[i] =
-                toFrame(btVector3((i & 1) != 0 ? half.x() : -half.x(), (i & 2) != 0 ? half.y() : -half.y(),
-                                  (i & 4) != 0 ? half.z() : -half.z()));
-        }
-        corners.count = 8;
-    } else if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE) {
-        const auto& hull = static_cast<const btConvexHullShape&>(shape);
-        if (hull.getNumPoints() > MaxCorners) {
-            return {};
-        }
-        for (int i = 0; i < hull.getNumPoints(); ++i) {
-            storage[i] = toFrame(hull.getScaledPoint(i));
-        }
-        corners.count = hull.getNumPoints();
-    }
-    if (corners.count == 0) {
+    btScalar sum = 0.0f; // not finite if any coordinate is not
+    corners.count = VisitCorners(shape, [&](const btVector3& local) {
+        const btVector3 p = toFrame(local);
+        storage[corners.count++] = p;
+        sum += p.x() + p.y() + p.z();
+        return false;
+    });
+    if (corners.count == 0 || !std::isfinite(sum)) {
         return {};
     }
     corners.low = storage[0];
     corners.high = storage[0];
-    for (int i = 0; i < corners.count; ++i) {
-        if (!Finite(storage[i])) {
-            return {};
-        }
+    for (int i = 1; i < corners.count; ++i) {
         corners.low.setMin(storage[i]);
         corners.high.setMax(storage[i]);
     }
     return corners;
 }
 
-bool CornerInsideBox(const ConvexCorners& corners, const btVector3& halfExtents, btScalar slack) {
+bool CornerInsideBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& halfExtents,
+                     btScalar slack) {
     const btVector3 limit = halfExtents - btVector3(slack, slack, slack);
-    for (int i = 0; i < corners.count; ++i) {
-        const btVector3& p = corners.points[i];
-        if (std::fabs(p.x()) < limit.x() && std::fabs(p.y()) < limit.y() && std::fabs(p.z()) < limit.z()) {
-            return true;
-        }
-    }
-    return false;
+    bool inside = false;
+    VisitCorners(shape, [&](const btVector3& local) {
+        const btVector3 p = toBox(local);
+        inside = std::fabs(p.x()) < limit.x() && std::fabs(p.y()) < limit.y() && std::fabs(p.z()) < limit.z();
+        return inside;
+    });
+    return inside;
 }
 
 } // namespace tw::detail

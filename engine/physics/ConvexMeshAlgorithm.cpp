@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <vector>
 
 namespace tw::detail {
 
@@ -17,40 +18,26 @@ namespace {
 // are still handed on. Coordinates of a few hundred units round at about 1e-5.
 constexpr btScalar RoundingSlack = 1e-3f;
 
-// The box to ask the mesh's tree for triangles: Bullet's box, cut down to within reach of the
-// corners' bounds. Both boxes hold those bounds, so a triangle that meets both meets their overlap,
-// and the tree's walk gives the triangles it still finds in the order it gave them before; the
-// triangles it no longer finds lie beyond reach on an axis. Bullet's box where they do not overlap.
-bool Overlap(const ConvexCorners& corners, btScalar reach, const btVector3& low, const btVector3& high,
-             btVector3& cutLow, btVector3& cutHigh) {
-    if (corners.count == 0) {
-        return false;
-    }
-    cutLow = low;
-    cutHigh = high;
-    cutLow.setMax(corners.low - btVector3(reach, reach, reach));
-    cutHigh.setMin(corners.high + btVector3(reach, reach, reach));
-    return cutLow.x() <= cutHigh.x() && cutLow.y() <= cutHigh.y() && cutLow.z() <= cutHigh.z();
-}
-
-// Hands Bullet's triangle test only the triangles that the cull cannot rule out.
-class CulledTriangles final : public btTriangleCallback {
-public:
-    CulledTriangles(btConvexTriangleCallback& next, const ConvexCorners& corners, btScalar reach)
-        : next_(next), corners_(corners), reach_(reach) {}
-
-    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
-        if (corners_.count > 0 && TriangleBeyond(triangle, corners_, reach_)) {
-            return;
-        }
-        next_.processTriangle(triangle, partId, triangleIndex);
-    }
-
-private:
-    btConvexTriangleCallback& next_;
-    const ConvexCorners& corners_;
-    btScalar reach_;
+// A triangle as the mesh's tree reports it.
+struct FoundTriangle {
+    std::array<btVector3, 3> points;
+    int part = 0;
+    int index = 0;
 };
+
+// Collects the triangles that a mesh reports.
+class TriangleList final : public btTriangleCallback, public std::vector<FoundTriangle> {
+public:
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        push_back({{triangle[0], triangle[1], triangle[2]}, partId, triangleIndex});
+    }
+};
+
+// One list for every pair in turn, so that it keeps its room.
+TriangleList& FoundTriangles() {
+    thread_local TriangleList list;
+    return list;
+}
 
 // Bullet's convex-against-concave algorithm, step for step, with the cull in front of its triangle
 // callback. It makes its manifold where and when Bullet's does, so manifolds keep their order.
@@ -80,18 +67,22 @@ public:
         const btScalar reach = 2.0f * (convex.getMargin() + triangleMargin) +
                                triangles_.m_manifoldPtr->getContactBreakingThreshold() +
                                result->m_closestPointDistanceThreshold + RoundingSlack;
-        const btTransform toMesh = meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
-        std::array<btVector3, MaxCorners> points;
-        const ConvexCorners corners = CornersOf(convex, toMesh, points);
-        CulledTriangles culled(triangles_, corners, reach);
-        btVector3 low = triangles_.getAabbMin();
-        btVector3 high = triangles_.getAabbMax();
-        btVector3 cutLow, cutHigh;
-        if (Overlap(corners, reach, low, high, cutLow, cutHigh)) {
-            low = cutLow;
-            high = cutHigh;
+        // The triangles in Bullet's box, in the tree's order; the shape's corners are found only
+        // where there are any.
+        TriangleList& found = FoundTriangles();
+        found.clear();
+        mesh.processAllTriangles(&found, triangles_.getAabbMin(), triangles_.getAabbMax());
+        if (!found.empty()) {
+            const btTransform toMesh =
+                meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
+            std::array<btVector3, MaxCorners> points;
+            const ConvexCorners corners = CornersOf(convex, toMesh, points);
+            for (FoundTriangle& t : found) {
+                if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, reach)) {
+                    triangles_.processTriangle(t.points.data(), t.part, t.index);
+                }
+            }
         }
-        mesh.processAllTriangles(&culled, low, high);
 
         result->refreshContactPoints();
         triangles_.clearWrapperData();

@@ -12,7 +12,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
-#include <array>
 
 namespace tw {
 
@@ -53,11 +52,9 @@ bool WithinTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other
     if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
         return false;
     }
-    std::array<btVector3, detail::MaxCorners> storage;
-    const detail::ConvexCorners corners =
-        detail::CornersOf(*other.shape.shape, trigger.world.inverse() * otherWorld, storage);
     const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
-    return detail::CornerInsideBox(corners, box.getHalfExtentsWithoutMargin(), BoundsSlack);
+    return detail::CornerInsideBox(*other.shape.shape, trigger.world.inverse() * otherWorld,
+                                   box.getHalfExtentsWithoutMargin(), BoundsSlack);
 }
 
 // Records whether a pair algorithm finds the two shapes overlapping.

@@ -25,8 +25,10 @@ struct ConvexCorners {
 ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFrame,
                         std::array<btVector3, MaxCorners>& storage);
 
-// Whether a corner lies inside the box of these half extents about the frame's origin, more than
-// slack within each face. False for no corners.
-bool CornerInsideBox(const ConvexCorners& corners, const btVector3& halfExtents, btScalar slack);
+// Whether a corner of a box or hull, taken into a box's frame by toBox, lies inside the box of
+// these half extents about that frame's origin, more than slack within each face. False for other
+// shapes.
+bool CornerInsideBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& halfExtents,
+                     btScalar slack);
 
 } // namespace tw::detail
