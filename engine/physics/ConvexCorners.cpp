@@ -59,16 +59,34 @@ ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFram
     return corners;
 }
 
-bool CornerInsideBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& halfExtents,
-                     btScalar slack) {
-    const btVector3 limit = halfExtents - btVector3(slack, slack, slack);
+AgainstBox PlaceAgainstBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& core,
+                           const btVector3& reach, btScalar slack) {
+    const btVector3 inner = core - btVector3(slack, slack, slack);
+    const btVector3 outer = reach + btVector3(slack, slack, slack);
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 high = -low;
     bool inside = false;
-    VisitCorners(shape, [&](const btVector3& local) {
+    bool finite = true;
+    const int count = VisitCorners(shape, [&](const btVector3& local) {
         const btVector3 p = toBox(local);
-        inside = std::fabs(p.x()) < limit.x() && std::fabs(p.y()) < limit.y() && std::fabs(p.z()) < limit.z();
+        inside = std::fabs(p.x()) < inner.x() && std::fabs(p.y()) < inner.y() && std::fabs(p.z()) < inner.z();
+        finite = finite && std::isfinite(p.x() + p.y() + p.z());
+        low.setMin(p);
+        high.setMax(p);
         return inside;
     });
-    return inside;
+    if (inside) {
+        return AgainstBox::Overlapping;
+    }
+    if (count == 0 || !finite) {
+        return AgainstBox::Unknown;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        if (low[axis] > outer[axis] || high[axis] < -outer[axis]) {
+            return AgainstBox::Apart;
+        }
+    }
+    return AgainstBox::Unknown;
 }
 
 } // namespace tw::detail

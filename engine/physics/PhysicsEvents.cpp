@@ -45,16 +45,19 @@ bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const Colli
     return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
 }
 
-// Whether a corner of a box or hull lies inside a trigger box, more than the slack within its
-// faces: they overlap. A camera zone about a turning drum needs no GJK and EPA on each of its parts.
-bool WithinTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
-                      const btTransform& otherWorld) {
+// Where a box or hull lies against a trigger box: with a corner inside the box's core they
+// overlap, and with every corner farther than both margins beyond one of its faces they do not. A
+// camera zone about a turning drum needs no GJK and EPA on each of its parts then.
+detail::AgainstBox AgainstTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
+                                     const btTransform& otherWorld) {
     if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
-        return false;
+        return detail::AgainstBox::Unknown;
     }
     const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
-    return detail::CornerInsideBox(*other.shape.shape, trigger.world.inverse() * otherWorld,
-                                   box.getHalfExtentsWithoutMargin(), BoundsSlack);
+    const btScalar margin = other.shape.shape->getMargin();
+    return detail::PlaceAgainstBox(
+        *other.shape.shape, trigger.world.inverse() * otherWorld, box.getHalfExtentsWithoutMargin(),
+        box.getHalfExtentsWithMargin() + btVector3(margin, margin, margin), BoundsSlack);
 }
 
 // Records whether a pair algorithm finds the two shapes overlapping.
@@ -177,8 +180,11 @@ void PhysicsWorld::Impl::FindOverlaps() {
         if (BoundsApart(trigger, trigger.world, other, otherWorld)) {
             return;
         }
-        if (WithinTriggerBox(trigger, other, otherWorld)) {
+        const detail::AgainstBox place = AgainstTriggerBox(trigger, other, otherWorld);
+        if (place == detail::AgainstBox::Overlapping) {
             now.insert(key);
+        }
+        if (place != detail::AgainstBox::Unknown) {
             return;
         }
         btCollisionObjectWrapper a(nullptr, trigger.shape.shape.get(), trigger.object.get(), trigger.world,

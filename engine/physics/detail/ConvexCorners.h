@@ -25,10 +25,12 @@ struct ConvexCorners {
 ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFrame,
                         std::array<btVector3, MaxCorners>& storage);
 
-// Whether a corner of a box or hull, taken into a box's frame by toBox, lies inside the box of
-// these half extents about that frame's origin, more than slack within each face. False for other
-// shapes.
-bool CornerInsideBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& halfExtents,
-                     btScalar slack);
+// Where a box or hull, taken into a box's frame by toBox, lies against that box about the frame's
+// origin: with a corner inside the box's core (its half extents without margin) by more than slack,
+// overlapping; with every corner beyond one face of the box of half extents reach by more than
+// slack, apart; otherwise, or for other shapes, unknown.
+enum class AgainstBox { Unknown, Overlapping, Apart };
+AgainstBox PlaceAgainstBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& core,
+                           const btVector3& reach, btScalar slack);
 
 } // namespace tw::detail
