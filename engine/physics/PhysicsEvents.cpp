@@ -250,6 +250,7 @@ void PhysicsWorld::Impl::Notify(const Collider& self, const std::function<void(C
                                 const char* what) {
     auto deliver = [&](const SceneObject& object) {
         std::vector<Ref<Component>> listeners;
+        listeners.reserve(object.components().size());
         for (const auto& component : object.components()) {
             listeners.emplace_back(component.get());
         }
