@@ -1,5 +1,7 @@
 #include "engine/physics/detail/ConvexCorners.h"
 
+#include "engine/physics/detail/PhysicsRecords.h"
+
 #include <cmath>
 
 namespace tw::detail {
@@ -57,6 +59,42 @@ ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFram
         corners.high.setMax(storage[i]);
     }
     return corners;
+}
+
+void FacePlanesOf(const btCollisionShape& shape, const btTransform& toFrame, FacePlanes& out) {
+    out.count = 0;
+    auto add = [&](const btVector3& localNormal, const btVector3& localPoint) {
+        const btVector3 normal = toFrame.getBasis() * localNormal;
+        out.normals[out.count] = normal;
+        out.offsets[out.count] = normal.dot(toFrame(localPoint));
+        ++out.count;
+    };
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        for (int axis = 0; axis < 3; ++axis) {
+            btVector3 normal(0, 0, 0);
+            normal[axis] = 1.0f;
+            add(normal, normal * half[axis]);
+            add(-normal, -normal * half[axis]);
+        }
+        return;
+    }
+    const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE || record == nullptr ||
+        record->shape.kind != BuiltShape::Kind::Hull || record->shape.shape.get() != &shape) {
+        return;
+    }
+    // A face's fan triangles share its plane, one after another.
+    const btVector3* previous = nullptr;
+    for (const HullTriangle& face : record->shape.hull) {
+        if (out.count == MaxFaces) {
+            return;
+        }
+        if (previous == nullptr || !(face.normal == *previous)) {
+            add(face.normal, face.a);
+        }
+        previous = &face.normal;
+    }
 }
 
 AgainstBox PlaceAgainstBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& core,

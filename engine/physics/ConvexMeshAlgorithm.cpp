@@ -77,8 +77,10 @@ public:
                 meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
             std::array<btVector3, MaxCorners> points;
             const ConvexCorners corners = CornersOf(convex, toMesh, points);
+            FacePlanes faces;
+            FacePlanesOf(convex, toMesh, faces);
             for (FoundTriangle& t : found) {
-                if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, reach)) {
+                if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, faces, reach)) {
                     triangles_.processTriangle(t.points.data(), t.part, t.index);
                 }
             }
@@ -120,9 +122,11 @@ template <bool Swapped> struct ConvexMeshCreate final : public btCollisionAlgori
 
 } // namespace
 
-bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, btScalar reach) {
-    // Planes square to the axes: all three points beyond the corners' bounds on one side. Written
-    // as comparisons that fail for not-a-number, so such a triangle goes on to Bullet.
+namespace {
+
+// Planes square to the axes: all three points beyond the corners' bounds on one side. Written as
+// comparisons that fail for not-a-number, so such a triangle goes on to Bullet.
+bool BeyondOnAnAxis(const btVector3* triangle, const ConvexCorners& corners, btScalar reach) {
     for (int axis = 0; axis < 3; ++axis) {
         const btScalar below = corners.low[axis] - reach;
         const btScalar above = corners.high[axis] + reach;
@@ -131,7 +135,11 @@ bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, btS
             return true;
         }
     }
-    // The triangle's own plane, with the distances left unnormalised.
+    return false;
+}
+
+// The triangle's own plane, with the distances left unnormalised: all corners beyond it on one side.
+bool BeyondTrianglePlane(const btVector3* triangle, const ConvexCorners& corners, btScalar reach) {
     const btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
     const btScalar length = normal.length();
     if (!(length > 0.0f)) {
@@ -146,6 +154,26 @@ bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, btS
         allBack = allBack && d < -limit;
     }
     return allFront || allBack;
+}
+
+// The shape's own faces: the whole triangle in front of one of them.
+bool BeyondAFace(const btVector3* triangle, const FacePlanes& faces, btScalar reach) {
+    for (int i = 0; i < faces.count; ++i) {
+        const btScalar limit = faces.offsets[i] + reach;
+        if (faces.normals[i].dot(triangle[0]) > limit && faces.normals[i].dot(triangle[1]) > limit &&
+            faces.normals[i].dot(triangle[2]) > limit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, const FacePlanes& faces,
+                    btScalar reach) {
+    return BeyondOnAnAxis(triangle, corners, reach) || BeyondTrianglePlane(triangle, corners, reach) ||
+           BeyondAFace(triangle, faces, reach);
 }
 
 void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {

@@ -25,6 +25,21 @@ struct ConvexCorners {
 ConvexCorners CornersOf(const btCollisionShape& shape, const btTransform& toFrame,
                         std::array<btVector3, MaxCorners>& storage);
 
+// The most face planes a shape may have for these tests; a hull's faces past these go untested.
+inline constexpr int MaxFaces = 128;
+
+// Outward face planes of a box or hull in some frame: a point p lies normals[i].dot(p) - offsets[i]
+// in front of face i, and the shape's core lies behind every face.
+struct FacePlanes {
+    std::array<btVector3, MaxFaces> normals;
+    std::array<btScalar, MaxFaces> offsets;
+    int count = 0;
+};
+
+// The faces of a box, or of a hull collider's shape (from its record, which its user pointer
+// names), taken into a frame by toFrame. None for other shapes.
+void FacePlanesOf(const btCollisionShape& shape, const btTransform& toFrame, FacePlanes& out);
+
 // Where a box or hull, taken into a box's frame by toBox, lies against that box about the frame's
 // origin: with a corner inside the box's core (its half extents without margin) by more than slack,
 // overlapping; with every corner beyond one face of the box of half extents reach by more than

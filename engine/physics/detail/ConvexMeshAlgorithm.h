@@ -20,9 +20,11 @@ namespace tw::detail {
 void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
 
 // Whether the triangle (in the same frame) lies farther than reach from the corners' hull: the
-// corners all lie beyond reach on one side of the triangle's plane, or of a plane square to a
-// coordinate axis. False where that cannot be shown, and for a triangle without area or with a
-// coordinate that is not a number.
-bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, btScalar reach);
+// corners all lie beyond reach on one side of the triangle's plane or of a plane square to a
+// coordinate axis, or the triangle lies beyond reach in front of one of the shape's faces. False
+// where that cannot be shown, and for a triangle without area or with a coordinate that is not a
+// number.
+bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, const FacePlanes& faces,
+                    btScalar reach);
 
 } // namespace tw::detail

@@ -2,7 +2,9 @@
 // contacts of Bullet's own, bit for bit, for shapes touching, sunk into, just short of and far from
 // the mesh.
 
+#include "engine/core/Mesh.h"
 #include "engine/physics/detail/ConvexMeshAlgorithm.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -118,37 +120,45 @@ int ContactCount(btCollisionDispatcher& dispatcher) {
     return count;
 }
 
-std::unique_ptr<btConvexHullShape> Panel() {
-    // A thin bumper panel with a bevelled edge, as the drums' parts are.
-    auto hull = std::make_unique<btConvexHullShape>();
+// A thin bumper panel with a bevelled edge, as the drums' parts are: a hull collider's record, as
+// the physics world makes it, so that the cull finds its faces.
+std::unique_ptr<detail::ColliderRecord> Panel() {
+    std::vector<Vec3> points;
     for (const float x : {-0.18f, 0.18f}) {
         for (const float z : {-0.005f, 0.005f}) {
-            hull->addPoint(btVector3(x, 0.0f, z), false);
-            hull->addPoint(btVector3(x, 0.11f, z), false);
+            points.push_back({x, 0.0f, z});
+            points.push_back({x, 0.11f, z});
         }
-        hull->addPoint(btVector3(x, 0.125f, 0.0f), false);
+        points.push_back({x, 0.125f, 0.0f});
     }
-    hull->recalcLocalAabb();
-    hull->setMargin(0.001f);
-    return hull;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(std::move(points));
+    auto record = std::make_unique<detail::ColliderRecord>();
+    btVector3 centre;
+    record->shape = detail::BuildShape(detail::MeshShape{mesh, true}, Vec3::One(), centre);
+    record->shape.shape->setUserPointer(record.get());
+    return record;
 }
 
 TEST(ConvexMeshCull, FindsBulletsOwnContactsBitForBit) {
     RippledStrip strip;
-    auto panel = Panel();
+    const auto record = Panel();
+    ASSERT_EQ(record->shape.kind, detail::BuiltShape::Kind::Hull);
+    ASSERT_FALSE(record->shape.hull.empty());
+    btCollisionShape* panel = record->shape.shape.get();
     btBoxShape box(btVector3(0.15f, 0.01f, 0.15f));
     box.setMargin(0.001f);
     // A body of two parts, as a drum of panels or a platform with its hinge block.
     btCompoundShape compound(false);
     compound.addChildShape(btTransform(btQuaternion(btVector3(1, 0, 0), 0.4f), btVector3(0, 0.05f, 0)),
-                           panel.get());
+                           panel);
     compound.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, -0.06f, 0.1f)), &box);
 
     struct Case {
         const char* name;
         btCollisionShape* shape;
     };
-    for (const Case& c : {Case{"hull", panel.get()}, Case{"box", &box}, Case{"compound", &compound}}) {
+    for (const Case& c : {Case{"hull", panel}, Case{"box", &box}, Case{"compound", &compound}}) {
         SCOPED_TRACE(c.name);
         Pair stock(false, *strip.shape, *c.shape);
         Pair culled(true, *strip.shape, *c.shape);
