@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ConvexCorners.h"
 #include "engine/physics/detail/PhysicsImpl.h"
 #include "engine/physics/detail/ProxyLookup.h"
 
@@ -29,6 +30,35 @@ namespace {
 // Surfaces closer than this at the end of a step touch (collision-enter); farther ones were only
 // speculative contacts.
 constexpr float TouchTolerance = 1e-3f;
+
+// Bounds farther apart than this show two shapes apart, also to a pair algorithm's rounding.
+constexpr float BoundsSlack = 1e-3f;
+
+// Whether the two shapes' bounds (which hold their margins) lie apart: then they cannot overlap,
+// and the pair algorithm, which would find just that, need not run.
+bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const ColliderRecord& b,
+                 const btTransform& bWorld) {
+    btVector3 aMin, aMax, bMin, bMax;
+    a.shape.shape->getAabb(aWorld, aMin, aMax);
+    b.shape.shape->getAabb(bWorld, bMin, bMax);
+    const btVector3 slack(BoundsSlack, BoundsSlack, BoundsSlack);
+    return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
+}
+
+// Where a box or hull lies against a trigger box: with a corner inside the box's core they
+// overlap, and with every corner farther than both margins beyond one of its faces they do not. A
+// camera zone about a turning drum needs no GJK and EPA on each of its parts then.
+detail::AgainstBox AgainstTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
+                                     const btTransform& otherWorld) {
+    if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
+        return detail::AgainstBox::Unknown;
+    }
+    const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
+    const btScalar margin = other.shape.shape->getMargin();
+    return detail::PlaceAgainstBox(
+        *other.shape.shape, trigger.world.inverse() * otherWorld, box.getHalfExtentsWithoutMargin(),
+        box.getHalfExtentsWithMargin() + btVector3(margin, margin, margin), BoundsSlack);
+}
 
 // Records whether a pair algorithm finds the two shapes overlapping.
 class OverlapResult final : public btManifoldResult {
@@ -147,6 +177,16 @@ void PhysicsWorld::Impl::FindOverlaps() {
             return;
         }
         const btTransform otherWorld = ColliderWorld(other);
+        if (BoundsApart(trigger, trigger.world, other, otherWorld)) {
+            return;
+        }
+        const detail::AgainstBox place = AgainstTriggerBox(trigger, other, otherWorld);
+        if (place == detail::AgainstBox::Overlapping) {
+            now.insert(key);
+        }
+        if (place != detail::AgainstBox::Unknown) {
+            return;
+        }
         btCollisionObjectWrapper a(nullptr, trigger.shape.shape.get(), trigger.object.get(), trigger.world,
                                    -1, -1);
         btCollisionObjectWrapper b(nullptr, other.shape.shape.get(), ObjectOf(other), otherWorld, -1, -1);
@@ -210,6 +250,7 @@ void PhysicsWorld::Impl::Notify(const Collider& self, const std::function<void(C
                                 const char* what) {
     auto deliver = [&](const SceneObject& object) {
         std::vector<Ref<Component>> listeners;
+        listeners.reserve(object.components().size());
         for (const auto& component : object.components()) {
             listeners.emplace_back(component.get());
         }

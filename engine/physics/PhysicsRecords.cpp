@@ -6,6 +6,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ConvexMeshAlgorithm.h"
 #include "engine/physics/detail/PhysicsImpl.h"
 #include "engine/physics/detail/ProxyLookup.h"
 #include "engine/physics/detail/ShapeBuilder.h"
@@ -189,6 +190,7 @@ void PhysicsWorld::Impl::DropOldPairMemos(int step) {
 PhysicsWorld::Impl::Impl(World& w) : world(w) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(NearCallback);
+    detail::UseConvexMeshAlgorithm(dispatcher, configuration);
     gCompoundChildShapePairCallback = ChildLayersMeet;
     gCompoundCompoundChildShapePairCallback = ChildLayersMeet;
     // Penetration is always resolved by moving the bodies apart, never by adding velocity, so that

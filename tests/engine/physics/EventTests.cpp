@@ -4,6 +4,7 @@
 #include "PhysicsFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace tw::test {
 namespace {
@@ -82,6 +83,57 @@ TEST_F(Events, ABallPassingThroughATriggerEntersStaysEveryStepAndExits) {
     EXPECT_EQ(Count(all, "Ball: exit Zone"), 1);
     // 0.5 of overlap along the way (0.4 of zone and 0.1 of ball) at 2 units/s is 0.25 s.
     EXPECT_NEAR(stepsInside, 0.25f / CourseStep, 3);
+}
+
+TEST_F(Events, APanelSweptThroughATurnedOffCentreTriggerBoxEntersAndExitsWhereItsEdgesCross) {
+    // In the zone's own frame the trigger spans x -0.1 to 0.3; the panel, 0.2 by 0.04 turned 45
+    // degrees about z, reaches 0.0849 either side of its centre along x. Swept along the zone's x
+    // in steps of 0.01, it first overlaps at -0.18 and last at 0.38, each 5 mm clear of the edge.
+    physics.SetGravity(Vec3::Zero());
+    const Quat turn = Quat::Euler(0, 30, 0);
+    const Vec3 origin{1, 0.5f, -2};
+    struct Case {
+        const char* name;
+        bool hull;
+    };
+    for (const Case& c : {Case{"box", false}, Case{"hull", true}}) {
+        SCOPED_TRACE(c.name);
+        auto zone = Zone(15);
+        zone->SetPosition(origin);
+        zone->SetRotation(turn);
+        zone->GetComponent<BoxCollider>()->SetCenter({0.1f, 0, 0});
+        auto panel = SceneObject::Create("Panel");
+        panel->SetLayer(BallLayer);
+        panel->SetRotation(turn * Quat::Euler(0, 0, 45));
+        if (c.hull) {
+            auto mesh = panel->AddComponent<MeshCollider>();
+            mesh->SetConvex(true);
+            mesh->SetSharedMesh(OrientedBox(Vec3::Zero(), {0.1f, 0, 0}, {0, 0.02f, 0}, {0, 0, 0.05f}));
+        } else {
+            panel->AddComponent<BoxCollider>()->SetSize({0.2f, 0.04f, 0.1f});
+        }
+        panel->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        std::vector<int> enters, exits;
+        int stays = 0;
+        for (int i = -40; i <= 50; ++i) {
+            panel->SetPosition(origin + turn * Vec3(0.01f * static_cast<float>(i), 0, 0));
+            const Lines heard = Step();
+            if (Count(heard, "Zone: enter Panel") == 1) {
+                enters.push_back(i);
+            }
+            if (Count(heard, "Zone: exit Panel") == 1) {
+                exits.push_back(i);
+            }
+            stays += Count(heard, "Zone: stay Panel");
+        }
+        EXPECT_EQ(enters, std::vector<int>{-18});
+        EXPECT_EQ(exits, std::vector<int>{39});
+        EXPECT_EQ(stays, 38 - -18 + 1);
+        SceneObject::Destroy(zone);
+        SceneObject::Destroy(panel);
+        world.RunFrame(0.0);
+        log.clear();
+    }
 }
 
 TEST_F(Events, OnlyPairsOfMeetingLayersWithABodyOnOneSideHearAnything) {

@@ -1,0 +1,30 @@
+#pragma once
+
+// Bullet's narrowphase of a box or hull (alone, or a part of a body's compound) against a triangle
+// mesh, with a cheaper test in front of each triangle's own. Bullet hands every triangle whose
+// bounds overlap the convex shape's bounds to GJK, and the bounds of a turned part are loose: a
+// turning drum by a large track mesh took about a hundred GJK runs a step, nearly all of them
+// between shapes centimetres apart. A triangle that a separating plane shows to lie farther from
+// the shape than any contact can reach is skipped; every other one goes to Bullet's own triangle
+// test as before, in the same order, so the contacts are the same bit for bit.
+
+#include "engine/physics/detail/ConvexCorners.h"
+
+#include <btBulletCollisionCommon.h>
+
+namespace tw::detail {
+
+// Makes the dispatcher use this algorithm for boxes and hulls against triangle meshes, either way
+// round, for contacts and for closest points. The dispatcher must step discretely (its default): there is no
+// time of impact.
+void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
+
+// Whether the triangle (in the same frame) lies farther than reach from the corners' hull: the
+// corners all lie beyond reach on one side of the triangle's plane or of a plane square to a
+// coordinate axis, or the triangle lies beyond reach in front of one of the shape's faces. False
+// where that cannot be shown, and for a triangle without area or with a coordinate that is not a
+// number.
+bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, const FacePlanes& faces,
+                    btScalar reach);
+
+} // namespace tw::detail
