@@ -46,10 +46,45 @@ bool ExactlySame(Vec3 a, Vec3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+// Every position of a set of meshes once, filed in square cells of the ground plan.
+class Candidates {
+public:
+    explicit Candidates(const std::vector<std::shared_ptr<const Mesh>>& meshes) {
+        std::vector<Vec3> all;
+        for (const std::shared_ptr<const Mesh>& mesh : meshes) {
+            all.insert(all.end(), mesh->vertices().begin(), mesh->vertices().end());
+        }
+        std::sort(all.begin(), all.end(), ExactlyBefore);
+        all.erase(std::unique(all.begin(), all.end(), ExactlySame), all.end());
+        for (const Vec3 p : all) {
+            cells_[{CellOf(p.x), CellOf(p.z)}].push_back(p);
+        }
+    }
+
+    // Calls visit for each position in the cells that the box reaches.
+    template <class Visit> void Within(const SlabBox& box, Visit visit) const {
+        for (std::int64_t i = CellOf(box.lo.x); i <= CellOf(box.hi.x); ++i) {
+            for (std::int64_t k = CellOf(box.lo.z); k <= CellOf(box.hi.z); ++k) {
+                if (const auto found = cells_.find({i, k}); found != cells_.end()) {
+                    for (const Vec3 p : found->second) {
+                        visit(p);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    // About one maze cell, so that an edge visits few cells and a cell holds few positions.
+    static constexpr float CellSize = 4.0f;
+    static std::int64_t CellOf(float v) { return static_cast<std::int64_t>(std::floor(v / CellSize)); }
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<Vec3>> cells_;
+};
+
 // One mesh rebuilt with its edges split at the candidate points that lie strictly inside them.
 class EdgeSplitter {
 public:
-    EdgeSplitter(const Mesh& mesh, std::span<const Vec3> candidates)
+    EdgeSplitter(const Mesh& mesh, const Candidates& candidates)
         : mesh_(mesh), candidates_(candidates), vertices_(mesh.vertices()), uv_(mesh.uv()), uv2_(mesh.uv2()),
           hasUV_(uv_.size() == vertices_.size()), hasUV2_(uv2_.size() == vertices_.size()) {}
 
@@ -99,11 +134,11 @@ private:
         const float length = Vec3::Magnitude(e - s);
         const SlabBox reach = BoxOf(std::array{s, e});
         std::vector<std::pair<float, Vec3>> inside;
-        for (const Vec3 p : candidates_) {
+        candidates_.Within(reach, [&](Vec3 p) {
             if (reach.Holds(p) && StrictlyOnEdge(p, s, e)) {
                 inside.emplace_back(Vec3::Magnitude(p - s), p);
             }
-        }
+        });
         std::sort(inside.begin(), inside.end(),
                   [](const auto& l, const auto& r) { return l.first < r.first; });
         Chain chain;
@@ -155,7 +190,7 @@ private:
     }
 
     const Mesh& mesh_;
-    std::span<const Vec3> candidates_;
+    const Candidates& candidates_;
     std::vector<Vec3> vertices_;
     std::vector<Vec2> uv_;
     std::vector<Vec2> uv2_;
@@ -168,23 +203,10 @@ private:
 } // namespace
 
 void SplitSlabSeams(std::vector<std::shared_ptr<const Mesh>>& meshes) {
-    std::vector<SlabBox> boxes;
-    boxes.reserve(meshes.size());
-    for (const std::shared_ptr<const Mesh>& mesh : meshes) {
-        boxes.push_back(BoxOf(mesh->vertices()));
-    }
     // Split against the original meshes only: every new vertex repeats a position already there.
+    const Candidates candidates(meshes);
     std::vector<std::shared_ptr<const Mesh>> split = meshes;
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        std::vector<Vec3> candidates;
-        for (std::size_t j = 0; j < meshes.size(); ++j) {
-            if (boxes[i].Meets(boxes[j])) {
-                const auto& v = meshes[j]->vertices();
-                candidates.insert(candidates.end(), v.begin(), v.end());
-            }
-        }
-        std::sort(candidates.begin(), candidates.end(), ExactlyBefore);
-        candidates.erase(std::unique(candidates.begin(), candidates.end(), ExactlySame), candidates.end());
         if (std::optional<Mesh> mended = EdgeSplitter(*meshes[i], candidates).Split()) {
             split[i] = std::make_shared<const Mesh>(std::move(*mended));
         }
