@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Usage: RealGameTest.sh GAME
 # The game binary under a virtual X server, played with real X key and mouse events (xdotool):
-# it opens on the first ball level, where holding the press changes the picture; the "MAZE" button
-# opens the maze, where the arrow keys, a swipe and the stasis key change the picture too. The game
-# must stay up, log no error, and close cleanly on SIGTERM. Skipped (77) without xvfb-run, xdotool
-# or xwd.
+# it opens on the first ball level, whose ball rolls down and comes to rest on a bumper that only
+# the press fires. Once the picture holds still, a second without input must leave it nearly as it
+# was, and a press then change much of it: so the press, not the rolling ball, moved the picture.
+# The "MAZE" button opens the maze, where the arrow keys, a swipe and the stasis key change the
+# picture too. The game must stay up, log no error, and close cleanly on SIGTERM. Skipped (77)
+# without xvfb-run, xdotool or xwd.
 set -euo pipefail
 game=$1
 
@@ -46,6 +48,13 @@ wait_for_log() {
 shot() { xwd -silent -root >"$work/$1.xwd"; }
 # The picture changed between two screenshots.
 changed() { ! cmp -s "$work/$1.xwd" "$work/$2.xwd"; }
+# The share of the bytes of two screenshots that differ, in percent.
+difference() {
+    local bytes size
+    bytes=$( (cmp -l "$work/$1.xwd" "$work/$2.xwd" 2>/dev/null || true) | wc -l)
+    size=$(stat -c %s "$work/$1.xwd")
+    echo $((100 * bytes / size))
+}
 
 "$game" --settings "$work/settings.txt" >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
@@ -54,14 +63,44 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tumbleway$' | head
 wait_for_log "opened scene CadTrack1" 20 || fail "the first level did not open"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) windowfocus --sync "$wid"
-sleep 1.5 # the level select of an empty store leaves after a second
 
-# ---- the ball course: hold the press, then tap it
-shot course1
-xdotool keydown space sleep 0.6 keyup space sleep 0.3 key space sleep 0.5
+# ---- the ball course: wait for the ball to come to rest, then press
+# The opening (level select, building the level) has still moments of its own, so rest counts only
+# after the picture has moved much in several half seconds, as it does while the ball rolls; then
+# three quiet half seconds in a row. Figures are shares of the picture's bytes that differ.
+moving=0
+quiet=0
+shot then
+for _ in $(seq 400); do
+    sleep 0.5
+    shot now
+    step=$(difference then now)
+    mv "$work/now.xwd" "$work/then.xwd"
+    alive "waiting for the ball to come to rest"
+    if [ "$step" -ge 15 ]; then
+        moving=$((moving + 1))
+        quiet=0
+    elif [ "$moving" -ge 6 ] && [ "$step" -lt 10 ]; then
+        quiet=$((quiet + 1))
+        [ "$quiet" -ge 3 ] && break
+    else
+        quiet=0
+    fi
+done
+[ "$quiet" -ge 3 ] || fail "the ball course's picture never held still (moved in $moving half seconds)"
+
+# A control of the same length as the press, without input, then the press.
+shot before
+sleep 1.1
+shot control
+idle=$(difference before control)
+xdotool keydown space sleep 0.6 keyup space sleep 0.5
 alive "pressing on the ball course"
-shot course2
-changed course1 course2 || fail "the ball course's picture did not change while it was played"
+shot pressed
+press=$(difference control pressed)
+echo "ball course at rest: ${idle}% changed in a second without input, ${press}% with the press"
+[ "$press" -ge $((2 * idle + 10)) ] ||
+    fail "the press did not change the ball course's picture more than waiting did (${press}% against ${idle}%)"
 
 # ---- the maze button, bottom left: reference pixels (62, 26) on a canvas 360 high
 scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { print (w < h ? w : h) / 360 }')
