@@ -89,16 +89,17 @@ for _ in $(seq 400); do
 done
 [ "$quiet" -ge 3 ] || fail "the ball course's picture never held still (moved in $moving half seconds)"
 
-# A control of the same length as the press, without input, then the press.
+# A control of the same length as the press, without input, then the press. Three seconds each,
+# so that a slow machine's few frames still carry the launched ball well away.
 shot before
-sleep 1.1
+sleep 3
 shot control
 idle=$(difference before control)
-xdotool keydown space sleep 0.6 keyup space sleep 0.5
+xdotool keydown space sleep 0.6 keyup space sleep 2.4
 alive "pressing on the ball course"
 shot pressed
 press=$(difference control pressed)
-echo "ball course at rest: ${idle}% changed in a second without input, ${press}% with the press"
+echo "ball course at rest: ${idle}% changed in three seconds without input, ${press}% with the press"
 [ "$press" -ge $((2 * idle + 10)) ] ||
     fail "the press did not change the ball course's picture more than waiting did (${press}% against ${idle}%)"
 
