@@ -164,9 +164,9 @@ private:
 
     // Triangle (a, b, c) with the points inside its edges a-b, b-c and c-a: cut from the middle
     // point of one edge to the opposite corner, and the halves in turn. The cut is an edge too, and
-    // a point can lie on it (a point just off a slanted edge's end, say), so it is split likewise.
-    // Each piece keeps the triangle's facing, and none has zero area, as every point lies strictly
-    // inside its edge; the depth limit only guards against a loop that the geometry cannot make.
+    // a corner can lie on it, so it is split likewise. Each piece keeps the triangle's facing, and
+    // none has zero area, as every point lies strictly inside its edge; the depth limit only guards
+    // against a loop that the geometry cannot make.
     void Emit(std::array<std::uint32_t, 3> corner, std::array<Chain, 3> inner,
               std::vector<std::uint32_t>& out, int depth = 0) {
         const auto edge = static_cast<std::size_t>(
