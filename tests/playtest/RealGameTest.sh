@@ -48,10 +48,18 @@ wait_for_log() {
 shot() { xwd -silent -root >"$work/$1.xwd"; }
 # The picture changed between two screenshots.
 changed() { ! cmp -s "$work/$1.xwd" "$work/$2.xwd"; }
-# The share of the bytes of two screenshots that differ, in percent.
+# The share of the bytes of two screenshots that differ, in percent; with a third argument, only
+# bytes that differ by more than it count (cmp lists the two values in octal).
 difference() {
     local bytes size
-    bytes=$( (cmp -l "$work/$1.xwd" "$work/$2.xwd" 2>/dev/null || true) | wc -l)
+    if [ -z "${3:-}" ]; then
+        bytes=$( (cmp -l "$work/$1.xwd" "$work/$2.xwd" 2>/dev/null || true) | wc -l)
+    else
+        bytes=$( (cmp -l "$work/$1.xwd" "$work/$2.xwd" 2>/dev/null || true) | awk -v least="$3" '
+            function octal(s,    n, i) { n = 0; for (i = 1; i <= length(s); i++) n = n * 8 + substr(s, i, 1); return n }
+            { d = octal($2) - octal($3); if (d > least || -d > least) count++ }
+            END { print count + 0 }')
+    fi
     size=$(stat -c %s "$work/$1.xwd")
     echo $((100 * bytes / size))
 }
@@ -65,27 +73,35 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) windowfocus --sync "$wid"
 
 # ---- the ball course: wait for the ball to come to rest, then press
-# The opening (level select, building the level) has still moments of its own, so rest counts only
-# after the picture has moved much in several half seconds, as it does while the ball rolls; then
-# three quiet half seconds in a row. Figures are shares of the picture's bytes that differ.
+# Shares of the picture's bytes that differ: all of them while looking for motion, and only those
+# that change by more than 16 of 255 while looking for rest, since at rest the camera's slow drift
+# shades most pixels a little and a moving ball changes them much. The opening (level select,
+# building the level) has still moments of its own, so rest counts only after the picture has
+# moved much in several half seconds, as it does while the ball rolls; then the picture must hold
+# still against the one of three polls before (a second and a half or more, however slowly the
+# game runs), three polls in a row.
 moving=0
 quiet=0
-shot then
+shot back3
+shot back2
+shot back1
 for _ in $(seq 400); do
     sleep 0.5
     shot now
-    step=$(difference then now)
-    mv "$work/now.xwd" "$work/then.xwd"
-    alive "waiting for the ball to come to rest"
+    step=$(difference back1 now)
     if [ "$step" -ge 15 ]; then
         moving=$((moving + 1))
         quiet=0
-    elif [ "$moving" -ge 6 ] && [ "$step" -lt 10 ]; then
+    elif [ "$moving" -ge 6 ] && [ "$(difference back3 now 16)" -lt 3 ]; then
         quiet=$((quiet + 1))
-        [ "$quiet" -ge 3 ] && break
     else
         quiet=0
     fi
+    mv "$work/back2.xwd" "$work/back3.xwd"
+    mv "$work/back1.xwd" "$work/back2.xwd"
+    mv "$work/now.xwd" "$work/back1.xwd"
+    alive "waiting for the ball to come to rest"
+    [ "$quiet" -ge 3 ] && break
 done
 [ "$quiet" -ge 3 ] || fail "the ball course's picture never held still (moved in $moving half seconds)"
 
@@ -94,13 +110,13 @@ done
 shot before
 sleep 3
 shot control
-idle=$(difference before control)
+idle=$(difference before control 16)
 xdotool keydown space sleep 0.6 keyup space sleep 2.4
 alive "pressing on the ball course"
 shot pressed
-press=$(difference control pressed)
+press=$(difference control pressed 16)
 echo "ball course at rest: ${idle}% changed in three seconds without input, ${press}% with the press"
-[ "$press" -ge $((2 * idle + 10)) ] ||
+[ "$press" -ge $((3 * idle + 8)) ] ||
     fail "the press did not change the ball course's picture more than waiting did (${press}% against ${idle}%)"
 
 # ---- the maze button, bottom left: reference pixels (62, 26) on a canvas 360 high
