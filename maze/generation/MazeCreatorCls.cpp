@@ -10,6 +10,7 @@
 #include "geometry/polysolids/PrimitiveCatalogue.h"
 #include "maze/generation/MazeLevelTable.h"
 #include "maze/generation/MazePieces.h"
+#include "maze/generation/SlabSeams.h"
 
 #include <algorithm>
 #include <string>
@@ -120,6 +121,9 @@ void MazeCreatorCls::DrawPlatforms() {
     }
     StraightRunPass(RunAxis::Z);
     LeftoverPass();
+    for (auto& bucket : MGC->combine) {
+        MendSlabSeams(bucket);
+    }
     MGC->CreateGO();
 }
 
