@@ -89,11 +89,12 @@ inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
 
 // Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
 inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
-// Checkpoints, each a ball's centre at rest on the route: in the box fork's stationary bumper, and
-// in the stopper of the bumper at the top of the side-bumper ramp.
-inline constexpr std::array<Vec3, 2> CheckPoints{{
-    {26.84f, 5.397f, 12.75f},
-    {28.07f, 6.154f, 14.97f},
+// The one checkpoint stands where the ball drops into the wall catcher out of the shuttling box: a
+// ball put back there rolls into the catcher's corner and rests, ready for the press that opens the
+// catcher. Earlier on the route the ball never rests (it circles in the box fork's bowl), and it
+// reaches the fork too soon after an early first press; later, the finish comes too soon.
+inline constexpr std::array<Vec3, 1> CheckPoints{{
+    {27.2f, 5.6f, 13.68f},
 }};
 // Camera zones (centre, full size, the follow camera's added offset) along the route.
 struct CameraZoneRow {
