@@ -102,7 +102,7 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
+inline constexpr std::array<CameraZoneRow, 7> CameraZones{{
     // From the start on Bldg42, the roll across Bldg41 and the drop onto Bldg31: seen from higher,
     // over the brick tower. The zone takes in the start, and the scene authors the camera at this
     // zone's view: rising at the release, it lost the ball under the control hint at the picture's
@@ -113,8 +113,9 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     {{25.3f, 6.7f, 13.55f}, {2.0f, 1.4f, 1.5f}, {2.0f, 3.0f, 2.0f}},
     // The last stretch to Bldg31's exit, where the ball waits for the fall shaft: seen from the
     // south-west, since from the east and south the covers of the catcher's chute hid the
-    // dropping ball.
-    {{25.9f, 6.17f, 13.05f}, {0.3f, 0.4f, 0.4f}, {-1.0f, 2.0f, 0.5f}},
+    // dropping ball. It reaches back up the roof, so that the camera has turned before the ball
+    // comes to the exit, with the box fork's bumper below it in the picture.
+    {{25.9f, 6.17f, 13.05f}, {0.8f, 0.4f, 0.4f}, {-1.0f, 2.0f, 0.5f}},
     // The box fork and the side-bumper ramp beside Bldg31: from the south-west, still down the
     // chute as the ball leaves it.
     {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {-1.0f, 1.0f, -1.0f}},
@@ -122,6 +123,13 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     // from the south the wall catcher's wall and chute hid the ball in the stopper. Swung round to
     // the east, the camera turned too slowly and lost the ball past a portrait picture's side.
     {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {1.5f, 1.5f, 1.0f}},
+    // The run from the fall onto spikes through JoinPath11 and down the track onto Bldg28: seen
+    // from behind the ball, from the west, so that Bldg28's flappers and exit bumper, where the
+    // fast ball is going, stand in the picture two seconds before it gets there. The camera swings
+    // round in two halves, the first as the ball lands past the fall: swung at once, it turned too
+    // slowly and lost the ball past a portrait picture's side.
+    {{29.89f, 5.69f, 16.5f}, {0.6f, 0.6f, 0.6f}, {-1.0f, 1.5f, 2.0f}},
+    {{30.75f, 5.37f, 15.35f}, {0.6f, 0.6f, 0.6f}, {-2.5f, 1.0f, 3.0f}},
 }};
 
 // The whole town seen from the south-west, for the "Scene4Overview" setting.
