@@ -89,11 +89,12 @@ inline constexpr Vec3 BumperFall32Direction{-0.9541541f, 0.0f, 0.29931596f};
 
 // Where the ball starts (on Bldg42's roof), the checkpoints along the route and the finish.
 inline constexpr Vec3 BallStart{25.876f, 9.28f, 18.3f};
-// Checkpoints, each a ball's centre at rest on the route: in the box fork's stationary bumper, and
-// in the stopper of the bumper at the top of the side-bumper ramp.
-inline constexpr std::array<Vec3, 2> CheckPoints{{
-    {26.84f, 5.397f, 12.75f},
-    {28.07f, 6.154f, 14.97f},
+// The one checkpoint stands where the ball drops into the wall catcher out of the shuttling box: a
+// ball put back there rolls into the catcher's corner and rests, ready for the press that opens the
+// catcher. Earlier on the route the ball never rests (it circles in the box fork's bowl), and it
+// reaches the fork too soon after an early first press; later, the finish comes too soon.
+inline constexpr std::array<Vec3, 1> CheckPoints{{
+    {27.2f, 5.6f, 13.68f},
 }};
 // Camera zones (centre, full size, the follow camera's added offset) along the route.
 struct CameraZoneRow {
@@ -101,7 +102,7 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
+inline constexpr std::array<CameraZoneRow, 7> CameraZones{{
     // From the start on Bldg42, the roll across Bldg41 and the drop onto Bldg31: seen from higher,
     // over the brick tower. The zone takes in the start, and the scene authors the camera at this
     // zone's view: rising at the release, it lost the ball under the control hint at the picture's
@@ -112,8 +113,9 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     {{25.3f, 6.7f, 13.55f}, {2.0f, 1.4f, 1.5f}, {2.0f, 3.0f, 2.0f}},
     // The last stretch to Bldg31's exit, where the ball waits for the fall shaft: seen from the
     // south-west, since from the east and south the covers of the catcher's chute hid the
-    // dropping ball.
-    {{25.9f, 6.17f, 13.05f}, {0.3f, 0.4f, 0.4f}, {-1.0f, 2.0f, 0.5f}},
+    // dropping ball. It reaches back up the roof, so that the camera has turned before the ball
+    // comes to the exit, with the box fork's bumper below it in the picture.
+    {{25.9f, 6.17f, 13.05f}, {0.8f, 0.4f, 0.4f}, {-1.0f, 2.0f, 0.5f}},
     // The box fork and the side-bumper ramp beside Bldg31: from the south-west, still down the
     // chute as the ball leaves it.
     {{26.9f, 5.5f, 12.8f}, {0.5f, 0.5f, 0.5f}, {-1.0f, 1.0f, -1.0f}},
@@ -121,6 +123,13 @@ inline constexpr std::array<CameraZoneRow, 5> CameraZones{{
     // from the south the wall catcher's wall and chute hid the ball in the stopper. Swung round to
     // the east, the camera turned too slowly and lost the ball past a portrait picture's side.
     {{27.9f, 6.0f, 14.8f}, {0.9f, 0.9f, 0.9f}, {1.5f, 1.5f, 1.0f}},
+    // The run from the fall onto spikes through JoinPath11 and down the track onto Bldg28: seen
+    // from behind the ball, from the west, so that Bldg28's flappers and exit bumper, where the
+    // fast ball is going, stand in the picture two seconds before it gets there. The camera swings
+    // round in two halves, the first as the ball lands past the fall: swung at once, it turned too
+    // slowly and lost the ball past a portrait picture's side.
+    {{29.89f, 5.69f, 16.5f}, {0.6f, 0.6f, 0.6f}, {-1.0f, 1.5f, 2.0f}},
+    {{30.75f, 5.37f, 15.35f}, {0.6f, 0.6f, 0.6f}, {-2.5f, 1.0f, 3.0f}},
 }};
 
 // The whole town seen from the south-west, for the "Scene4Overview" setting.

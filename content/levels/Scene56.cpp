@@ -1,6 +1,7 @@
 #include "content/levels/Scene56.h"
 
 #include "ballcourse/levels/LevelCreatorScrForScene5.h"
+#include "ballcourse/shell/TargetAndMoveRoutine.h"
 #include "content/ballcourse/CourseShell.h"
 #include "content/levels/LevelScenes.h"
 #include "engine/core/SettingsStore.h"
@@ -39,7 +40,13 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 5> CameraZones{{
+constexpr std::array<CameraZoneRow, 7> CameraZones{{
+    // The start, on Bldg21's bumper: seen from further back and to the west, so that Bldg19's
+    // bumper, where the first kick lands the ball, is in the picture. The scene authors the camera
+    // at this zone's view.
+    {Start, {0.4f, 0.4f, 0.4f}, {-1.8f, 2.0f, -3.0f}},
+    // Back to the usual view at the foot of chain D's second fall (also for a ball put back there).
+    {{56.3031f, 8.5929f, 27.4527f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},
     {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 1.5f, 1.5f}},
     // Half-way round to the view from the east, a little before the ball reaches it: swung round at
     // once, the camera turned too slowly and lost the ball past a portrait picture's side.
@@ -76,6 +83,8 @@ template <class Builder> void BuildScene56(World& world, const SceneSetup& setup
     for (const CameraZoneRow& zone : CameraZones) {
         shell.AddCameraZone(zone.centre, zone.size, zone.offset);
     }
+    shell.cameraObject->SetPosition(Start + TargetAndMoveRoutine::FollowOffset + CameraZones.front().offset);
+    shell.cameraObject->LookAt(Start);
     shell.AddFinish(FinishFloor, FinishHeading);
     auto builderObject = SceneObject::Create("LevelCreator");
     builderObject->AddComponent<Builder>()->LoadingText = shell.AddLoadingText("LOADING...");

@@ -6,7 +6,10 @@
 // the renderer draws it. Reads the world's "MainBall"; the world is borrowed and must outlive the
 // check.
 
+#include "ballcourse/shell/BoxMovementScr.h"
+#include "ballcourse/shell/BumperBase.h"
 #include "ballcourse/shell/CoursePhysics.h"
+#include "ballcourse/shell/FlapperScr.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -20,9 +23,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw::test {
@@ -77,12 +82,15 @@ public:
         return camera ? camera->WorldToViewport(Ball()->position(), Aspect()) : Vec3{0.0f, 0.0f, -1.0f};
     }
 
-    bool InPicture() const {
+    bool InPicture() const { return InPicture(Ball()->position()); }
+
+    // Whether a world point lies inside the picture, past the near clip plane by the ball's radius.
+    bool InPicture(Vec3 point) const {
         const Ref<Camera> camera = Camera::Main(world_);
         if (!camera) {
             return false;
         }
-        const Vec3 v = Viewport();
+        const Vec3 v = camera->WorldToViewport(point, Aspect());
         return v.z > camera->nearClipPlane() + BallRadius && std::abs(v.x) <= PictureMargin &&
                std::abs(v.y) <= PictureMargin;
     }
@@ -246,6 +254,9 @@ public:
     void Look(int frame, Unseen why, int step = 1) {
         ++looks_;
         if (why == Unseen::Seen) {
+            if (run_.frames > 0) {
+                runs_.push_back(run_);
+            }
             run_ = {};
             return;
         }
@@ -262,20 +273,207 @@ public:
     }
 
     const Stretch& longest() const { return longest_; }
+    // Every stretch out of sight longer than `frames`, in turn, for a report: "first to last" each.
+    std::string LongerThan(int frames) const {
+        std::string list;
+        std::vector<Stretch> all = runs_;
+        if (run_.frames > 0) {
+            all.push_back(run_);
+        }
+        for (const Stretch& run : all) {
+            if (run.frames > frames) {
+                list += (list.empty() ? "" : ", ") + std::to_string(run.first) + " to " +
+                        std::to_string(run.last);
+            }
+        }
+        return list;
+    }
     int unseen() const { return unseen_; }
     int looks() const { return looks_; }
 
 private:
     Stretch run_;
     Stretch longest_;
+    std::vector<Stretch> runs_;
     int unseen_ = 0;
     int looks_ = 0;
 };
 
+// Whether the player sees what the ball meets next: the next fixture (a flapper, a bumper, also a
+// jump's or stopper's, or a shuttling box) that the ball comes to touch within `LookAhead` frames
+// must lie inside the picture, the centre of its drawn and undrawn meshes as they stand in the
+// frame looked at. Which fixture comes next is known only once the ball gets there, so Look keeps
+// each frame's touches and what lay in the picture, and Record judges the frames afterwards.
+class NextObstacleSight {
+public:
+    // About two seconds ahead, in frames of 1/60 s.
+    static constexpr int LookAhead = 120;
+    // The ball touches a fixture when its centre comes this close to one of the fixture's triangles.
+    static constexpr float Touch = BallSight::BallRadius + 0.02f;
+
+    explicit NextObstacleSight(const World& world) : world_(world), sight_(world) {}
+
+    // Notes what the ball touches and which fixtures lie in the picture in this frame.
+    void Look(int frame) {
+        if (fixtures_.empty()) {
+            Gather();
+        }
+        const Ref<SceneObject> ball = world_.Find("MainBall");
+        Frame seen{frame, {}, {}};
+        for (std::size_t i = 0; i < fixtures_.size(); ++i) {
+            Vec3 low = Vec3::One() * std::numeric_limits<float>::max();
+            Vec3 high = Vec3::One() * -std::numeric_limits<float>::max();
+            bool touched = false;
+            ForEachTriangle(*fixtures_[i], [&](Vec3 a, Vec3 b, Vec3 c) {
+                low = Vec3::Min(low, Vec3::Min(a, Vec3::Min(b, c)));
+                high = Vec3::Max(high, Vec3::Max(a, Vec3::Max(b, c)));
+                touched = touched || (ball && DistanceToTriangle(ball->position(), a, b, c) <= Touch);
+            });
+            seen.touched.push_back(touched);
+            seen.inPicture.push_back(sight_.InPicture((low + high) * 0.5f));
+        }
+        frames_.push_back(std::move(seen));
+    }
+
+    // For every frame looked at, whether the next fixture the ball meets (one it has not touched
+    // since that frame) lay in the picture; frames with none within LookAhead count as seen.
+    SightRecord Record() const {
+        SightRecord record;
+        for (std::size_t f = 0; f < frames_.size(); ++f) {
+            const std::vector<std::size_t> next = NextMet(f);
+            bool inPicture = true;
+            for (const std::size_t i : next) {
+                inPicture = inPicture && frames_[f].inPicture[i];
+            }
+            record.Look(frames_[f].frame, inPicture ? Unseen::Seen : Unseen::Out);
+        }
+        return record;
+    }
+
+    // The fixtures the ball meets next after the given frame, by name and place, for a report.
+    std::string NextAfter(int frame) const {
+        std::string names;
+        for (std::size_t f = 0; f < frames_.size(); ++f) {
+            if (frames_[f].frame != frame) {
+                continue;
+            }
+            for (const std::size_t i : NextMet(f)) {
+                const Vec3 at = fixtures_[i]->position();
+                names += (names.empty() ? "" : ", ") + fixtures_[i]->name() + " at (" + std::to_string(at.x) +
+                         ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+            }
+        }
+        return names.empty() ? "nothing" : names;
+    }
+
+private:
+    struct Frame {
+        int frame;
+        std::vector<bool> touched;
+        std::vector<bool> inPicture;
+    };
+
+    // The fixtures of the built level, each the object that carries the flapper's, bumper's or box's
+    // behaviour, with its children.
+    void Gather() {
+        for (const auto& flapper : world_.FindObjectsOfType<HingeMotorSwitch>()) {
+            fixtures_.push_back(&flapper->object());
+        }
+        for (const auto& bumper : world_.FindObjectsOfType<BumperBase>()) {
+            fixtures_.push_back(&bumper->object());
+        }
+        for (const auto& box : world_.FindObjectsOfType<BoxMovementScr>()) {
+            fixtures_.push_back(&box->object());
+        }
+    }
+
+    // The indices of the fixtures that the ball first touches after frames_[f] and within LookAhead,
+    // leaving out those it touched from frames_[f] on before them.
+    std::vector<std::size_t> NextMet(std::size_t f) const {
+        std::vector<bool> met = frames_[f].touched;
+        for (std::size_t g = f + 1; g < frames_.size() && frames_[g].frame - frames_[f].frame <= LookAhead;
+             ++g) {
+            std::vector<std::size_t> fresh;
+            for (std::size_t i = 0; i < met.size(); ++i) {
+                if (frames_[g].touched[i] && !met[i]) {
+                    fresh.push_back(i);
+                }
+                met[i] = met[i] || frames_[g].touched[i];
+            }
+            if (!fresh.empty()) {
+                return fresh;
+            }
+        }
+        return {};
+    }
+
+    // Calls fn with the world corners of every triangle of the meshes of the object and its children.
+    template <class Fn> static void ForEachTriangle(const SceneObject& object, Fn&& fn) {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        if (const auto filter = object.GetComponent<MeshFilter>(); filter && filter->mesh()) {
+            const std::vector<Vec3>& v = filter->mesh()->vertices();
+            const std::vector<std::uint32_t>& t = filter->mesh()->triangles();
+            for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+                fn(object.TransformPoint(v[t[i]]), object.TransformPoint(v[t[i + 1]]),
+                   object.TransformPoint(v[t[i + 2]]));
+            }
+        }
+        for (const SceneObject* child : object.children()) {
+            ForEachTriangle(*child, fn);
+        }
+    }
+
+    // The distance from p to the nearest point of the triangle a, b, c (Ericson's closest point).
+    static float DistanceToTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 ab = b - a;
+        const Vec3 ac = c - a;
+        const Vec3 ap = p - a;
+        const float d1 = Vec3::Dot(ab, ap);
+        const float d2 = Vec3::Dot(ac, ap);
+        if (d1 <= 0.0f && d2 <= 0.0f) {
+            return ap.magnitude();
+        }
+        const Vec3 bp = p - b;
+        const float d3 = Vec3::Dot(ab, bp);
+        const float d4 = Vec3::Dot(ac, bp);
+        if (d3 >= 0.0f && d4 <= d3) {
+            return bp.magnitude();
+        }
+        const float vc = d1 * d4 - d3 * d2;
+        if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) {
+            return (p - (a + ab * (d1 / (d1 - d3)))).magnitude();
+        }
+        const Vec3 cp = p - c;
+        const float d5 = Vec3::Dot(ab, cp);
+        const float d6 = Vec3::Dot(ac, cp);
+        if (d6 >= 0.0f && d5 <= d6) {
+            return cp.magnitude();
+        }
+        const float vb = d5 * d2 - d1 * d6;
+        if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) {
+            return (p - (a + ac * (d2 / (d2 - d6)))).magnitude();
+        }
+        const float va = d3 * d6 - d5 * d4;
+        if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f) {
+            return (p - (b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))))).magnitude();
+        }
+        const float denom = 1.0f / (va + vb + vc);
+        return (p - (a + ab * (vb * denom) + ac * (vc * denom))).magnitude();
+    }
+
+    const World& world_;
+    BallSight sight_;
+    std::vector<const SceneObject*> fixtures_;
+    std::vector<Frame> frames_;
+};
+
 // Plays recorded presses (frame -> key down or up) frame by frame, for at most `frames` frames or
-// to the finish, and records from the release on whether the player could see the ball.
+// to the finish, and records from the release on whether the player could see the ball, and, when
+// `obstacles` is given, what the ball meets next.
 inline SightRecord PlayWatchingTheBall(FrameDriver& driver, World& world, const std::map<int, bool>& presses,
-                                       int frames) {
+                                       int frames, NextObstacleSight* obstacles = nullptr) {
     const BallSight sight(world);
     SightRecord record;
     for (int frame = 0; frame < frames && !world.stats().finished; ++frame) {
@@ -286,6 +484,9 @@ inline SightRecord PlayWatchingTheBall(FrameDriver& driver, World& world, const 
         // Until the release the ball waits where the builder's loading view may not look yet.
         if (world.time().timeScale != 0.0f) {
             record.Look(frame, sight.Why());
+            if (obstacles != nullptr) {
+                obstacles->Look(frame);
+            }
         }
     }
     return record;

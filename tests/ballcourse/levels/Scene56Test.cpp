@@ -245,6 +245,49 @@ TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCo
     EXPECT_EQ(run.world.errorCount(), 0);
 }
 
+TEST(Scene56, EveryRoofBumpersPadLiesOverARoofAtItsOwnHeight) {
+    Scene56Run run("Scene5");
+    Ref<LevelCreatorScrForScene5> builder = run.world.FindObjectOfType<LevelCreatorScrForScene5>();
+    run.Frames(300);
+    const Scene56Track& track = builder->Track;
+    ASSERT_EQ(track.Bumpers.size(), Scene56::RoofBumpers.size());
+    const auto& rows = Scene56::Buildings();
+    // The roof plane's height over a plan point, from the building's roof pose.
+    const auto roofHeight = [&track](std::size_t k, Vec3 at) {
+        const Vec3 n = track.Bldg[k]->PDT.Direction.normalized();
+        const Vec3 p = track.Bldg[k]->PDT.Position;
+        return p.y - (n.x * (at.x - p.x) + n.z * (at.z - p.z)) / n.y;
+    };
+    // Every corner of the pad as drawn, at rest, stands over a roof whose surface runs through the
+    // pad there (its top stands 0.01 proud of its roof, its bottom 0.03 under it): its own, or a
+    // neighbour's that meets its own at the same height. A corner over the air or over a lower roof
+    // fails, and so does a corner past a step between roofs.
+    constexpr float Proud = 0.02f;
+    constexpr float Sunk = 0.04f;
+    for (std::size_t i = 0; i < track.Bumpers.size(); ++i) {
+        const std::size_t building = static_cast<std::size_t>(Scene56::RoofBumpers[i].Building);
+        const SceneObject& pad = *track.Bumpers[i]->BumperForAnimation;
+        const auto filter = pad.GetComponent<MeshFilter>();
+        ASSERT_TRUE(filter && filter->mesh()) << "bumper " << i;
+        int unsupported = 0;
+        float farthest = 0.0f; // past its own roof's outline
+        for (const Vec3& v : filter->mesh()->vertices()) {
+            const Vec3 at = pad.TransformPoint(v);
+            if (!Inside(rows[building].Footprint, at)) {
+                farthest = std::max(farthest, DistanceToOutline(rows[building].Footprint, at));
+            }
+            bool supported = false;
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const float below = at.y - roofHeight(k, at);
+                supported = supported || (Inside(rows[k].Footprint, at) && below > -Sunk && below < Proud);
+            }
+            unsupported += supported ? 0 : 1;
+        }
+        EXPECT_EQ(unsupported, 0) << "bumper " << i << " on Bldg" << building << " reaches " << farthest
+                                  << " past its roof's edge";
+    }
+}
+
 TEST(Scene56, ABallThatMissesBldg10sKickRestsByItsBumperAndThreePressesPutItBackOnBldg12) {
     Scene56Run run("Scene5");
     Ref<LevelCreatorScrForScene5> builder = run.world.FindObjectOfType<LevelCreatorScrForScene5>();

@@ -1,7 +1,8 @@
-// Scenes 3, 4 and 5 as the player sees them, in a landscape and in a portrait window: along the whole
+// Scenes 3 to 6 as the player sees them, in a landscape and in a portrait window: along the whole
 // recorded route, from the release to the finish, the ball stays in the picture, clear of the
 // interface's panels, and no opaque building hides it for longer than a glance (a tenth of a
-// second, as when the ball drops past a roof's edge).
+// second, as when the ball drops past a roof's edge). Where a row asks, the next fixture the ball
+// meets stays in the picture as well, from two seconds before the ball gets there.
 
 #include "tests/support/BallSight.h"
 #include "tests/support/RoutePresses.h"
@@ -20,6 +21,7 @@ namespace {
 struct Route {
     const char* scene;
     int frames; // past the recorded route's finish
+    bool nextObstacle = false;
 };
 
 constexpr int LongestGlance = 6; // frames
@@ -33,16 +35,26 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     ASSERT_FALSE(presses.empty());
     const ScopedScreenSize screen(shape);
     Load(route.scene);
-    const SightRecord record = PlayWatchingTheBall(*this, world, presses, route.frames);
+    NextObstacleSight obstacles(world);
+    const SightRecord record =
+        PlayWatchingTheBall(*this, world, presses, route.frames, route.nextObstacle ? &obstacles : nullptr);
     EXPECT_TRUE(world.stats().finished);
     EXPECT_LE(record.longest().frames, LongestGlance)
         << record.unseen()
         << " frames with the ball out of sight; the longest stretch: " << record.longest().Describe();
+    if (route.nextObstacle) {
+        const SightRecord ahead = obstacles.Record();
+        EXPECT_LE(ahead.longest().frames, LongestGlance)
+            << ahead.unseen() << " frames with the next obstacle out of the picture; the longest stretch: "
+            << ahead.longest().Describe() << ", before " << obstacles.NextAfter(ahead.longest().first)
+            << "; all stretches longer than a glance: " << ahead.LongerThan(LongestGlance);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RouteView,
-                         ::testing::Combine(::testing::Values(Route{"Scene3", 4700}, Route{"Scene4", 2400},
-                                                              Route{"Scene5", 4800}),
+                         ::testing::Combine(::testing::Values(Route{"Scene3", 4700},
+                                                              Route{"Scene4", 2400, true},
+                                                              Route{"Scene5", 4800}, Route{"Scene6", 4800}),
                                             ::testing::Values(Landscape, Portrait)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).scene) + std::get<1>(info.param).name;

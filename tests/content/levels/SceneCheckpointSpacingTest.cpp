@@ -58,7 +58,7 @@ TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckpointSpacing,
                          ::testing::Values(RouteStretches{"CadTrack2", 1, 2400, ShortestStretch},
                                            RouteStretches{"Scene3", 5, 6000},
-                                           RouteStretches{"Scene4", 2, 2400, ShortestStretch},
+                                           RouteStretches{"Scene4", 1, 2400, ShortestStretch},
                                            RouteStretches{"Scene5", 5, 4800, ShortestStretch},
                                            RouteStretches{"Scene6", 5, 4800, ShortestStretch}),
                          [](const auto& info) { return std::string(info.param.scene); });
