@@ -79,7 +79,9 @@ xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) windowfocus --s
 # building the level) has still moments of its own, so rest counts only after the picture has
 # moved much in several half seconds, as it does while the ball rolls; then the picture must hold
 # still against the one of three polls before (a second and a half or more, however slowly the
-# game runs), three polls in a row.
+# game runs), three polls in a row. The first track's drum turns in view of the resting ball, so
+# "still" leaves a tenth of the picture to change, and the press must change at least twice as much
+# as waiting did, and ten points more.
 moving=0
 quiet=0
 shot back3
@@ -92,7 +94,7 @@ for _ in $(seq 400); do
     if [ "$step" -ge 15 ]; then
         moving=$((moving + 1))
         quiet=0
-    elif [ "$moving" -ge 6 ] && [ "$(difference back3 now 16)" -lt 3 ]; then
+    elif [ "$moving" -ge 6 ] && [ "$(difference back3 now 16)" -lt 10 ]; then
         quiet=$((quiet + 1))
     else
         quiet=0
@@ -116,7 +118,7 @@ alive "pressing on the ball course"
 shot pressed
 press=$(difference control pressed 16)
 echo "ball course at rest: ${idle}% changed in three seconds without input, ${press}% with the press"
-[ "$press" -ge $((3 * idle + 8)) ] ||
+[ "$press" -ge $((2 * idle + 10)) ] ||
     fail "the press did not change the ball course's picture more than waiting did (${press}% against ${idle}%)"
 
 # ---- the maze button, bottom left: reference pixels (62, 26) on a canvas 360 high
