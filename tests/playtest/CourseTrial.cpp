@@ -9,6 +9,7 @@
 #include "ballcourse/shell/Press.h"
 #include "engine/physics/Collider.h"
 #include "tests/playtest/ForkedChildren.h"
+#include "tests/playtest/LevelFinish.h"
 
 #include <chrono>
 #include <cstdarg>
@@ -125,8 +126,8 @@ std::vector<InputEvent> EventsAt(std::int64_t frame, const std::vector<Press>& p
 }
 
 Search::Search(World& world, std::int64_t limit, const FrameRunner& runFrame)
-    : world_(world), limit_(limit), runFrame_(runFrame), parallel_(ParallelTrials()),
-      controller_(world.FindObjectOfType<GameWorldScr>()) {}
+    : world_(world), generation_(world.sceneGeneration()), limit_(limit), runFrame_(runFrame),
+      parallel_(ParallelTrials()), controller_(world.FindObjectOfType<GameWorldScr>()) {}
 
 void Search::AdvanceTo(std::int64_t frame, const std::vector<Press>& presses) {
     while (frame_ < frame && frame_ < limit_) {
@@ -279,7 +280,7 @@ std::vector<std::int64_t> Search::CatchReleaseFrames() {
         runFrame_(std::move(events));
         Track();
         ++frame_;
-        if (world_.stats().deaths > deathsBefore || world_.stats().finished) {
+        if (world_.stats().deaths > deathsBefore || FinishedLevel(world_, generation_)) {
             break;
         }
         const Vec3 ball = MainBallLoc::Loc;
@@ -302,6 +303,11 @@ std::vector<std::int64_t> Search::CatchReleaseFrames() {
 }
 
 void Search::Track() {
+    // A press held across the finish loads the next scene in the finish frame: the level's
+    // objects are gone.
+    if (world_.sceneGeneration() != generation_) {
+        return;
+    }
     // A level may lay its checkpoints while game time stands still: they are all there once
     // it runs.
     if (!targetsFound_ && world_.time().timeScale != 0.0f) {
@@ -374,7 +380,7 @@ Outcome Search::RunTrial(const std::vector<Press>& presses, std::size_t beyond) 
         runFrame_(EventsAt(frame_, presses));
         Track();
         outcome.failure = frame_;
-        if (world_.stats().finished) {
+        if (FinishedLevel(world_, generation_)) {
             outcome.end = Outcome::End::Finished;
             break;
         }

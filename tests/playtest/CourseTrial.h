@@ -138,6 +138,7 @@ private:
     Outcome RunTrial(const std::vector<Press>& presses, std::size_t beyond);
 
     World& world_;
+    std::uint64_t generation_; // the level's scene generation in the world
     std::int64_t limit_;
     const FrameRunner& runFrame_;
     int parallel_;

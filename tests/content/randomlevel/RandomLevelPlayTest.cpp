@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/playtest/CourseAutoplay.h"
+#include "tests/playtest/LevelFinish.h"
 
 #include "tests/support/BallSight.h"
 #include "tests/support/FrameDriver.h"
@@ -149,7 +150,8 @@ struct Played {
 // Watches a course frame by frame for Played's events.
 class Watch {
 public:
-    explicit Watch(Course& course) : course_(course) {}
+    // The course's level is loaded.
+    explicit Watch(Course& course) : course_(course), generation_(course.world.sceneGeneration()) {}
 
     void After(int frame) {
         World& world = course_.world;
@@ -167,7 +169,7 @@ public:
             played.deaths.push_back(frame);
             played.putBackOn.push_back(played.IndexOf(last));
         }
-        if (world.stats().finished && played.finishedAt < 0) {
+        if (played.finishedAt < 0 && playtest::FinishedLevel(world, generation_)) {
             played.finishedAt = frame;
         }
     }
@@ -176,6 +178,7 @@ public:
 
 private:
     Course& course_;
+    std::uint64_t generation_;
     Ref<MainBallCheckPointScr> ball_;
 };
 
