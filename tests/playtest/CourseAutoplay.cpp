@@ -50,6 +50,22 @@ constexpr int AlternativesPerPress = 3;
 constexpr std::int64_t MinStartGap = 9;
 constexpr int TrialBudget = 30000;
 
+// How widely a search step looks for a press: the lengths tried, how far back from where the ball
+// goes wrong, and how far into a rest when nothing sooner gets further.
+struct Reach {
+    std::span<const std::int64_t> lengths;
+    std::int64_t lookBack = 0;
+    std::int64_t lookPastRestRound = 0;
+};
+constexpr Reach Usual{PressLengths, LookBack, LookPastRestRound};
+// A thorough search that finds no way looks again from where it began, without the hinted
+// presses and more widely: taps and holds between and beyond the usual ones, twice as far back,
+// and two rounds of a sliding box into a rest (a jump that must wait for falling spikes to pass).
+// It may spend WideBudget trials.
+constexpr std::int64_t WidePressLengths[] = {6, 12, 24, 36, 50, 80, 120};
+constexpr Reach Wide{WidePressLengths, 2 * LookBack, 2 * LookPastRestRound};
+constexpr int WideBudget = TrialBudget / 3;
+
 std::optional<InputScript> ReadRoute(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
@@ -129,7 +145,8 @@ Found Decode(const std::vector<std::int64_t>& values) {
 // it is looked for shortly before that, latest first, until one gets the ball to a new
 // checkpoint. Each chosen press is played on in a child process, which searches on from there;
 // when it leads nowhere, the next few distinct candidates are tried in its place.
-Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool preparing = false) {
+Found Extend(Search& search, const std::vector<Press>& presses, int budget, const Reach& reach,
+             bool preparing = false) {
     const Outcome current = search.PlayOn(presses);
     if (search.Done(current)) {
         return {presses, 1};
@@ -148,11 +165,11 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     // moment of its round: look for it from where the ball got to.
     const bool wandered = current.end == Outcome::End::Wandered;
     const std::int64_t first =
-        std::max(search.frame(), wandered ? current.lastProgress : current.failure - LookBack);
+        std::max(search.frame(), wandered ? current.lastProgress : current.failure - reach.lookBack);
     std::int64_t last =
         current.end == Outcome::End::Rested ? current.failure + LookPastRest : current.failure - 1;
     if (wandered) {
-        last = std::min(last, first + 2 * LookBack);
+        last = std::min(last, first + 2 * reach.lookBack);
     }
     last = std::min(last, search.limit() - 1);
     const auto starts = Starts(first, last);
@@ -191,7 +208,7 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
                 window.begin() + static_cast<std::ptrdiff_t>(b),
                 window.begin() + static_cast<std::ptrdiff_t>(std::min(window.size(), b + StartsPerBatch)));
             const std::int64_t earliest = *std::min_element(starts.begin(), starts.end());
-            const std::vector<std::vector<Press>> batch = batchOf(starts, PressLengths);
+            const std::vector<std::vector<Press>> batch = batchOf(starts, reach.lengths);
             const auto found = search.TryFrom(earliest, presses, batch, beyond);
             spent += static_cast<int>(batch.size());
             trials.insert(trials.end(), batch.begin(), batch.end());
@@ -246,7 +263,7 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
         std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& o) { return Advances(o, current); });
     if (!advanced && current.end == Outcome::End::Rested && last + 1 < search.limit()) {
         std::vector<std::int64_t> later;
-        const std::int64_t end = std::min(current.failure + LookPastRestRound, search.limit() - 1);
+        const std::int64_t end = std::min(current.failure + reach.lookPastRestRound, search.limit() - 1);
         for (std::int64_t start = last + StartStep; start <= end; start += StartStep) {
             later.push_back(start);
         }
@@ -315,7 +332,7 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
             }
             const Found deeper = Decode(InChild<std::int64_t>([&] {
                 search.AdvanceTo(press.end() + 1, trials[i]);
-                return Encode(Extend(search, trials[i], budget - spent, prepare));
+                return Encode(Extend(search, trials[i], budget - spent, reach, prepare));
             }));
             spent += std::max(1, deeper.spent);
             if (deeper.route) {
@@ -362,14 +379,13 @@ Found Extend(Search& search, const std::vector<Press>& presses, int budget, bool
     return {std::nullopt, spent};
 }
 
-// The search, in the child that owns the world from here on: plays the kept presses to `from`,
-// tries the hinted ones after them and keeps those up to their last press before they go wrong,
-// then searches on. Returns the route's presses, the kept ones among them.
-std::optional<std::vector<Press>> Find(Search& search, const CourseSearchStart& start) {
-    search.SetGoal(start.checkpoints);
-    search.AdvanceTo(start.from, start.kept);
+// From the world at the start's frame, with the kept presses played: tries the hinted presses after
+// them and keeps those up to their last press before they go wrong, then searches on with `reach`.
+// Returns the route's presses, the kept ones among them.
+std::optional<std::vector<Press>> SearchOnWith(Search& search, const CourseSearchStart& start,
+                                               std::span<const Press> hint, const Reach& reach, int budget) {
     std::vector<Press> presses = start.kept;
-    presses.insert(presses.end(), start.hint.begin(), start.hint.end());
+    presses.insert(presses.end(), hint.begin(), hint.end());
     const std::size_t kept = start.kept.size();
     if (presses.size() > kept) {
         const Outcome hinted =
@@ -388,7 +404,29 @@ std::optional<std::vector<Press>> Find(Search& search, const CourseSearchStart& 
     if (!presses.empty()) {
         search.AdvanceTo(presses.back().end() + 1, presses);
     }
-    return Extend(search, presses, TrialBudget).route;
+    return Extend(search, presses, budget, reach).route;
+}
+
+// The search, in the child that owns the world from here on: plays the kept presses to `from` and
+// searches on from there, a thorough search more widely when that finds no way.
+std::optional<std::vector<Press>> Find(Search& search, const CourseSearchStart& start) {
+    search.SetGoal(start.checkpoints);
+    search.AdvanceTo(start.from, start.kept);
+    if (!search.thorough()) {
+        return SearchOnWith(search, start, start.hint, Usual, TrialBudget);
+    }
+    // The usual search plays this world on: it runs in a child, so that the wide one starts here.
+    Found usual = Decode(InChild<std::int64_t>([&] {
+        Found found;
+        found.route = SearchOnWith(search, start, start.hint, Usual, TrialBudget);
+        return Encode(found);
+    }));
+    if (usual.route) {
+        return usual.route;
+    }
+    Trace("%.0f s: no way found from frame %lld; searching more widely\n", SecondsSinceStart(),
+          static_cast<long long>(search.frame()));
+    return SearchOnWith(search, start, {}, Wide, WideBudget);
 }
 
 } // namespace
