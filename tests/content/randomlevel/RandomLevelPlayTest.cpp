@@ -406,17 +406,25 @@ Numbers GoOn(playtest::CourseSearch& search, Watch& ahead, const Played& win,
 
 // In a child standing where the walk stands, before the loss of the ball that `loss` makes; the
 // ball is put back on checkpoint `k` of the win, then the search takes it on to the finish, one
-// checkpoint of the win at a time (WinOn). Returns the frame of the finish (or where it stopped),
-// how it ended, the checkpoint the ball was put back on, the number of deaths and the checkpoint
-// of the win it was making for.
+// checkpoint of the win at a time (WinOn). A dead end more than two stretches on may come from how
+// the ball was taken there (the moment it comes to a hazard that moves, say): then the way from the
+// put-back to the checkpoint not reached is searched at once, and the walk goes on from there.
+// Returns the frame of the finish (or where it stopped), how it ended, the checkpoint the ball was
+// put back on, the number of deaths and the checkpoint of the win it was making for.
 Numbers WinAfterLoss(playtest::CourseSearch& search, Watch& ahead, const Played& win,
                      const std::vector<CoursePress>& route, std::size_t k,
                      const playtest::CourseSearch::Loss& loss) {
     // The put-back ball sets off as a ball passing the checkpoint would, this much later.
     const std::int64_t from = loss.frame + 2;
-    return WinOn(
-        search, ahead, win, route,
-        Stretch{.presses = loss.presses, .from = from, .late = from - win.arrivals[k], .next = k + 1});
+    const Stretch putBack{
+        .presses = loss.presses, .from = from, .late = from - win.arrivals[k], .next = k + 1};
+    const Numbers stepwise = WinOn(search, ahead, win, route, putBack);
+    const auto stoppedBefore = static_cast<std::size_t>(std::max(0, stepwise[4]));
+    if (stepwise[1] != NoneFound || stoppedBefore <= putBack.next + 1) {
+        return stepwise;
+    }
+    const Numbers atOnce = GoOn(search, ahead, win, route, putBack, stoppedBefore - putBack.next + 1);
+    return atOnce[1] != NoneFound || atOnce[4] > stepwise[4] ? atOnce : stepwise;
 }
 
 // How a press moved a few frames fared.
