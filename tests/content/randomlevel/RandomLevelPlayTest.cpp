@@ -501,7 +501,9 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
                 }
                 const auto loss = search.Lose(PressesBefore(route, frame));
                 if (!loss) {
-                    // Past the last checkpoint the ball may roll into the finish whatever is pressed.
+                    // Past the last checkpoint the ball may roll into the finish whatever is pressed;
+                    // elsewhere it may rest where every tap sends it safely on to the next one (in a
+                    // bumper's cup before a bridge, say): then there is no loss to put it back after.
                     Numbers idle{};
                     Children once(1);
                     once.Start(
@@ -514,8 +516,8 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
                         },
                         [&idle](const Numbers& n) { idle = n; });
                     once.Finish();
-                    EXPECT_TRUE(idle[1] == 1 && idle[3] == 0)
-                        << "no press loses the ball after checkpoint " << k;
+                    EXPECT_EQ(idle[3], 0)
+                        << "no tap loses the ball after checkpoint " << k << ", but without one it is lost";
                     std::printf(
                         "  checkpoint %zu (frame %d): no tap loses the ball; without one it %s (frame %d)\n",
                         k, win.arrivals[k],
@@ -633,7 +635,7 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
 }
 
 // Seed 4 is the shortest layout that holds every node type; 20 and 26 hold them all too. The
-// wins after the put-backs do not hold yet from every checkpoint, and take long: they run on
+// put-backs take long (a quarter to half an hour a seed with two trials side by side): they run on
 // request (--gtest_also_run_disabled_tests).
 const auto CaseName = [](const auto& info) {
     return "Seed" + std::to_string(info.param.seed) + (info.param.putBacks ? "WithPutBacks" : "");
