@@ -26,5 +26,13 @@ if [ "$(field state_hash <"$work/auto")" != "$(field state_hash <"$work/replay")
     echo "the recorded route replays differently: $(cat "$work/replay")" >&2
     exit 1
 fi
+# A press held across the finish loads the next level (here the bench again) within the finish
+# frame: that still wins, so the search plays the recorded route with it as it stands.
+printf '%s\n' '{"frame":228,"key":"space","kind":"KeyDown"}' '{"frame":308,"key":"space","kind":"KeyUp"}' \
+    '{"frame":400,"key":"space","kind":"KeyDown"}' '{"frame":420,"key":"space","kind":"KeyUp"}' \
+    >"$work/routes/ShellBench.jsonl"
+PLAYTEST_ROUTES="$work/routes" autoplay "press held across the finish"
+grep -q '"frame":400,"key":"space","kind":"KeyDown"' "$work/route.jsonl" ||
+    { echo "the search dropped a press held across the finish: $(cat "$work/route.jsonl")" >&2; exit 1; }
 # A scene without a ball course has no route search.
 expect_exit 2 PhysicsBench --autoplay --frames 10

@@ -94,7 +94,9 @@ public:
     std::optional<Loss> Lose(const std::vector<CoursePress>& presses);
 
     // Searches on from here as the driver's search does, after the kept presses of `start` (played
-    // to `start.from`, at or after this frame); the route holds the kept presses and those found.
+    // to `start.from`, at or after this frame), but trying every start of a press's window before
+    // it gives the press up, and, when that finds no way, once more without the hint and more
+    // widely. The route holds the kept presses and those found.
     std::optional<std::vector<CoursePress>> SearchOn(const CourseSearchStart& start);
 
 private:

@@ -5,6 +5,7 @@
 #include "content/maze/SampleScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "tests/playtest/LevelFinish.h"
 
 #include <algorithm>
 #include <optional>
@@ -139,7 +140,7 @@ private:
                 break;
             }
         }
-        level.finished = movedOn || world_.stats().finished;
+        level.finished = FinishedLevel(world_, generation).has_value();
         if (!level.finished) {
             Stop(scene + " was not won in " + std::to_string(options_.framesPerLevel) +
                  " frames with the route found for it");

@@ -15,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "tests/playtest/CourseAutoplay.h"
 #include "tests/playtest/InputScript.h"
+#include "tests/playtest/LevelFinish.h"
 #include "tests/playtest/LevelRun.h"
 #include "tests/playtest/MazeAutoplay.h"
 #include "tests/playtest/RandomInput.h"
@@ -429,9 +430,9 @@ struct PlayedRun {
     std::int64_t draws = 0;
     // How often random play was brought back to the scene under test.
     int returns = 0;
-    // The level's own report when its finish loaded the next scene within one frame (a press
-    // held across the finish).
-    std::optional<PlayStats> finishedAndLeft;
+    // The level's own report once it is finished, kept when its finish loaded the next scene
+    // within the frame (a press held across the finish).
+    std::optional<PlayStats> won;
 };
 
 // Loads the scene and plays up to options.frames frames, or until the level is won.
@@ -470,10 +471,7 @@ PlayedRun PlayFrames(World& world, AudioMixer& audio, const Options& options, co
             ++run.draws;
         }
         // Random play goes on past a finish, into whatever the next press brings.
-        if (!input.random && world.sceneGeneration() != generation && world.leftSceneStats().finished) {
-            run.finishedAndLeft = world.leftSceneStats();
-        }
-        if ((world.stats().finished || run.finishedAndLeft) && !input.random) {
+        if (!input.random && (run.won = FinishedLevel(world, generation))) {
             ++run.frames;
             break;
         }
@@ -504,7 +502,7 @@ bool ComesToAWayOut(World& world, RandomInput& random, const FrameRunner& runFra
 nlohmann::json Report(World& world, const Options& options, const PlayedRun& run, int errors,
                       std::int64_t triangles, std::optional<bool> canLeave) {
     // A scene that never began play reports all its work as building.
-    const PlayStats levelStats = run.finishedAndLeft.value_or(world.stats());
+    const PlayStats levelStats = run.won.value_or(world.stats());
     const double buildMs = run.buildMs.value_or(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.buildStart).count());
     nlohmann::json report = {

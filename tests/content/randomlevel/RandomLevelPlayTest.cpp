@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/playtest/CourseAutoplay.h"
+#include "tests/playtest/LevelFinish.h"
 
 #include "tests/support/BallSight.h"
 #include "tests/support/FrameDriver.h"
@@ -149,7 +150,8 @@ struct Played {
 // Watches a course frame by frame for Played's events.
 class Watch {
 public:
-    explicit Watch(Course& course) : course_(course) {}
+    // The course's level is loaded.
+    explicit Watch(Course& course) : course_(course), generation_(course.world.sceneGeneration()) {}
 
     void After(int frame) {
         World& world = course_.world;
@@ -167,7 +169,7 @@ public:
             played.deaths.push_back(frame);
             played.putBackOn.push_back(played.IndexOf(last));
         }
-        if (world.stats().finished && played.finishedAt < 0) {
+        if (played.finishedAt < 0 && playtest::FinishedLevel(world, generation_)) {
             played.finishedAt = frame;
         }
     }
@@ -176,6 +178,7 @@ public:
 
 private:
     Course& course_;
+    std::uint64_t generation_;
     Ref<MainBallCheckPointScr> ball_;
 };
 
@@ -403,17 +406,25 @@ Numbers GoOn(playtest::CourseSearch& search, Watch& ahead, const Played& win,
 
 // In a child standing where the walk stands, before the loss of the ball that `loss` makes; the
 // ball is put back on checkpoint `k` of the win, then the search takes it on to the finish, one
-// checkpoint of the win at a time (WinOn). Returns the frame of the finish (or where it stopped),
-// how it ended, the checkpoint the ball was put back on, the number of deaths and the checkpoint
-// of the win it was making for.
+// checkpoint of the win at a time (WinOn). A dead end more than two stretches on may come from how
+// the ball was taken there (the moment it comes to a hazard that moves, say): then the way from the
+// put-back to the checkpoint not reached is searched at once, and the walk goes on from there.
+// Returns the frame of the finish (or where it stopped), how it ended, the checkpoint the ball was
+// put back on, the number of deaths and the checkpoint of the win it was making for.
 Numbers WinAfterLoss(playtest::CourseSearch& search, Watch& ahead, const Played& win,
                      const std::vector<CoursePress>& route, std::size_t k,
                      const playtest::CourseSearch::Loss& loss) {
     // The put-back ball sets off as a ball passing the checkpoint would, this much later.
     const std::int64_t from = loss.frame + 2;
-    return WinOn(
-        search, ahead, win, route,
-        Stretch{.presses = loss.presses, .from = from, .late = from - win.arrivals[k], .next = k + 1});
+    const Stretch putBack{
+        .presses = loss.presses, .from = from, .late = from - win.arrivals[k], .next = k + 1};
+    const Numbers stepwise = WinOn(search, ahead, win, route, putBack);
+    const auto stoppedBefore = static_cast<std::size_t>(std::max(0, stepwise[4]));
+    if (stepwise[1] != NoneFound || stoppedBefore <= putBack.next + 1) {
+        return stepwise;
+    }
+    const Numbers atOnce = GoOn(search, ahead, win, route, putBack, stoppedBefore - putBack.next + 1);
+    return atOnce[1] != NoneFound || atOnce[4] > stepwise[4] ? atOnce : stepwise;
 }
 
 // How a press moved a few frames fared.
@@ -490,7 +501,9 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
                 }
                 const auto loss = search.Lose(PressesBefore(route, frame));
                 if (!loss) {
-                    // Past the last checkpoint the ball may roll into the finish whatever is pressed.
+                    // Past the last checkpoint the ball may roll into the finish whatever is pressed;
+                    // elsewhere it may rest where every tap sends it safely on to the next one (in a
+                    // bumper's cup before a bridge, say): then there is no loss to put it back after.
                     Numbers idle{};
                     Children once(1);
                     once.Start(
@@ -503,8 +516,8 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
                         },
                         [&idle](const Numbers& n) { idle = n; });
                     once.Finish();
-                    EXPECT_TRUE(idle[1] == 1 && idle[3] == 0)
-                        << "no press loses the ball after checkpoint " << k;
+                    EXPECT_EQ(idle[3], 0)
+                        << "no tap loses the ball after checkpoint " << k << ", but without one it is lost";
                     std::printf(
                         "  checkpoint %zu (frame %d): no tap loses the ball; without one it %s (frame %d)\n",
                         k, win.arrivals[k],
@@ -622,7 +635,7 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
 }
 
 // Seed 4 is the shortest layout that holds every node type; 20 and 26 hold them all too. The
-// wins after the put-backs do not hold yet from every checkpoint, and take long: they run on
+// put-backs take long (a quarter to half an hour a seed with two trials side by side): they run on
 // request (--gtest_also_run_disabled_tests).
 const auto CaseName = [](const auto& info) {
     return "Seed" + std::to_string(info.param.seed) + (info.param.putBacks ? "WithPutBacks" : "");
