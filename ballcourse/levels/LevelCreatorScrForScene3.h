@@ -31,9 +31,18 @@ public:
     // Performs build step s (0 to 36).
     void BuildStep(std::int32_t s);
 
-    MeshCreationScripts MCS; // declared for the level's tools; the builder does not use it
+    // Declared for the level's tools; the builder does not use them.
+    MeshCreationScripts MCS;
+    std::shared_ptr<PlainPathOPH> StartPP;
+    std::shared_ptr<SideBumpRamp> StartSBR;
+    std::shared_ptr<BumpersWithStopOPS> BV1;
+    std::shared_ptr<BuildingCreator> BCr;
 
     std::array<std::shared_ptr<BuildingCreator>, Scene3::BuildingCount> Bldg;
+
+    // Declared for the level's tools; the builder does not use them.
+    float SlopeV = 0.0f;
+    PosDirRotRef PDR;
 
     std::shared_ptr<BoxEndChoice> BoxEndChoice37;
     std::shared_ptr<JumpChoice> JumpChoice55;

@@ -12,6 +12,7 @@
 
 #include "ballcourse/levels/RandomLevelRecords.h"
 #include "ballcourse/pieces/BuildingCreator.h"
+#include "ballcourse/pieces/ExtudedPathCls.h"
 #include "ballcourse/shell/CameraOffsetAdder.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -90,6 +91,8 @@ public:
     std::int32_t BCCUrrPt = 0;
     bool AllBldgsCreated = true;
     std::shared_ptr<BuildingCreator> Bldg0;
+    // Every walled track the walk laid (the turns' and those of types 102 and 302), in build order.
+    std::vector<std::shared_ptr<ExtudedPathCls>> Tracks;
     // Bldg0 keeps a pointer to its footprint, so the footprint lives beside it.
     std::shared_ptr<std::vector<Vec3>> Bldg0Footprint;
     // The plan extent of one solid piece of the track.

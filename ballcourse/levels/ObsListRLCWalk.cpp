@@ -146,7 +146,7 @@ bool ObsListRLC::TryTurn(const ConnDataRLC& L, std::int32_t typeBefore, std::int
     PassThisPDR->Direction = RotateV3AroundPointV4(PassThisPDR->Direction, Vec3(), PlusX, turn->QuarterTo);
     PassThisPDR->RotationAngle = 0.0f;
     // The turning track starts at the exit pose object itself.
-    WalledTrack(L.RealPDR, PassThisPDR, RampAllowance);
+    Tracks.push_back(WalledTrack(L.RealPDR, PassThisPDR, RampAllowance));
     PathMainDir = turn->NewMainDir;
     return true;
 }
@@ -177,7 +177,7 @@ void ObsListRLC::ObstacleCreatorProper(std::int64_t ObsNo, const PosDirRotRef& I
     }
     case RLCType::SideBumpRamp: {
         const PosDirRotRef end = TurningTrackEnd(*InPDR, RampEndOffset, PlusZ);
-        WalledTrack(InPDR, end, RampAllowance);
+        Tracks.push_back(WalledTrack(InPDR, end, RampAllowance));
         auto ramp = SideBumperRamp({.InPDRV = end,
                                     .EntryRotModeV = 1,
                                     .OutTypeV = 1,
@@ -201,7 +201,7 @@ void ObsListRLC::ObstacleCreatorProper(std::int64_t ObsNo, const PosDirRotRef& I
         const bool alongX = PathMainDir.x > DirectionTolerance;
         const PosDirRotRef end =
             TurningTrackEnd(*InPDR, alongX ? BoxEndOffsetRight : BoxEndOffsetLeft, alongX ? MinusZ : PlusZ);
-        WalledTrack(InPDR, end, BoxChoiceAllowance);
+        Tracks.push_back(WalledTrack(InPDR, end, BoxChoiceAllowance));
         auto choice = BoxSideFork(end);
         node.OPH = choice;
         AddCheckPoint(*choice->InPDR);

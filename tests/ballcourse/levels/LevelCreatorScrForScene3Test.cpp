@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "tests/support/FrameDriver.h"
+#include "tests/support/TrackPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +22,6 @@
 
 namespace tw::test {
 namespace {
-
-constexpr float Degrees = 180.0f / 3.1415927f;
-
-// How far a track's planned centre line misses its ends. The sampler puts the last sample on the
-// exit pose whatever the plan, so the samples cannot show it: this turns the first arc from the
-// entry and the second arc from the straight's end through their own angles and measures how far
-// they land from the straight's start and from the exit.
-float TrackPlanMiss(const ExtudedPathCls& track) {
-    const PathLineCls& first = track.PLCirc1;
-    const PathLineCls& second = track.PLCirc2;
-    const Vec3 firstEnd = MiscFunctions::RotateV3AroundPointV3(
-        track.SPosDirR->Position, first.PathCenter, first.PathDirectionAxis, first.PathAngle * Degrees);
-    const Vec3 secondEnd = MiscFunctions::RotateV3AroundPointV3(
-        second.SPosDR->Position, second.PathCenter, second.PathDirectionAxis, second.PathAngle * Degrees);
-    return std::max(Vec3::Distance(firstEnd, first.EPosDR->Position),
-                    Vec3::Distance(secondEnd, track.EPosDirR->Position));
-}
 
 // The centres of a pipe's rings, from its tube mesh: the outer wall comes first, as one strip per
 // ring point, strip k holding ring i's points k and k + 1 at 2i and 2i + 1; the inner wall and
@@ -69,8 +53,6 @@ float PipePlanMiss(const PipePath& pipe) {
     return std::max(offLine(c[1], c.front(), pipe.InPDR->Direction),
                     offLine(c[c.size() - 2], c.back(), pipe.OutPDR->Direction));
 }
-
-constexpr float PlanTolerance = 2e-3f;
 
 class Scene3Builder : public ::testing::Test, public FrameDriver {
 protected:

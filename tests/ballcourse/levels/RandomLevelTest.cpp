@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "tests/support/FrameDriver.h"
+#include "tests/support/TrackPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ struct BuiltLevel {
     Vec3 firstEntry;
     Vec3 finish;
     Vec3 firstCheckPoint; // the first one the builder lays, not the scene's template
+    std::shared_ptr<const ObsListRLC> list;
 };
 
 // One node as the walk built it, read in the frame that built it.
@@ -68,6 +70,7 @@ public:
             built.releaseFrame = frame;
         }
         EXPECT_EQ(world.time().timeScale, RandomLevelCreator::ReleasedTimeScale);
+        built.list = driver->Olist;
         const ObsListRLC& list = *driver->Olist;
         built.nodes = list.NoOfItems;
         built.mainPathPoints = list.NoOfMPV3;
@@ -237,6 +240,31 @@ TEST(RandomLevel, OneSeedOneLayout) {
         EXPECT_TRUE(a.mainPath[k] == b.mainPath[k]);
     }
     EXPECT_EQ(a.finish.x, b.finish.x);
+}
+
+// Over several seeds, every walled track the walk lays (at its turns and into the side-bump ramps
+// and box choices) has a plan that ends on its target, and no mesh holds a vertex that is not a
+// number.
+TEST(RandomLevel, EveryTrackPlanEndsOnItsTargetAndEveryVertexIsANumber) {
+    std::size_t tracks = 0;
+    for (std::uint64_t seed : {1u, 2u, 3u, 7u, 11u, 24u}) {
+        SCOPED_TRACE(seed);
+        RandomLevelScene scene(seed);
+        const ObsListRLC& list = *scene.Build().list;
+        for (const auto& track : list.Tracks) {
+            ASSERT_FALSE(track->PathPDRs.empty());
+            EXPECT_LT(Vec3::Distance(track->PathPDRs.back()->Position, track->EPosDirR->Position), 1e-3f);
+            EXPECT_LT(TrackPlanMiss(*track), PlanTolerance) << "track " << &track - list.Tracks.data();
+        }
+        tracks += list.Tracks.size();
+        for (const auto& filter : scene.world.FindObjectsOfType<MeshFilter>()) {
+            for (const Vec3 v : filter->mesh()->vertices()) {
+                ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+                    << filter->object().name();
+            }
+        }
+    }
+    EXPECT_GT(tracks, 12u) << "the seeds lay turns and turning tracks";
 }
 
 // A main path whose first segment runs along z: its building takes the form without a segment
