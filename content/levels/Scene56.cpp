@@ -40,20 +40,26 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 7> CameraZones{{
+constexpr std::array<CameraZoneRow, 8> CameraZones{{
     // The start, on Bldg21's bumper: seen from further back and to the west, so that Bldg19's
     // bumper, where the first kick lands the ball, is in the picture. The scene authors the camera
     // at this zone's view.
     {Start, {0.4f, 0.4f, 0.4f}, {-1.8f, 2.0f, -3.0f}},
     // Back to the usual view at the foot of chain D's second fall (also for a ball put back there).
     {{56.3031f, 8.5929f, 27.4527f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},
-    {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 1.5f, 1.5f}},
-    // Half-way round to the view from the east, a little before the ball reaches it: swung round at
-    // once, the camera turned too slowly and lost the ball past a portrait picture's side.
-    {{55.85f, 6.72f, 34.9f}, {1.0f, 0.8f, 0.3f}, {-0.75f, 1.25f, 2.6f}},
-    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.0f, 1.0f, 3.7f}},
+    // Along chain C and the second box fork, from above and a little to the south-east.
+    {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 3.0f, 0.5f}},
+    // In the pipe to Bldg12 the camera climbs and swings north of the ball in two steps, so that a
+    // portrait picture, looking down the pipe, holds Bldg12's flapper ahead of the ball as well.
+    {{56.39f, 6.37f, 36.4f}, {0.6f, 0.6f, 0.3f}, {0.5f, 4.5f, 3.0f}},
+    {{55.85f, 6.72f, 34.9f}, {1.0f, 0.8f, 0.3f}, {-0.5f, 5.0f, 5.5f}},
+    // Over Bldg12, Bldg10 and the bar, from high above the lower roofs west of the ball: high enough
+    // that Bldg10's bumper below the ball and Bldg2's bumper south-west of it stay in the picture.
+    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-3.0f, 8.0f, 5.0f}},
     {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-1.0f, 0.5f, 1.85f}},
-    {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},
+    // Along chain A from the west of the usual view, so that the next bumper east of the ball is in
+    // a portrait picture too (also for a ball put back at the last checkpoint).
+    {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {-2.0f, 1.0f, 0.5f}},
 }};
 
 // The finish gate stands over chain A's stationary bumper, whose centre is its floor point: the
