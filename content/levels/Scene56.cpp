@@ -40,7 +40,7 @@ struct CameraZoneRow {
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 8> CameraZones{{
+constexpr std::array<CameraZoneRow, 9> CameraZones{{
     // The start, on Bldg21's bumper: seen from further back and to the west, so that Bldg19's
     // bumper, where the first kick lands the ball, is in the picture. The scene authors the camera
     // at this zone's view.
@@ -53,9 +53,12 @@ constexpr std::array<CameraZoneRow, 8> CameraZones{{
     // portrait picture, looking down the pipe, holds Bldg12's flapper ahead of the ball as well.
     {{56.39f, 6.37f, 36.4f}, {0.6f, 0.6f, 0.3f}, {0.5f, 4.5f, 3.0f}},
     {{55.85f, 6.72f, 34.9f}, {1.0f, 0.8f, 0.3f}, {-0.5f, 5.0f, 5.5f}},
-    // Over Bldg12, Bldg10 and the bar, from high above the lower roofs west of the ball: high enough
-    // that Bldg10's bumper below the ball and Bldg2's bumper south-west of it stay in the picture.
-    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-3.0f, 8.0f, 5.0f}},
+    // Over Bldg12, Bldg10 and the bar, from above the lower roofs west of the ball, high enough that
+    // Bldg10's bumper below the ball stays in the picture as the ball comes back west along the bar.
+    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.5f, 3.5f, 3.7f}},
+    // Past the bar's east end, before Bldg10's kick: higher still, so that Bldg2's bumper, south-west
+    // of the ball as it flies off the kick, is in a portrait picture too.
+    {{58.3f, 6.3f, 34.13f}, {0.4f, 0.8f, 0.8f}, {-3.0f, 8.0f, 5.0f}},
     {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-1.0f, 0.5f, 1.85f}},
     // Along chain A from the west of the usual view, so that the next bumper east of the ball is in
     // a portrait picture too (also for a ball put back at the last checkpoint).
