@@ -29,12 +29,14 @@ constexpr std::array<Vec3, 5> CheckPoints{{{56.3031f, 8.5929f, 27.4527f},
                                            {52.7118f, 4.31369f, 29.29f}}};
 
 // Camera zones, each adding its offset to the follow camera's usual one, which stays until the
-// next zone: along chain C and the second box fork the camera looks down from the north-east,
-// clear of the three pipes south of them; from Bldg12 to Bldg2 the camera looks east from above
-// the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12; then it
-// turns back to the usual view from the south, along chain A, in two halves: the first where the
-// ball slows and turns south, the second at the last checkpoint (also for a ball put back there).
-// Turned back at once, the camera lost the fast ball for half a second.
+// next zone: along chain C and the second box fork the camera looks down steeply from the south; in
+// the pipe to Bldg12 it climbs and swings north of the ball; from Bldg12 to Bldg2 it looks east from
+// above the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12, and
+// climbs higher before Bldg10's kick; then it turns back towards the usual view from the south, along
+// chain A, in two halves: the first where the ball slows and turns south, the second at the last
+// checkpoint (also for a ball put back there). Each zone keeps the next flapper or bumper the ball
+// meets in the picture with it, in landscape and portrait; swung round in one step, the camera
+// turned too slowly behind the ball and lost it.
 struct CameraZoneRow {
     Vec3 centre;
     Vec3 size;
