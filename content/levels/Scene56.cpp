@@ -29,31 +29,42 @@ constexpr std::array<Vec3, 5> CheckPoints{{{56.3031f, 8.5929f, 27.4527f},
                                            {52.7118f, 4.31369f, 29.29f}}};
 
 // Camera zones, each adding its offset to the follow camera's usual one, which stays until the
-// next zone: along chain C and the second box fork the camera looks down from the north-east,
-// clear of the three pipes south of them; from Bldg12 to Bldg2 the camera looks east from above
-// the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12; then it
-// turns back to the usual view from the south, along chain A, in two halves: the first where the
-// ball slows and turns south, the second at the last checkpoint (also for a ball put back there).
-// Turned back at once, the camera lost the fast ball for half a second.
+// next zone: along chain C and the second box fork the camera looks down steeply from the south; in
+// the pipe to Bldg12 it climbs and swings north of the ball; from Bldg12 to Bldg2 it looks east from
+// above the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12, and
+// climbs higher before Bldg10's kick; then it turns back towards the usual view from the south, along
+// chain A, in two halves: the first where the ball slows and turns south, the second at the last
+// checkpoint (also for a ball put back there). Each zone keeps the next flapper or bumper the ball
+// meets in the picture with it, in landscape and portrait; swung round in one step, the camera
+// turned too slowly behind the ball and lost it.
 struct CameraZoneRow {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 7> CameraZones{{
+constexpr std::array<CameraZoneRow, 9> CameraZones{{
     // The start, on Bldg21's bumper: seen from further back and to the west, so that Bldg19's
     // bumper, where the first kick lands the ball, is in the picture. The scene authors the camera
     // at this zone's view.
     {Start, {0.4f, 0.4f, 0.4f}, {-1.8f, 2.0f, -3.0f}},
     // Back to the usual view at the foot of chain D's second fall (also for a ball put back there).
     {{56.3031f, 8.5929f, 27.4527f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},
-    {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 1.5f, 1.5f}},
-    // Half-way round to the view from the east, a little before the ball reaches it: swung round at
-    // once, the camera turned too slowly and lost the ball past a portrait picture's side.
-    {{55.85f, 6.72f, 34.9f}, {1.0f, 0.8f, 0.3f}, {-0.75f, 1.25f, 2.6f}},
-    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.0f, 1.0f, 3.7f}},
+    // Along chain C and the second box fork, from above and a little to the south-east.
+    {{60.0224f, 6.9f, 36.8886f}, {0.6f, 0.6f, 0.6f}, {0.5f, 3.0f, 0.5f}},
+    // In the pipe to Bldg12 the camera climbs and swings north of the ball in two steps, so that a
+    // portrait picture, looking down the pipe, holds Bldg12's flapper ahead of the ball as well.
+    {{56.39f, 6.37f, 36.4f}, {0.6f, 0.6f, 0.3f}, {0.5f, 4.5f, 3.0f}},
+    {{55.85f, 6.72f, 34.9f}, {1.0f, 0.8f, 0.3f}, {-0.5f, 5.0f, 5.5f}},
+    // Over Bldg12, Bldg10 and the bar, from above the lower roofs west of the ball, high enough that
+    // Bldg10's bumper below the ball stays in the picture as the ball comes back west along the bar.
+    {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.5f, 3.5f, 3.7f}},
+    // Past the bar's east end, before Bldg10's kick: higher still, so that Bldg2's bumper, south-west
+    // of the ball as it flies off the kick, is in a portrait picture too.
+    {{58.3f, 6.3f, 34.13f}, {0.4f, 0.8f, 0.8f}, {-3.0f, 8.0f, 5.0f}},
     {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-1.0f, 0.5f, 1.85f}},
-    {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {0.0f, 0.0f, 0.0f}},
+    // Along chain A from the west of the usual view, so that the next bumper east of the ball is in
+    // a portrait picture too (also for a ball put back at the last checkpoint).
+    {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {-2.0f, 1.0f, 0.5f}},
 }};
 
 // The finish gate stands over chain A's stationary bumper, whose centre is its floor point: the

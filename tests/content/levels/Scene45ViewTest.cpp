@@ -51,14 +51,14 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, RouteView,
-                         ::testing::Combine(::testing::Values(Route{"Scene3", 4700},
-                                                              Route{"Scene4", 2400, true},
-                                                              Route{"Scene5", 4800}, Route{"Scene6", 4800}),
-                                            ::testing::Values(Landscape, Portrait)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).scene) + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RouteView,
+    ::testing::Combine(::testing::Values(Route{"Scene3", 4700}, Route{"Scene4", 2400, true},
+                                         Route{"Scene5", 4800, true}, Route{"Scene6", 4800, true}),
+                       ::testing::Values(Landscape, Portrait)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).scene) + std::get<1>(info.param).name;
+    });
 
 } // namespace
 } // namespace tw::test
