@@ -77,11 +77,11 @@ constexpr std::array<CameraZone, 17> CameraZones = {{
     // JumpChoice55's lower way turns back under the fork, whose bumper hides the ball from behind:
     // the camera looks from the south-west until BumperFallSpike48.
     {.centre = {18.15f, 10.1f, 9.05f}, .size = {0.3f, 0.3f, 0.3f}, .offset = {-2.0f, -0.6f, 1.5f}},
-    {.centre = {18.75f, 9.45f, 7.9f}, .size = {0.3f, 0.4f, 0.3f}, .offset = Behind},
+    {.centre = {18.75f, 9.45f, 7.9f}, .size = {0.3f, 0.4f, 0.3f}, .offset = {0.0f, 0.0f, 0.0f}},
     // Where chain F turns south into the track to JoinPath29, the side bumper ramps stand between
     // the ball and the camera behind it: it looks down from above until the track runs south.
     {.centre = {21.4f, 7.75f, 11.2f}, .size = {0.5f, 0.5f, 0.4f}, .offset = FromAbove},
-    {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = Behind},
+    {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
     // behind the wall from a camera south of it: the camera looks down from above until the
     // ball turns west in the corner; from there it moves east of the ball, in two steps, and
