@@ -40,25 +40,40 @@ constexpr std::array<Vec3, 4> OtherWays = {{
 // Camera zones: chain H's covered U-turn over chain G's fall shaft, and in the box side fork the
 // ramp covers and the glass wall south of the box, hide the ball from the camera behind it, so from
 // the shaft on the camera looks up under the U-turn and then down on the box; on chain H's path it
-// is back behind the ball.
+// is back behind the ball. The picture is narrow, so the camera keeps the next bumper near the
+// ball's line: a little farther back than the shell's offset behind the ball, and on chain A's
+// track east of the ball, looking west along it. Large swings lose the ball off the picture's
+// edge while the camera turns, so they are made in steps.
 struct CameraZone {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
+constexpr Vec3 Behind{-0.2f, -0.1f, -1.5f};
+constexpr Vec3 FromEast{3.0f, 0.5f, 2.7f};
 constexpr Vec3 UnderChainH{-1.43f, 0.0f, 1.76f};
-constexpr std::array<CameraZone, 10> CameraZones = {{
-    // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
-    // the camera goes back behind the ball.
-    {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
+constexpr std::array<CameraZone, 17> CameraZones = {{
+    // The start looks down from above (see StartCameraOffset); on the track down from Bldg11's
+    // roof the camera comes back behind the ball in three steps, in place before chain B's first
+    // bumper comes into view, and again at the first checkpoint for a ball put back there. From
+    // just past chain B's first bumper it stands a little closer, where from farther back a
+    // mesh hid the ball.
+    {.centre = {16.94f, 9.16f, 7.65f}, .size = {0.05f, 0.3f, 0.3f}, .offset = {-0.1f, 0.95f, 0.15f}},
+    {.centre = {16.69f, 9.06f, 8.16f}, .size = {0.05f, 0.3f, 0.3f}, .offset = {-0.15f, 0.425f, -0.675f}},
+    {.centre = {16.55f, 9.04f, 8.13f}, .size = {0.05f, 0.3f, 0.3f}, .offset = Behind},
+    {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = Behind},
+    {.centre = {14.66f, 8.5f, 5.21f}, .size = {0.3f, 0.3f, 0.05f}, .offset = {-0.2f, 0.0f, -1.0f}},
     // Chain H's covered U-turn passes over chain G's fall shaft and the track from it to the box
     // side fork: from behind or above, its floor hides the dropping ball. Past the checkpoint, so
     // that a ball put back there meets it again, the camera moves low to the south-west and looks
     // under the U-turn, until the box side fork's zone takes it up above the box.
     {.centre = {23.0f, 6.66f, 6.59f}, .size = {0.2f, 0.4f, 0.4f}, .offset = UnderChainH},
     {.centre = {25.1f, 5.6f, 7.2f}, .size = {1.4f, 1.0f, 1.8f}, .offset = FromAbove},
-    {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = {0.0f, 0.0f, 0.0f}},
+    // Up the steep ramp from the side bumper the camera pulls back south, so that the top bumper
+    // below the ball's line stays in the picture.
+    {.centre = {24.57f, 6.45f, 6.4f}, .size = {0.3f, 0.2f, 0.3f}, .offset = {0.0f, 1.5f, -0.5f}},
+    {.centre = {23.2f, 6.99f, 5.4f}, .size = {0.5f, 0.6f, 0.8f}, .offset = Behind},
     // JumpChoice55's lower way turns back under the fork, whose bumper hides the ball from behind:
     // the camera looks from the south-west until BumperFallSpike48.
     {.centre = {18.15f, 10.1f, 9.05f}, .size = {0.3f, 0.3f, 0.3f}, .offset = {-2.0f, -0.6f, 1.5f}},
@@ -69,9 +84,12 @@ constexpr std::array<CameraZone, 10> CameraZones = {{
     {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
     // behind the wall from a camera south of it: the camera looks down from above until the
-    // ball is past the checkpoint before chain A.
+    // ball turns west in the corner; from there it moves east of the ball, in two steps, and
+    // looks west along chain A's track to the finish.
     {.centre = {26.3f, 5.85f, 4.0f}, .size = {0.5f, 0.6f, 0.5f}, .offset = FromAbove},
-    {.centre = {24.9f, 5.49f, 3.09f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
+    {.centre = {27.6f, 5.82f, 3.41f}, .size = {0.1f, 0.4f, 0.4f}, .offset = {1.5f, 1.25f, 2.25f}},
+    {.centre = {26.48f, 5.61f, 3.11f}, .size = {0.1f, 0.4f, 0.4f}, .offset = FromEast},
+    {.centre = {24.9f, 5.49f, 3.09f}, .size = {0.4f, 0.4f, 0.4f}, .offset = FromEast},
 }};
 
 // From behind, the waiting ball hides behind chain D's ramp wall and the first checkpoint stands

@@ -53,7 +53,7 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, RouteView,
-    ::testing::Combine(::testing::Values(Route{"Scene3", 4700}, Route{"Scene4", 2400, true},
+    ::testing::Combine(::testing::Values(Route{"Scene3", 4700, true}, Route{"Scene4", 2400, true},
                                          Route{"Scene5", 4800, true}, Route{"Scene6", 4800, true}),
                        ::testing::Values(Landscape, Portrait)),
     [](const auto& info) {
