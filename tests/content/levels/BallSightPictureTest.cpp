@@ -55,15 +55,19 @@ TEST_P(BallSightPicture, WhatTheSightSeesIsDrawnAndWhatItHidesIsNot) {
     picture->renderer().SetPoseProvider([this](const SceneObject& o) { return physics.DrawPose(o); });
     // Scene 3's route from the second catcher to behind the brick tower and out again, with a
     // camera zone that looks down from above in place of the one that looks under chain H's U-turn,
-    // so that the U-turn's floor hides the ball as it drops through chain G's fall shaft.
+    // and the shell's own offset behind the ball before it, so that the U-turn's floor hides the
+    // ball as it drops through chain G's fall shaft.
     const auto presses = RoutePresses(std::string(TW_ROUTES_DIR) + "/Scene3.jsonl");
     Load("Scene3");
     constexpr Vec3 UnderChainHZone{23.0f, 6.66f, 6.59f};
+    constexpr Vec3 PastChainBsFirstBumperZone{14.66f, 8.5f, 5.21f};
     for (const auto& zone : world.FindObjectsOfType<CameraOffsetAdder>()) {
         if ((zone->object().position() - UnderChainHZone).magnitude() < 0.01f) {
             zone->object().SetPosition({23.45f, 6.4f, 6.6f});
             zone->object().GetComponent<BoxCollider>()->SetSize({0.5f, 0.6f, 0.4f});
             zone->PosOffset = {0.0f, 2.0f, 1.8f};
+        } else if ((zone->object().position() - PastChainBsFirstBumperZone).magnitude() < 0.01f) {
+            zone->PosOffset = {0.0f, 0.0f, 0.0f};
         }
     }
     const BallSight sight(world);
