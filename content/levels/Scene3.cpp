@@ -23,7 +23,7 @@ constexpr std::array<Vec3, 5> CheckPoints = {{
     {14.897f, 8.214f, 4.119f}, // the fall onto spikes after the box end fork's wall catcher
     {22.85f, 6.71f, 6.589f},   // chain G's path, before its fall shaft
     {25.267f, 5.31f, 6.52f},   // the box side fork's side bumper, below the top bumper
-    {25.108f, 5.509f, 3.088f}, // the track down from Bldg4's roof, before chain A
+    {27.801f, 5.853f, 3.41f},  // Bldg4's roof, along its south wall on the way to its exit
 }};
 
 // The other way out of each fork, where a ball set there at rest can only go on that way: a
@@ -69,7 +69,7 @@ constexpr std::array<CameraZone, 10> CameraZones = {{
     {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
     // behind the wall from a camera south of it: the camera looks down from above until the
-    // ball is past the checkpoint before chain A.
+    // ball is on the track down to chain A.
     {.centre = {26.3f, 5.85f, 4.0f}, .size = {0.5f, 0.6f, 0.5f}, .offset = FromAbove},
     {.centre = {24.9f, 5.49f, 3.09f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
