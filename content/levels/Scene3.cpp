@@ -48,7 +48,7 @@ struct CameraZone {
 };
 constexpr Vec3 FromAbove{0.0f, 2.0f, 1.8f};
 constexpr Vec3 UnderChainH{-1.43f, 0.0f, 1.76f};
-constexpr std::array<CameraZone, 10> CameraZones = {{
+constexpr std::array<CameraZone, 11> CameraZones = {{
     // The start looks down from above (see StartCameraOffset) until the first checkpoint, where
     // the camera goes back behind the ball.
     {.centre = {16.372f, 8.9f, 7.223f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
@@ -69,8 +69,10 @@ constexpr std::array<CameraZone, 10> CameraZones = {{
     {.centre = {20.6f, 7.56f, 10.0f}, .size = {0.5f, 0.5f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
     // On Bldg4's roof the ball runs along the south roof wall and waits in its south-west corner,
     // behind the wall from a camera south of it: the camera looks down from above until the
-    // ball is on the track down to chain A.
+    // ball is on the track down to chain A. A ball put back on the roof's checkpoint meets the
+    // second zone just west of it, on its way back along the wall.
     {.centre = {26.3f, 5.85f, 4.0f}, .size = {0.5f, 0.6f, 0.5f}, .offset = FromAbove},
+    {.centre = {27.6f, 5.83f, 3.41f}, .size = {0.3f, 0.4f, 0.3f}, .offset = FromAbove},
     {.centre = {24.9f, 5.49f, 3.09f}, .size = {0.4f, 0.4f, 0.4f}, .offset = {0.0f, 0.0f, 0.0f}},
 }};
 
