@@ -23,7 +23,7 @@ constexpr std::array<Vec3, 5> CheckPoints = {{
     {14.897f, 8.214f, 4.119f}, // the fall onto spikes after the box end fork's wall catcher
     {22.85f, 6.71f, 6.589f},   // chain G's path, before its fall shaft
     {25.267f, 5.31f, 6.52f},   // the box side fork's side bumper, below the top bumper
-    {25.108f, 5.509f, 3.088f}, // the track down from Bldg4's roof, before chain A
+    {27.801f, 5.853f, 3.41f},  // Bldg4's roof, along its south wall on the way to its exit
 }};
 
 // The other way out of each fork, where a ball set there at rest can only go on that way: a

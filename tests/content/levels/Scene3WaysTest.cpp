@@ -152,7 +152,7 @@ const std::map<int, bool> IntoChainH = {{100, true}, {106, false}, {123, true}, 
 
 INSTANTIATE_TEST_SUITE_P(Scene3, Scene3PressWindow,
                          ::testing::Values(Window{"JumpChoice13", 4, IntoChainH, {255, 268, 282}, 400},
-                                           Window{"ChainAFirstFall", 5, {}, {241, 262, 283}, 380}),
+                                           Window{"ChainAFirstFall", 5, {}, {388, 411, 433}, 530}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The top bumper above the box side fork's side bumper throws the ball into chain H when pressed 19

@@ -1,7 +1,7 @@
 // Scenes 3 to 6 and the second CAD-piece track as a player meets their checkpoints: along the
 // recorded route the ball passes every checkpoint in turn, and no stretch of play, from the release
 // to the first checkpoint, from one to the next and from the last to the finish, lasts more than 20
-// seconds, so a lost ball never costs more than that. Where a row says so (scenes 4 to 6 and the
+// seconds, so a lost ball never costs more than that. Where a row says so (scenes 3 to 6 and the
 // CAD track) no stretch is shorter than 10 seconds either: a checkpoint comes every 10 to 20
 // seconds of play.
 
@@ -57,7 +57,7 @@ TEST_P(CheckpointSpacing, NoStretchOfTheRouteLastsMoreThanTwentySeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckpointSpacing,
                          ::testing::Values(RouteStretches{"CadTrack2", 1, 2400, ShortestStretch},
-                                           RouteStretches{"Scene3", 5, 6000},
+                                           RouteStretches{"Scene3", 5, 6000, ShortestStretch},
                                            RouteStretches{"Scene4", 1, 2400, ShortestStretch},
                                            RouteStretches{"Scene5", 5, 4800, ShortestStretch},
                                            RouteStretches{"Scene6", 5, 4800, ShortestStretch}),
