@@ -10,8 +10,10 @@ set -euo pipefail
 # shellcheck source=tests/playtest/PlaytestScript.sh
 source "$(dirname "$0")/PlaytestScript.sh"
 won="${TW_LEVELS_WON:-7}"
-# Frames each level may take, its route search included; the random level takes the most.
-frames=9000
+# Frames each level may take, its route search included; the random level takes the most: its
+# layout comes from the draws of the levels before it, and a long one needs more than 8,000 frames
+# (the random level's own autoplay test allows as many).
+frames=20000
 chain=(CadTrack1 CadTrack2 Scene3 Scene5 Scene4 RandomLevel Scene6)
 keys=(L1 L2 L3 Scene5Finished L4 L5 L6)
 
