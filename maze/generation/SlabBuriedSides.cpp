@@ -169,14 +169,8 @@ public:
                 }
             }
         }
-        Mesh cut;
-        cut.name = mesh_.name;
-        cut.SetVertices(std::move(vertices_));
-        cut.SetTriangles(std::move(triangles_));
-        cut.SetUV(std::move(uv_));
-        cut.SetUV2(std::move(uv2_));
-        FinishMesh(cut);
-        return cut;
+        return MendedSlabMesh(mesh_, std::move(vertices_), std::move(triangles_), std::move(uv_),
+                              std::move(uv2_));
     }
 
 private:

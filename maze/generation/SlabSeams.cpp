@@ -100,14 +100,8 @@ public:
         if (vertices_.size() == mesh_.vertexCount()) {
             return std::nullopt;
         }
-        Mesh split;
-        split.name = mesh_.name;
-        split.SetVertices(std::move(vertices_));
-        split.SetTriangles(std::move(triangles));
-        split.SetUV(std::move(uv_));
-        split.SetUV2(std::move(uv2_));
-        FinishMesh(split);
-        return split;
+        return MendedSlabMesh(mesh_, std::move(vertices_), std::move(triangles), std::move(uv_),
+                              std::move(uv2_));
     }
 
 private:
@@ -217,6 +211,18 @@ void SplitSlabSeams(std::vector<std::shared_ptr<const Mesh>>& meshes) {
 void MendSlabSeams(std::vector<std::shared_ptr<const Mesh>>& meshes) {
     HideBuriedSides(meshes);
     SplitSlabSeams(meshes);
+}
+
+Mesh MendedSlabMesh(const Mesh& old, std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles,
+                    std::vector<Vec2> uv, std::vector<Vec2> uv2) {
+    Mesh mended;
+    mended.name = old.name;
+    mended.SetVertices(std::move(vertices));
+    mended.SetTriangles(std::move(triangles));
+    mended.SetUV(std::move(uv));
+    mended.SetUV2(std::move(uv2));
+    FinishMesh(mended);
+    return mended;
 }
 
 } // namespace tw

@@ -13,6 +13,7 @@
 
 #include "engine/core/Mesh.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,5 +34,10 @@ void HideBuriedSides(std::vector<std::shared_ptr<const Mesh>>& meshes);
 // Replaces each mesh whose edges carry vertices of the set (its own or its neighbours') by one
 // with those edges split there; meshes without such edges are kept as they are.
 void SplitSlabSeams(std::vector<std::shared_ptr<const Mesh>>& meshes);
+
+// A mended slab mesh from its new parts, under the name of the mesh it replaces, finished as the
+// maze's meshes are.
+Mesh MendedSlabMesh(const Mesh& old, std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles,
+                    std::vector<Vec2> uv, std::vector<Vec2> uv2);
 
 } // namespace tw
