@@ -425,6 +425,9 @@ struct PlayedRun {
     std::chrono::steady_clock::time_point buildStart;
     // Work until the first physics step, when play begins.
     std::optional<double> buildMs;
+    // The longest piece of the build: the load call, or a frame before play begins or the one in
+    // which it begins.
+    double worstBuildFrameMs = 0.0;
     double worstFrameMs = 0.0;
     double drawSecondsTotal = 0.0;
     std::int64_t draws = 0;
@@ -442,6 +445,7 @@ PlayedRun PlayFrames(World& world, AudioMixer& audio, const Options& options, co
     PlayedRun run;
     run.buildStart = Clock::now();
     world.LoadScene(options.scene);
+    run.worstBuildFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - run.buildStart).count();
     std::int64_t framesAway = 0;
     run.stepsBefore = world.time().stepCount;
     for (; run.frames < options.frames; ++run.frames) {
@@ -456,7 +460,13 @@ PlayedRun PlayFrames(World& world, AudioMixer& audio, const Options& options, co
         audio.Update(FrameSeconds);
         const auto frameEnd = Clock::now();
         // Play begins with the first physics step; until then the scene is still building.
-        if (!run.buildMs && world.time().stepCount > stepsAtFrameStart) {
+        const bool building = !run.buildMs;
+        if (building) {
+            run.worstBuildFrameMs =
+                std::max(run.worstBuildFrameMs,
+                         std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        }
+        if (building && world.time().stepCount > stepsAtFrameStart) {
             run.buildMs = std::chrono::duration<double, std::milli>(frameStart - run.buildStart).count();
         }
         if (run.buildMs) {
@@ -515,6 +525,7 @@ nlohmann::json Report(World& world, const Options& options, const PlayedRun& run
         {"objects", world.objectCount()},
         {"triangles", triangles},
         {"build_ms", buildMs},
+        {"worst_build_frame_ms", run.worstBuildFrameMs},
         {"worst_frame_ms", run.worstFrameMs},
         {"step_us",
          world.stepsMeasured() > 0 ? world.stepSecondsTotal() * 1e6 / double(world.stepsMeasured()) : 0.0},
