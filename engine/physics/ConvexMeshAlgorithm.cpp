@@ -39,8 +39,8 @@ TriangleList& FoundTriangles() {
     return list;
 }
 
-// Bullet's convex-against-concave algorithm, step for step, with the cull in front of its triangle
-// callback. It makes its manifold where and when Bullet's does, so manifolds keep their order.
+// Convex against a triangle mesh through Bullet's triangle callback, with the cull in front of
+// it. It makes its manifold where and when Bullet's does, so manifolds keep their order.
 ATTRIBUTE_ALIGNED16(class) ConvexMeshAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
     BT_DECLARE_ALIGNED_ALLOCATOR();
