@@ -149,9 +149,10 @@ template <class V> bool ConstraintSegments<V>::WorkOutInside(const SegmentCache&
     const std::array<double, 3> p{P1.x, P1.y, P1.z};
     for (const CachedSegment& segment : cache.segments) {
         // All six sides at once: most segments are far, and on any side.
-        const bool outside = (p[0] > segment.hi[0]) | (p[0] < segment.lo[0]) | (p[1] > segment.hi[1]) |
-                             (p[1] < segment.lo[1]) | (p[2] > segment.hi[2]) | (p[2] < segment.lo[2]);
-        if (outside) {
+        const int outside = static_cast<int>(p[0] > segment.hi[0]) | static_cast<int>(p[0] < segment.lo[0]) |
+                            static_cast<int>(p[1] > segment.hi[1]) | static_cast<int>(p[1] < segment.lo[1]) |
+                            static_cast<int>(p[2] > segment.hi[2]) | static_cast<int>(p[2] < segment.lo[2]);
+        if (outside != 0) {
             continue;
         }
         const Vec3 closest = V::Math::ClosestPointAlongLine(P1, segment.SPt, segment.EPt);
