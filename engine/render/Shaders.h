@@ -147,8 +147,8 @@ void main() {
     vec3 h = normalize(l + v);
     // Schlick's stand-in for pow(c, gloss): one division in place of a logarithm and a power.
     float c = max(dot(n, h), 0.0);
-    float spec = c / (uGloss - uGloss * c + c);
-    float highlight = spec * uSmoothness * 0.6 * ndl * shadow;
+    float shine = c / (uGloss - uGloss * c + c);
+    float highlight = shine * uSmoothness * 0.6 * ndl * shadow;
     vec3 body = albedo * (sky + uSunColor * (ndl * shadow)) + uEmission * uEmission;
     vec3 gleam = uSunColor * highlight;
     if (uTransparent > 0.5) {
@@ -161,7 +161,7 @@ void main() {
         float cover = clamp(base.a + fresnel * 0.1, 0.0, 1.0);
         // Its highlight is a glint: the stand-in's broad foot, which shades opaque surfaces
         // softly, would wash whole faces of clear plastic white.
-        gleam = uSunColor * (highlight * spec) + uSkyColor * fresnel * 0.06;
+        gleam = uSunColor * (highlight * shine) + uSkyColor * fresnel * 0.06;
         // A back face is seen through the front one: what it would reflect stays mostly inside
         // the plastic, and adding it would make every thin clear part gleam twice, so that
         // wedges and chutes seen at grazing angles turned white.
