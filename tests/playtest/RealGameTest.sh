@@ -110,8 +110,8 @@ start_game() {
     settings=$work/settings$starts.txt
     log=$work/game$starts.err
     "$game" --settings "$settings" "$@" >"$work/game$starts.out" 2>"$log" &
-    starts=$((starts + 1))
     game_pid=$!
+    starts=$((starts + 1))
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tumbleway$' | head -n 1) ||
         fail "the game's window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -137,7 +137,6 @@ close_game() {
     game_pid=
     [ "$code" -eq 0 ] || fail "the game exited with $code"
 }
-
 
 start_game
 wait_for_log "opened scene CadTrack1" 20 || fail "the first level did not open"
@@ -196,8 +195,9 @@ stored_lives() { sed -n 's/^Life=//p' "$settings" 2>/dev/null || true; }
 # without input, then three seconds from the input, compared as on the ball course. An enemy comes
 # for the resting ghost within seconds of game time, and its hit (explosion, camera shake) would
 # move the picture as much as the input, so a pair with a hit does not count: after a hit in the
-# control the ghost is still at its start, and the pair is played again once the picture rests
-# (the enemies keep away for a while after a hit); after a hit during the input, which has sent
+# control the ghost is still at its start (out of play and unseen for a moment, but it takes
+# commands), and the pair is played again once the picture rests (the enemies keep away for a
+# while after a hit); after a hit during the input, which has sent
 # the ghost off, this returns 1 for a fresh game.
 maze_input_moves_ghost() {
     local input=$1 lives idle played
