@@ -404,8 +404,9 @@ std::vector<SectionStep> Steps() {
                               AcrossX(Outline2{{22.45f, -2.19f}, {20.85f, -2.53f}}, 40.43f)));
     // The flipper table east of the door. Its south-east corner reaches out as a tongue under the
     // pocket's throw, over the tray's north end: the ball lands there, runs up the table's gentle
-    // slope to the tray's east wall and back down, off the tongue's west edge onto the tray. The
-    // first of the table's two pads lies on the tongue, under the rolling ball.
+    // slope to the tray's east wall and back down, off the tongue's west edge onto the tray. No pad
+    // lies on the tongue: a press while the ball rolls over one would throw it over the tray's
+    // walls.
     const float tableTop = -2.1055658f; // under the flippers' hinges
     const auto tableTopAt = [tableTop](float x) {
         return tableTop + (x - TableHingeX) * TableRise;
@@ -431,7 +432,7 @@ std::vector<SectionStep> Steps() {
                                 .Lower = -20.0f,
                                 .Upper = 20.0f});
     steps.push_back(BumperStep{.Piece = 57,
-                               .Pt1 = Vec3(40.52f, 0.0f, 22.16f),
+                               .Pt1 = Vec3(40.55f, 0.0f, 23.10f),
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.3f});

@@ -169,6 +169,21 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheStepp
     EXPECT_TRUE(backWest) << "rolling back west to the tray";
 }
 
+// Presses while the ball rolls over the table's tongue fire the flippers and the pads elsewhere,
+// but nothing under the ball: it still rolls back onto the tray and wins.
+TEST_F(CadTrack1Route, PressesWhileTheBallRollsOverTheTablesTongueDoNotLoseIt) {
+    int frames = 0;
+    int taps = 0;
+    EXPECT_TRUE(Play(Route, 30.0f, [&] {
+        if (OnTheTablesTongue(Ball()->position()) && ++frames % 10 == 0) {
+            Tap();
+            ++taps;
+        }
+    }));
+    EXPECT_GE(taps, 6);
+    EXPECT_EQ(world.stats().deaths, 0);
+}
+
 // In a landscape and in a portrait window, along the recorded route from the release to the
 // finish, the ball stays in the picture, clear of the panels and of the buildings, but for glances.
 class CadTrack1View : public CadTrackFixture, public ::testing::WithParamInterface<PictureShape> {};
