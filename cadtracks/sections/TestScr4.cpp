@@ -6,9 +6,10 @@
 // front of the tower. The other deck stands up from the tower's front as a post past the deck's
 // end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
 // where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
-// it slides into a pocket whose pad the next press fires: the ball is thrown onto a tray that
-// drops it into the run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
-// behind the tower a vaulted court holds a flipper table, balustrades and a shelf tower.
+// it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
+// the flipper table, rolls up it and back, and drops onto a tray that runs it into the run-out lane. Under
+// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted court holds a
+// flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -75,6 +76,12 @@ constexpr float PostFaceX(float z) {
 constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe begins
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
+// The flipper table rises towards +x from the flippers' hinges; its tongue, under the pocket's
+// throw, ends at TongueWest over the tray and at TongueSouth.
+constexpr float TableHingeX = 40.217007f;
+constexpr float TableRise = 0.05f;
+constexpr float TongueWest = 40.30f;
+constexpr float TongueSouth = 21.99f;
 
 SectionPieceStep Plain(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
@@ -395,13 +402,23 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Sectioned(Level(PointedBar(40.10f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
                               AcrossX(Outline2{{22.45f, -2.60f}, {20.85f, -2.94f}}, 40.43f),
                               AcrossX(Outline2{{22.45f, -2.19f}, {20.85f, -2.53f}}, 40.43f)));
-    // The flipper table east of the door.
-    const float tableTop = -2.1055658f;
+    // The flipper table east of the door. Its south-east corner reaches out as a tongue under the
+    // pocket's throw, over the tray's north end: the ball lands there, runs up the table's gentle
+    // slope to the tray's east wall and back down, off the tongue's west edge onto the tray. No pad
+    // lies on the tongue: a press while the ball rolls over one would throw it over the tray's
+    // walls.
+    const float tableTop = -2.1055658f; // under the flippers' hinges
+    const auto tableTopAt = [tableTop](float x) {
+        return tableTop + (x - TableHingeX) * TableRise;
+    };
     steps.push_back(Sectioned(
-        Level(Join({{{39.98f, 22.47f}}, Arc({40.375f, 23.55f}, 0.39f, 180.0f, 0.0f, 8), {{40.765f, 22.47f}}}),
+        Level(Join({{{39.98f, 22.47f}},
+                    Arc({40.375f, 23.55f}, 0.39f, 180.0f, 0.0f, 6),
+                    {{40.765f, TongueSouth}, {TongueWest, TongueSouth}, {TongueWest, 22.47f}}}),
               0.0f),
-        Ivory, AcrossZ(Outline2{{39.90f, -2.40f}, {40.85f, -2.40f}}, 23.10f),
-        AcrossZ(Outline2{{39.90f, tableTop}, {40.85f, tableTop}}, 23.10f)));
+        Ivory,
+        AcrossZ(Outline2{{39.90f, tableTopAt(39.90f) - 0.08f}, {40.85f, tableTopAt(40.85f) - 0.08f}}, 23.10f),
+        AcrossZ(Outline2{{39.90f, tableTopAt(39.90f)}, {40.85f, tableTopAt(40.85f)}}, 23.10f)));
     steps.push_back(FlapperStep{.Piece = 57,
                                 .Pt1 = Vec3(40.217007f, -2.0755658f, 23.36625f),
                                 .Toward = Vec3(0, 0, -1),

@@ -122,15 +122,27 @@ constexpr float CradlePocket = 10.0f;
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
+// The flipper table's tongue, under the pocket's throw: x 40.30 to the tray's east wall, z 21.99 to
+// 22.47, its top rising 0.05 for each unit along x from the flippers' hinges.
+bool OnTheTablesTongue(Vec3 ball) {
+    const float top = -2.1055658f + (ball.x - 40.217007f) * 0.05f;
+    return ball.x > 40.30f && ball.x < 40.74f && ball.z > 21.99f && ball.z < 22.47f &&
+           std::abs(ball.y - (top + 0.05f)) < 0.01f;
+}
+
 // The second pipe's throw lands on the second deck, 0.05 over its top at -0.11, and rolls along it
 // into the first deck, which stands up from the tower's front past the second deck's end: the ball
 // stops there above the ramp (its speed along x gone), is turned south and drops into the stepped
-// run's hollow, where it rests on the pad until the press throws it onto the ramp's face.
-TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksAndTheSteppedRun) {
+// run's hollow, where it rests on the pad until the press throws it onto the ramp's face. The
+// pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west,
+// off the tongue onto the tray.
+TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheSteppedRunAndTheTable) {
     constexpr float DeckBallY = -0.1105875f + 0.05f;
     int framesOnTheDeck = 0;
     bool stoppedAtThePost = false;
     int framesInTheHollow = 0;
+    int framesOnTheTongue = 0;
+    bool backWest = false;
     EXPECT_TRUE(Play(Route, 30.0f, [&] {
         const Vec3 ball = Ball()->position();
         const Vec3 velocity = Ball()->GetComponent<Rigidbody>()->velocity();
@@ -144,11 +156,32 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksAndTheSt
         if (OnTheSteppedRunsPad(ball) && velocity.magnitude() < 0.01f) {
             ++framesInTheHollow;
         }
+        if (OnTheTablesTongue(ball)) {
+            ++framesOnTheTongue;
+            backWest = backWest || velocity.x < -0.3f;
+        }
     }));
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_GE(framesOnTheDeck, 5) << "rolling on the second deck";
     EXPECT_TRUE(stoppedAtThePost) << "stopped and turned south";
     EXPECT_GE(framesInTheHollow, 10) << "at rest on the stepped run's pad";
+    EXPECT_GE(framesOnTheTongue, 60) << "rolling on the table's tongue";
+    EXPECT_TRUE(backWest) << "rolling back west to the tray";
+}
+
+// Presses while the ball rolls over the table's tongue fire the flippers and the pads elsewhere,
+// but nothing under the ball: it still rolls back onto the tray and wins.
+TEST_F(CadTrack1Route, PressesWhileTheBallRollsOverTheTablesTongueDoNotLoseIt) {
+    int frames = 0;
+    int taps = 0;
+    EXPECT_TRUE(Play(Route, 30.0f, [&] {
+        if (OnTheTablesTongue(Ball()->position()) && ++frames % 10 == 0) {
+            Tap();
+            ++taps;
+        }
+    }));
+    EXPECT_GE(taps, 6);
+    EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // In a landscape and in a portrait window, along the recorded route from the release to the
