@@ -211,9 +211,10 @@ std::vector<SectionStep> Steps() {
         FlushStep{.Material = 0},
         // The flip platform, its hinge along x on the run's south side, lying flat at rest as the
         // floor between flight 5 and the channel of the blocks: its top is level with the flight's
-        // foot, and it passes over the channel's east wall.
+        // foot, and it lies 0.01 clear of the flight's end and of the blocks, so that at rest it
+        // touches nothing but its hinge.
         CloneStep{.Template = 0,
-                  .Pos = Vec3(Foot5.x, Foot5.y - 0.02f, South5),
+                  .Pos = Vec3(Foot5.x - 0.01f, Foot5.y - 0.02f, South5),
                   .XDir = Vec3(0, 1, 0),
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = 2000.0f},

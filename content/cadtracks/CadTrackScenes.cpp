@@ -189,7 +189,7 @@ void BuildCadTrack2(World& world) {
     shell.AddCameraZone(Vec3(39.35f, -3.30f, 20.70f) + run, Vec3(0.5f, 0.4f, 0.4f), Vec3(1.7f, 0.5f, 2.8f));
     shell.AddCameraZone(Vec3(38.90f, -3.62f, 21.45f) + run, Vec3(0.7f, 0.4f, 0.5f), Vec3(1.7f, -0.2f, 2.9f));
     // The finish stands in the channel of the blocks past the flip platform.
-    shell.AddFinish(Vec3(37.376f, -4.07f, 21.5f) + run, Vec3(-1.0f, 0.0f, 0.0f));
+    shell.AddFinish(Vec3(37.316f, -4.07f, 21.5f) + run, Vec3(-1.0f, 0.0f, 0.0f));
 }
 
 } // namespace tw

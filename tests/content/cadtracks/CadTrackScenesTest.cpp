@@ -10,9 +10,11 @@
 #include "cadtracks/SectionBuilder.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -201,6 +203,57 @@ TEST_F(CadTrackScenes, ThePressFiresTheDrumsPanelBumpersAndKicksABallOffIt) {
     Frames(4);
     ReleaseKey();
     EXPECT_GT(Vec3::Dot(ball->velocity(), out), 1.5f) << "units a second off the panel";
+}
+
+// Notes how deep the object's colliders have come to touch anything.
+class Touches final : public ComponentOf<Touches> {
+public:
+    void OnCollisionEnter(const Collision& collision) override {
+        ++count;
+        for (const ContactPoint& contact : collision.contacts) {
+            deepest = std::min(deepest, contact.separation);
+        }
+    }
+    int count = 0;
+    float deepest = 0.0f;
+};
+
+// The second track's flip platform by the finish swings up to lie flat when time starts, down on
+// the press and flat again after it, and touches nothing but its hinge: once it lay with its end on
+// the blocks' wall and its pin inside it, and the wall held it up off its hinge.
+TEST_F(CadTrackScenes, TheSecondTracksLastFlipPlatformSwingsOnItsHingeClearOfTheTrack) {
+    Load("CadTrack2");
+    const CloneStep* placed = nullptr;
+    for (const SectionStep& step : L2Scr3Steps()) {
+        if (const auto* clone = std::get_if<CloneStep>(&step); clone && clone->Template == 0) {
+            placed = clone;
+        }
+    }
+    ASSERT_TRUE(placed);
+    Ref<HingeJoint> flip;
+    for (int frame = 0; frame < 400 && (frame < 2 || world.time().timeScale == 0.0f); ++frame) {
+        for (const auto& hinge : world.FindObjectsOfType<HingeJoint>()) {
+            if (!flip && hinge->object().GetComponent<FlapperScr>() &&
+                Vec3::Distance(hinge->object().position(), placed->Pos) < 1e-4f) {
+                flip = hinge;
+                flip->object().AddComponent<Touches>();
+            }
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(flip);
+    const Ref<Touches> touches = flip->object().GetComponent<Touches>();
+    Tap();
+    GameSeconds(1.0f);
+    EXPECT_NEAR(flip->angle(), 90.0f, 1.0f) << "flat at rest";
+    PressKey();
+    GameSeconds(0.5f);
+    EXPECT_NEAR(flip->angle(), 0.0f, 3.0f) << "hanging down while the press is held";
+    ReleaseKey();
+    GameSeconds(0.5f);
+    EXPECT_NEAR(flip->angle(), 90.0f, 1.0f) << "flat again";
+    EXPECT_LT(Vec3::Distance(flip->object().position(), placed->Pos), 1e-4f) << "on its hinge";
+    EXPECT_EQ(touches->count, 0) << "the deepest touch " << touches->deepest;
 }
 
 TEST_F(CadTrackScenes, TheSecondSetLeavesItsTrackAndNoBuilder) {
