@@ -3,9 +3,10 @@
 // beside a bed of spikes. At rest the lower platform hangs against its bracket and the ball falls
 // past it into the void; held while the ball drops, the press swings it up to catch the ball and
 // hand it into a covered chute (and swings the upper one down out of the way), which pours it
-// into a trough with a flapper; the trough's open west end hands the ball to the flights of the
-// second section. North of the trough stands a terrace of arched piers, and beside the platforms
-// a small pocket with a pad.
+// into a trough with a flapper; the trough's open west end hands the ball on towards the flights of the
+// second section over a terrace: a deck on an arcade between two balustrades, running north from
+// the trough's open end and falling a little that way, off whose north end the ball drops onto the
+// third section's ramp. Beside the platforms lies a small pocket with a pad.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -35,8 +36,20 @@ constexpr float ChuteMouth = 23.21f;
 constexpr float ChuteMouthWest = 45.26f;
 constexpr float ChuteSouthWest = 45.66f;
 constexpr float ChuteWidth = 0.40f;
-constexpr float TroughWest = 43.70f; // the trough's open end, over the wedge below it
-constexpr float TerraceSouth = 21.60f;
+constexpr float TroughWest = 43.70f; // the trough's open end, over the terrace's south end
+// The terrace's deck, from the trough's open end north to the ramp's south edge. The ball comes
+// off the trough rolling west along its south wall (z 20.69), crosses the deck's open south-east
+// corner and meets the west balustrade; the deck's fall turns it north.
+constexpr float TerraceSouth = 20.62f;
+constexpr float TerraceNorth = 21.78f;
+constexpr float DeckWest = 43.32f;
+constexpr float DeckEast = 43.69f;
+constexpr float DeckFall = 0.08f;             // northwards, per unit
+constexpr float EastBalustradeSouth = 20.92f; // the ball comes in south of it
+constexpr float DeckTop(float z) {
+    return -2.14f - DeckFall * (z - TerraceSouth);
+}
+constexpr float BalustradeRise = 0.15f;
 
 // A bar of width w from a to b in plan, its corners cut by a fifth of w: 8 points, clockwise.
 Outline2 SlantedBar(Vec2 a, Vec2 b, float w) {
@@ -73,39 +86,59 @@ Outline3 Bracket(float z, float y) {
                    BracketX);
 }
 
-// A balustrade along z from the terrace's south end to 23.90 between x0 and x1, its outer side
-// (towards the sign of `bulge`) a shallow arc of `arcPoints` points.
-Outline2 Balustrade(float x0, float x1, float bulge, int arcPoints) {
-    const float half = (23.90f - TerraceSouth) * 0.5f;
-    const float mid = (23.90f + TerraceSouth) * 0.5f;
+// A balustrade along z from z0 to z1 between x0 and x1, its outer side (towards the sign of
+// `bulge`) a shallow arc of `arcPoints` points.
+Outline2 Balustrade(float z0, float z1, float x0, float x1, float bulge, int arcPoints) {
+    const float half = (z1 - z0) * 0.5f;
+    const float mid = (z1 + z0) * 0.5f;
     const float radius = (half * half + bulge * bulge) / (2.0f * std::abs(bulge));
     const float reach = std::asin(half / radius) * 180.0f / std::numbers::pi_v<float>;
     if (bulge > 0.0f) {
-        Outline2 plan{{x0, TerraceSouth}, {x0, 23.90f}};
+        Outline2 plan{{x0, z0}, {x0, z1}};
         const Outline2 side = Arc({x1 + bulge - radius, mid}, radius, reach, -reach, arcPoints);
         plan.insert(plan.end(), side.begin(), side.end());
         return plan;
     }
     Outline2 plan = Arc({x0 + bulge + radius, mid}, radius, 180.0f + reach, 180.0f - reach, arcPoints);
-    plan.push_back({x1, 23.90f});
-    plan.push_back({x1, TerraceSouth});
+    plan.push_back({x1, z1});
+    plan.push_back({x1, z0});
     return plan;
 }
 
-// The underside of an arcade of `arches` arches from z0 to z1: feet at -2.6, crowns at -2.1,
-// five points an arch.
-Outline2 Arcade(float z0, float z1, int arches) {
+// The underside of an arcade of `arches` arches from z0 to z1, its feet at `feet` and its crowns
+// at `crown`: five points an arch.
+Outline2 Arcade(float z0, float z1, int arches, float feet, float crown) {
     Outline2 line;
     const float span = (z1 - z0) / static_cast<float>(arches);
+    const float shoulder = feet + (crown - feet) * 0.6f;
     for (int k = 0; k < arches; ++k) {
         const float a = z0 + span * static_cast<float>(k);
-        line.push_back({a, -2.6f});
-        line.push_back({a + span * 0.2f, -2.3f});
-        line.push_back({a + span * 0.5f, -2.1f});
-        line.push_back({a + span * 0.8f, -2.3f});
-        line.push_back({a + span * 0.999f, -2.6f});
+        line.push_back({a, feet});
+        line.push_back({a + span * 0.2f, shoulder});
+        line.push_back({a + span * 0.5f, crown});
+        line.push_back({a + span * 0.8f, shoulder});
+        line.push_back({a + span * 0.999f, feet});
     }
     return line;
+}
+
+// A line along z at x over the terrace, `above` over the deck's top, reaching past both ends.
+Outline3 OverDeck(float above, float x) {
+    const float z0 = TerraceSouth - 0.05f;
+    const float z1 = TerraceNorth + 0.05f;
+    return AcrossX(Outline2{{z0, DeckTop(z0) + above}, {z1, DeckTop(z1) + above}}, x);
+}
+
+// The deck's plan: straight west, north and east edges and a south edge that sags a little between
+// its corners, 13 points.
+Outline2 DeckPlan() {
+    Outline2 plan{{DeckWest, TerraceSouth}, {DeckWest, TerraceNorth}, {DeckEast, TerraceNorth}};
+    for (int i = 0; i < 10; ++i) {
+        const float t = static_cast<float>(i) / 10.0f;
+        const float u = 2.0f * t - 1.0f;
+        plan.push_back({DeckEast + (DeckWest - DeckEast) * t, TerraceSouth - 0.04f * (1.0f - u * u)});
+    }
+    return plan;
 }
 
 // A U of wall width w opening towards +z, its inner corners rounded with 7 points and its outer
@@ -249,35 +282,39 @@ std::vector<SectionStep> Steps() {
         SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
                      .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),
                      .Width = 0.3f},
-        // The terrace north of the trough's open end: a deck on an arcade, a post, and a balustrade.
+        // The terrace at the trough's open end: a deck, its west balustrade on an arcade, a newel
+        // post at its south-west corner, and its east balustrade, north of where the ball comes in.
+        SectionPieceStep{.NewGroup = true,
+                         .Piece = {.Plan = Level(DeckPlan(), 0.0f),
+                                   .UV = Ivory,
+                                   .Bottom = OverDeck(-0.16f, (DeckWest + DeckEast) * 0.5f),
+                                   .Top = OverDeck(0.0f, (DeckWest + DeckEast) * 0.5f)}},
         SectionPieceStep{
-            .NewGroup = true,
-            .Piece = {.Plan = Level(Join({{{42.96f, TerraceSouth}, {42.96f, 23.75f}},
-                                          Arc({43.08f, 23.75f}, 0.12f, 180.0f, 0.0f, 10),
-                                          {{43.20f, TerraceSouth}}}),
-                                    0.0f),
-                      .UV = Ivory,
-                      .Bottom = AcrossX(Outline2{{TerraceSouth - 0.05f, -2.0f}, {24.0f, -1.80f}}, 43.08f),
-                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.80f}, {24.0f, -1.62f}}, 43.08f)}},
-        SectionPieceStep{
-            .Piece = {.Plan = Level(Balustrade(43.20f, 43.24f, 0.02f, 49), 0.0f),
+            .Piece = {.Plan = Level(
+                          Balustrade(TerraceSouth, TerraceNorth, DeckWest - 0.04f, DeckWest, -0.02f, 49),
+                          0.0f),
                       .UV = Sky,
-                      .Bottom = AcrossX(Arcade(TerraceSouth - 0.05f, 24.0f, 3), 43.22f),
-                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.55f}, {24.0f, -1.37f}}, 43.22f)}},
+                      .Bottom = AcrossX(Arcade(TerraceSouth - 0.05f, TerraceNorth + 0.05f, 3, -2.56f, -2.36f),
+                                        DeckWest - 0.02f),
+                      .Top = OverDeck(BalustradeRise, DeckWest - 0.02f)}},
         SectionPieceStep{
-            .Piece = {.Plan = Level(Circle({43.40f, TerraceSouth + 0.15f}, 0.05f, 5), 0.0f),
+            .Piece = {.Plan = Level(Circle({DeckWest - 0.06f, TerraceSouth + 0.02f}, 0.05f, 5), 0.0f),
                       .UV = Ivory,
                       .Bottom =
-                          AcrossX(Outline2{{TerraceSouth, -2.60f}, {TerraceSouth + 0.30f, -2.60f}}, 43.40f),
-                      .Top =
-                          AcrossX(Outline2{{TerraceSouth, -1.30f}, {TerraceSouth + 0.30f, -1.30f}}, 43.40f)}},
-        SectionPieceStep{
-            .Piece = {.Plan = Level(Balustrade(42.92f, 42.96f, -0.02f, 23), 0.0f),
-                      .UV = Sky,
-                      .Bottom = AcrossX(Arcade(TerraceSouth - 0.05f, 24.0f, 3), 42.94f),
-                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.55f}, {24.0f, -1.37f}}, 42.94f)}},
+                          AcrossX(Outline2{{TerraceSouth - 0.05f, -2.90f}, {TerraceSouth + 0.10f, -2.90f}},
+                                  DeckWest - 0.06f),
+                      .Top = AcrossX(Outline2{{TerraceSouth - 0.05f, -1.90f}, {TerraceSouth + 0.10f, -1.90f}},
+                                     DeckWest - 0.06f)}},
+        SectionPieceStep{.Piece = {.Plan = Level(Balustrade(EastBalustradeSouth, TerraceNorth,
+                                                            DeckEast - 0.04f, DeckEast - 0.02f, 0.02f, 23),
+                                                 0.0f),
+                                   .UV = Sky,
+                                   .Bottom = AcrossX(Arcade(EastBalustradeSouth - 0.05f, TerraceNorth + 0.05f,
+                                                            3, -2.56f, -2.36f),
+                                                     DeckEast - 0.03f),
+                                   .Top = OverDeck(BalustradeRise, DeckEast - 0.03f)}},
         FlushStep{.Material = 0},
-        // A pocket beside the platforms, with a pad that throws a ball towards the terrace.
+        // A pocket beside the platforms, with a pad.
         SectionPieceStep{
             .NewGroup = true,
             .Piece = {.Plan = Level(OpenNorthU(44.46f, 23.35f, 44.86f, 23.86f, 0.04f), 0.0f),

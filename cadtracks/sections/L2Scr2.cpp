@@ -80,21 +80,25 @@ std::vector<SectionStep> Steps() {
                   Body, 0.18f)});
     append(Flight(top2, 8, 1.2f, true));
     append(Flight(top3, 8, 0.12f, true));
-    // The channel of the two blocks runs along z past the flip platform at the foot of flight 5
-    // (of the third section), which goes on from the foot of flight 3: the ball drops over its
-    // east wall and rests against its west wall.
-    const Vec2 foot5{37.806f - 0.30f, -3.9705f};
-    const float blockY = foot5.y - 0.14f;
+    // The channel of the two blocks runs along z past the west end of the flip platform that lies
+    // 0.01 beyond the foot of flight 5 (of the third section), which goes on from the foot of
+    // flight 3: the ball drops off the platform over the channel's east wall and rests against its
+    // west wall. The blocks' plate (reaching 0.32 along a block, under their walls) ends 0.01 west of
+    // the platform's end, so that neither it nor the east wall (0.26 to 0.30) meets the flap or its
+    // pin, hanging or lying flat; the wall's top is level with the flap's underside.
+    const Vec2 flapWest{37.806f - 0.01f - 0.30f, -3.9705f};
+    const float blockX = flapWest.x - 0.33f;
+    const float blockY = flapWest.y - 0.14f;
     append({
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(foot5.x - 0.28f, blockY, 21.30f),
+                  .Pos = Vec3(blockX, blockY, 21.30f),
                   .XDir = Vec3(1, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},
         CloneStep{.Baked = true,
                   .Template = 1,
-                  .Pos = Vec3(foot5.x - 0.28f, blockY, 21.50f),
+                  .Pos = Vec3(blockX, blockY, 21.50f),
                   .XDir = Vec3(0.9906349f, 0, 0),
                   .UpDir = Vec3(0, 1, 0),
                   .MotVelV = 2000.0f},

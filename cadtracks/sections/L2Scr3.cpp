@@ -1,7 +1,7 @@
-// The second track's third section. Its first group: the catch (a slab falling north-west); under
-// the trough's open end a ramp falling to a small raised lip, with a small pad, between two posts
-// whose arms are its side walls; the groove's stop (a side wall), a strip (the sill over the
-// ramp's east end) and the catch's deep wall; then a drum of bumper panels turning about x beside
+// The second track's third section. Its first group: the catch (a slab falling north-west); at the
+// terrace's north end a ramp falling to a small raised lip, with a small pad, between two posts
+// whose arms are its side walls; the groove's stop (a side wall), a strip (the sill at the
+// trough's open end) and the catch's deep wall; then a drum of bumper panels turning about x beside
 // the groove. Its second group, at the foot of the second section's flights: the groove's lip, a
 // flight down into the groove, whose floor is a wedge with a pad, and flight 5 on from the catch;
 // then a flip platform lying along x.
@@ -40,19 +40,25 @@ Outline3 ArmedPost(float x0, float y0, float y1, float arm, float armDepth, floa
                    z);
 }
 
-// The ramp that takes the ball off the trough's open end: its top falls west to a small raised lip,
-// against which the ball comes to rest on its pad; pressed, the pad throws the ball west over the
-// lip onto the second section's wedge.
+// The ramp that takes the ball off the terrace's north end (drawn beside the trough's open end and
+// laid north by SecondTrackRampOffset): its top falls west to a small raised lip, against which the
+// ball comes to rest on its pad; pressed, the pad throws the ball west over the lip onto the second
+// section's wedge. Its north wall stops the ball coming off the terrace; its south wall covers only
+// the lip and the hollow, and the ball drops in east of it.
 constexpr float RampWest = 42.98f;
-constexpr float RampEast = 43.70f; // under the trough's open end
+constexpr float RampEast = 43.70f;
 constexpr float RampSouth = 20.50f;
 constexpr float RampNorth = 20.90f;
 constexpr float RampZ = 20.70f;
 constexpr float RampWallTop = -2.06f;
+constexpr float RampSouthArm = 0.30f; // the south wall's arm, from the post east
 const Outline2 RampTop{
     {RampWest - 0.05f, -2.12f}, {43.06f, -2.12f}, {43.18f, -2.24f}, {RampEast + 0.05f, -2.12f}};
-constexpr Vec3 RampPad{43.19f, 0.0f, RampZ};
+constexpr Vec3 RampPad{43.19f, 0.0f, RampNorth - 0.10f}; // under the ball resting against the north wall
+// A sill, the strip, carries the trough's floor on over the terrace's south-east corner.
 constexpr float SillTop = -2.075f; // just under the trough's floor at its open end
+constexpr float SillSouth = 20.55f;
+constexpr float SillNorth = 20.85f;
 
 // The run after the second section's flights, falling west along z 20.55 to 20.85: flight 4 from
 // the foot of flight 3 down into the groove beside the drum, whose floor (the wedge) falls south
@@ -131,24 +137,26 @@ std::vector<SectionStep> Steps() {
                 OnCatch(CatchEast, North5), OnCatch(CatchEast, CatchSouth), OnCatch(mid, CatchSouth)},
                RailCell, 0.1f, true)},
         SecondTrackRunOffset);
-    // The ramp under the trough's open end, between its two posts, whose arms are its side walls.
-    const std::vector<SectionStep> ramp{
-        SectionPieceStep{
-            .Piece = {.Plan = Level(RoundedEnd(RampWest, RampSouth, RampEast, RampNorth, 8), 0.0f),
-                      .UV = Lavender,
-                      .Bottom = AcrossZ(Outline2{{RampWest - 0.05f, -2.42f},
-                                                 {43.20f, -2.46f},
-                                                 {43.40f, -2.52f},
-                                                 {43.60f, -2.62f},
-                                                 {RampEast + 0.05f, -2.76f}},
-                                        RampZ),
-                      .Top = AcrossZ(RampTop, RampZ)}},
-        BumperStep{.Piece = 1, .Pt1 = RampPad, .Toward = Vec3(1, 0, 0), .Length = 0.1f, .Width = 0.2f},
-        Plate(Reversed(ArmedPost(RampWest, -3.10f, RampWallTop, RampEast - RampWest, 0.30f, RampSouth)),
-              RailCell, 0.2f),
-        Plate(ArmedPost(RampWest, -3.10f, RampWallTop, RampEast - RampWest, 0.30f, RampNorth), RailCell,
-              0.2f),
-    };
+    // The ramp north of the terrace, between its two posts, whose arms are its side walls.
+    const std::vector<SectionStep> ramp = MovedSteps(
+        {
+            SectionPieceStep{
+                .Piece = {.Plan = Level(RoundedEnd(RampWest, RampSouth, RampEast, RampNorth, 8), 0.0f),
+                          .UV = Lavender,
+                          .Bottom = AcrossZ(Outline2{{RampWest - 0.05f, -2.42f},
+                                                     {43.20f, -2.46f},
+                                                     {43.40f, -2.52f},
+                                                     {43.60f, -2.62f},
+                                                     {RampEast + 0.05f, -2.76f}},
+                                            RampZ),
+                          .Top = AcrossZ(RampTop, RampZ)}},
+            BumperStep{.Piece = 1, .Pt1 = RampPad, .Toward = Vec3(1, 0, 0), .Length = 0.1f, .Width = 0.2f},
+            Plate(Reversed(ArmedPost(RampWest, -3.10f, RampWallTop, RampSouthArm, 0.30f, RampSouth)),
+                  RailCell, 0.2f),
+            Plate(ArmedPost(RampWest, -3.10f, RampWallTop, RampEast - RampWest, 0.30f, RampNorth), RailCell,
+                  0.2f),
+        },
+        SecondTrackRampOffset);
     steps.insert(steps.end(), ramp.begin(), ramp.end());
     const std::vector<SectionStep> firstGroupOnTheRun{
         // The groove's stop, across it west of the resting ball, its south edge clear of the drum.
@@ -181,12 +189,10 @@ std::vector<SectionStep> Steps() {
                   .MotVelV = -45.0f},
     };
     std::vector<SectionStep> movedFirstGroup = MovedSteps(firstGroupOnTheRun, SecondTrackRunOffset);
-    // A sill, the strip, carries the trough's floor on over the ramp's east end; it comes after the
-    // groove's stop in the step order.
+    // The sill comes after the groove's stop in the step order.
     movedFirstGroup.insert(
         movedFirstGroup.begin() + 1,
-        Plate(Level(Rect(43.62f, RampSouth + 0.05f, RampEast + 0.08f, RampNorth - 0.05f), SillTop), RailCell,
-              0.05f));
+        Plate(Level(Rect(43.62f, SillSouth, 43.78f, SillNorth), SillTop), RailCell, 0.05f));
     steps.insert(steps.end(), movedFirstGroup.begin(), movedFirstGroup.end());
     const std::vector<SectionStep> run{
         // The groove's lip, a thin block on the wedge's south face, its top clear of the drum.
@@ -211,9 +217,10 @@ std::vector<SectionStep> Steps() {
         FlushStep{.Material = 0},
         // The flip platform, its hinge along x on the run's south side, lying flat at rest as the
         // floor between flight 5 and the channel of the blocks: its top is level with the flight's
-        // foot, and it passes over the channel's east wall.
+        // foot, and it lies 0.01 clear of the flight's end and of the blocks, so that at rest it
+        // touches nothing but its hinge.
         CloneStep{.Template = 0,
-                  .Pos = Vec3(Foot5.x, Foot5.y - 0.02f, South5),
+                  .Pos = Vec3(Foot5.x - 0.01f, Foot5.y - 0.02f, South5),
                   .XDir = Vec3(0, 1, 0),
                   .UpDir = Vec3(-1, 0, 0),
                   .MotVelV = 2000.0f},

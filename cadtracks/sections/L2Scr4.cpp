@@ -123,7 +123,8 @@ std::vector<SectionStep> Steps() {
     wall.push_back({48.20f, -2.79f});
     wall.push_back({46.80f, -2.79f});
     steps.push_back(Plate(AcrossZ(wall, 24.465f), {0.1f, 0.4f}, 0.3f));
-    steps.push_back(Plate(AcrossZ(Rect(45.45f, -12.0f, 45.85f, 3.0f), 24.594456f), {0.6f, 0.4f}, 0.6f));
+    // The tall post, east of the flip platform's hinge and clear of the platform's swing.
+    steps.push_back(Plate(AcrossZ(Rect(45.98f, -12.0f, 46.38f, 3.0f), 24.594456f), {0.6f, 0.4f}, 0.6f));
     // The pavilion's west wall, crenellated, north of the platforms.
     Outline2 westWall{{24.75f, -2.79f}};
     for (int k = 0; k < 7; ++k) {
@@ -133,7 +134,7 @@ std::vector<SectionStep> Steps() {
     westWall.push_back({26.25f, -2.69f});
     steps.push_back(Plate(AcrossX(Reversed(westWall), PavilionWestX), {0.6f, 0.6f}, 0.3f));
     steps.push_back(FlushStep{.Material = 0});
-    // The flip platform high on the post, standing at rest.
+    // The flip platform high on the post, hanging at rest.
     steps.push_back(CloneStep{.Template = 0,
                               .Pos = Vec3(45.64678f, 0.87833375f, 24.46f),
                               .XDir = Vec3(0, 1, 0),

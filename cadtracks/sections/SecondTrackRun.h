@@ -1,9 +1,10 @@
 #pragma once
 
-// The second track's run below the trough: the second section's wedge and flights and the third
-// section's groove, drum, catch and flip platform. It is drawn in its own coordinates, with the
-// wedge under the trough's open end, and laid west of the ramp that takes the ball from the trough
-// by RunOffset; the scene moves the run's checkpoint, camera zones and finish by the same offset.
+// The second track's run below the terrace: the third section's ramp, the second section's wedge and
+// flights and the third section's groove, drum, catch and flip platform. It is drawn in its own
+// coordinates, with the ramp beside the trough's open end and the wedge west of it, and laid north
+// of the trough by SecondTrackRampOffset (the ramp) and SecondTrackRunOffset (the rest, also west of
+// the ramp); the scene moves the checkpoint, camera zones and finish by the same offsets.
 
 #include "cadtracks/SectionBuilder.h"
 #include "engine/core/Vec3.h"
@@ -13,7 +14,12 @@
 
 namespace tw {
 
-inline constexpr Vec3 SecondTrackRunOffset{-0.87f, -0.25f, 0.0f};
+// The ramp that takes the ball from the terrace's north end, drawn beside the trough's open end and
+// laid north and down by this offset; the run below it goes with it.
+inline constexpr Vec3 SecondTrackRampOffset{0.0f, -0.15f, 1.30f};
+// The run lies west of the ramp, and a little north: on the line of the ball that rests in the
+// ramp's hollow against its north wall.
+inline constexpr Vec3 SecondTrackRunOffset = Vec3(-0.87f, -0.25f, 0.15f) + SecondTrackRampOffset;
 
 // Steps moved by `by`: their plans and profiles, bumper points and clone positions (the kinds the
 // run holds).

@@ -172,11 +172,14 @@ void BuildCadTrack2(World& world) {
     // the ledge and low, so that it sees the ball roll through the covered chute under its roof.
     shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.1f, 0.3f, 1.3f));
     shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.9f, -0.3f, 2.3f));
-    // Over the ramp under the trough's end it stays west-south-west of the ball and above, so that
-    // it looks over the ramp's south wall to the lip and the wedge beyond.
-    shell.AddCameraZone(Vec3(43.35f, -2.20f, 20.70f), Vec3(0.5f, 0.3f, 0.4f), Vec3(-1.4f, 0.0f, 2.0f));
+    // Along the terrace it looks down from high over its north end, over the east balustrade, at
+    // the ball that rolls along the west one; over the ramp it stands east of the ball and above,
+    // clear of the ramp's walls, and looks west along the ramp to the lip and the wedge beyond.
+    const Vec3 ramp = SecondTrackRampOffset;
+    shell.AddCameraZone(Vec3(43.50f, -2.15f, 21.15f), Vec3(0.5f, 0.4f, 1.1f), Vec3(-0.3f, 1.1f, 1.9f));
+    shell.AddCameraZone(Vec3(43.35f, -2.20f, 20.70f) + ramp, Vec3(0.5f, 0.3f, 0.4f), Vec3(-1.4f, 0.0f, 2.0f));
     // A checkpoint on the ramp's pad, where the ball waits for the press.
-    shell.AddCheckPoint(Vec3(43.16f, -2.245f, 20.70f));
+    shell.AddCheckPoint(Vec3(43.16f, -2.245f, 20.845f) + ramp);
     // Down the flights it turns round the south of the ball in steps of about 19 degrees, small
     // enough for the turning camera to keep the ball in a portrait picture, rising a little, until
     // over the groove it stands high and east, looking west along the groove past the drum (south)
@@ -189,7 +192,7 @@ void BuildCadTrack2(World& world) {
     shell.AddCameraZone(Vec3(39.35f, -3.30f, 20.70f) + run, Vec3(0.5f, 0.4f, 0.4f), Vec3(1.7f, 0.5f, 2.8f));
     shell.AddCameraZone(Vec3(38.90f, -3.62f, 21.45f) + run, Vec3(0.7f, 0.4f, 0.5f), Vec3(1.7f, -0.2f, 2.9f));
     // The finish stands in the channel of the blocks past the flip platform.
-    shell.AddFinish(Vec3(37.376f, -4.07f, 21.5f) + run, Vec3(-1.0f, 0.0f, 0.0f));
+    shell.AddFinish(Vec3(37.316f, -4.07f, 21.5f) + run, Vec3(-1.0f, 0.0f, 0.0f));
 }
 
 } // namespace tw

@@ -55,8 +55,9 @@ grep -q '"returns":[1-9]' "$work/out" || { echo "random play never went back: $(
 grep -q '"can_leave":true' "$work/out" || { echo "random play ended held: $(cat "$work/out")" >&2; exit 1; }
 
 # A press held across the finish loads the next level within the same frame: the run still ends
-# there and reports the finish.
-{ cat "$routes/CadTrack2.jsonl"; echo '{"frame":1480,"key":"space","kind":"KeyDown"}'; } >"$work/held"
+# there and reports the finish. (It goes down after the ball has left the last flip platform,
+# which a held press swings down.)
+{ cat "$routes/CadTrack2.jsonl"; echo '{"frame":1770,"key":"space","kind":"KeyDown"}'; } >"$work/held"
 "$playtest" CadTrack2 --input "$work/held" --frames 2400 2>/dev/null | tail -n 1 >"$work/out"
 grep -q '"finished":true' "$work/out" || { echo "a finish left with a held press went unseen: $(cat "$work/out")" >&2; exit 1; }
 

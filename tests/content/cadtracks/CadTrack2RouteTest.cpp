@@ -26,9 +26,14 @@ struct Hold {
 
 // Whether the ball rests in the ramp's hollow against its lip, on the ramp's pad.
 bool RestsOnTheRamp(const Rigidbody& ball) {
-    const Vec3 p = ball.object().position();
+    const Vec3 p = ball.object().position() - SecondTrackRampOffset;
     return p.x > 43.0f && p.x < 43.4f && p.z > 20.5f && p.z < 20.9f && p.y > -2.3f && p.y < -2.1f &&
            ball.velocity().magnitude() < 0.05f;
+}
+
+// Whether the ball is on the terrace between the trough and the ramp.
+bool OnTheTerrace(Vec3 p) {
+    return p.x > 43.3f && p.x < 43.7f && p.z > 20.6f && p.z < 21.8f && p.y > -2.3f && p.y < -2.0f;
 }
 
 // Whether the ball rests in the groove beside the drum.
@@ -53,7 +58,7 @@ struct Waits {
 // it has rolled off into the chute, at about 3.1 s.
 constexpr Hold Platforms{.at = 2.3f, .held = 1.2f};
 // The flapper must be open before the ball reaches it, at about 7.2 s, and stay open until the ball
-// is past its hinge.
+// is past its hinge; then it rolls over the terrace to the ramp.
 constexpr Hold Flapper{.at = 6.4f, .held = 1.0f};
 // Frames after the ball has come to rest on the ramp and in the groove at which the route presses.
 constexpr Waits Route{.ramp = 20, .drum = 40};
@@ -79,8 +84,10 @@ protected:
         bool down = false;
         int sinceRamp = -1;
         int sinceGroove = -1;
+        terraceFrames = 0;
         while (world.time().time - start < seconds && !world.stats().finished) {
             const float t = world.time().time - start;
+            terraceFrames += OnTheTerrace(ball->object().position()) ? 1 : 0;
             if (sinceRamp < 0 && RestsOnTheRamp(*ball)) {
                 sinceRamp = 0;
             }
@@ -116,6 +123,9 @@ protected:
         Tap();
         GameSeconds(5.0f);
     }
+
+    // Frames of the last play in which the ball was on the terrace.
+    int terraceFrames = 0;
 
     // Puts the ball back at its last checkpoint at rest, as after a death.
     void PutBackAtRest() {
@@ -193,11 +203,13 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
     EXPECT_GT(ball.x, 43.95f) << "east of the tip of the flapper's arm";
 }
 
-// Unpressed, the ball waits on the ramp's pad against the lip, where its checkpoint stands: a ball
-// put back there at rest waits for the press, which throws it over the lip, and it wins.
+// Past the flapper the ball rolls north along the terrace and drops onto the ramp. Unpressed, it
+// waits there on the pad against the lip, where its checkpoint stands: a ball put back there at
+// rest waits for the press, which throws it over the lip, and it wins.
 TEST_F(CadTrack2Route, TheBallWaitsOnTheRampWhoseCheckPointStillWins) {
     EXPECT_FALSE(Play({Platforms, Flapper}, {}, 20.0f));
     EXPECT_EQ(world.stats().deaths, 0);
+    EXPECT_GT(terraceFrames, 60) << "rolled along the terrace";
     const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
     EXPECT_TRUE(RestsOnTheRamp(*ball))
         << "ball at " << ball->object().position().x << ' ' << ball->object().position().y;
@@ -209,7 +221,8 @@ TEST_F(CadTrack2Route, TheBallWaitsOnTheRampWhoseCheckPointStillWins) {
     ASSERT_TRUE(RestsOnTheRamp(*ball));
     Tap();
     GameSeconds(3.0f);
-    EXPECT_LT(ball->object().position().x, 42.6f) << "thrown over the lip onto the flights";
+    EXPECT_LT(ball->object().position().x, 42.6f + SecondTrackRampOffset.x)
+        << "thrown over the lip onto the flights";
     // On in the groove, the drum's press wins.
     GameSeconds(6.0f);
     ASSERT_TRUE(InTheGroove(ball->object().position())) << "ball at " << ball->object().position().x;
@@ -226,7 +239,7 @@ TEST_F(CadTrack2Route, WithoutThePressAtTheDrumTheBallWaitsInTheGroove) {
     const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
     EXPECT_TRUE(RestsInTheGroove(*ball)) << "ball at " << ball->object().position().x << ' '
                                          << ball->object().position().y << ' ' << ball->object().position().z;
-    EXPECT_NEAR(ball->object().position().z, 20.62f, 0.08f) << "against the lip";
+    EXPECT_NEAR(ball->object().position().z, 20.62f + SecondTrackRunOffset.z, 0.08f) << "against the lip";
 }
 
 // Pressed at most moments of a pad's period, the pad within reach kicks the waiting ball north out

@@ -10,11 +10,14 @@
 #include "cadtracks/SectionBuilder.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -202,6 +205,67 @@ TEST_F(CadTrackScenes, ThePressFiresTheDrumsPanelBumpersAndKicksABallOffIt) {
     ReleaseKey();
     EXPECT_GT(Vec3::Dot(ball->velocity(), out), 1.5f) << "units a second off the panel";
 }
+
+// Notes how deep the object's colliders have come to touch anything.
+class Touches final : public ComponentOf<Touches> {
+public:
+    void OnCollisionEnter(const Collision& collision) override {
+        ++count;
+        for (const ContactPoint& contact : collision.contacts) {
+            deepest = std::min(deepest, contact.separation);
+        }
+    }
+    int count = 0;
+    float deepest = 0.0f;
+};
+
+// The second track's flip platform by the finish and the one on the post in its fourth section
+// swing to their rest when time starts, to their other limit on the press and back after it, and
+// touch nothing but their hinges: the first once lay with its end on the blocks' wall and its pin
+// inside it, and the wall held it up off its hinge and kept it from swinging; the second once hung
+// inside the post, which pushed it 0.13 off its hinge.
+class SecondTrackFlipPlatforms : public CadTrackFixture,
+                                 public ::testing::WithParamInterface<std::span<const SectionStep> (*)()> {};
+
+TEST_P(SecondTrackFlipPlatforms, SwingOnTheirHingesClearOfTheTrack) {
+    Load("CadTrack2");
+    const CloneStep* placed = nullptr;
+    for (const SectionStep& step : GetParam()()) {
+        if (const auto* clone = std::get_if<CloneStep>(&step); clone && clone->Template == 0) {
+            placed = clone;
+        }
+    }
+    ASSERT_TRUE(placed);
+    Ref<HingeJoint> flip;
+    for (int frame = 0; frame < 400 && (frame < 2 || world.time().timeScale == 0.0f); ++frame) {
+        for (const auto& hinge : world.FindObjectsOfType<HingeJoint>()) {
+            if (!flip && hinge->object().GetComponent<FlapperScr>() &&
+                Vec3::Distance(hinge->object().position(), placed->Pos) < 1e-4f) {
+                flip = hinge;
+                flip->object().AddComponent<Touches>();
+            }
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(flip);
+    const float rest = placed->MotVelV > 0.0f ? 90.0f : 0.0f;
+    const Ref<Touches> touches = flip->object().GetComponent<Touches>();
+    Tap();
+    GameSeconds(1.0f);
+    EXPECT_NEAR(flip->angle(), rest, 1.0f) << "at rest";
+    PressKey();
+    GameSeconds(0.5f);
+    EXPECT_NEAR(flip->angle(), 90.0f - rest, 3.0f) << "while the press is held";
+    ReleaseKey();
+    GameSeconds(0.5f);
+    EXPECT_NEAR(flip->angle(), rest, 1.0f) << "at rest again";
+    EXPECT_LT(Vec3::Distance(flip->object().position(), placed->Pos), 1e-4f) << "on its hinge";
+    EXPECT_EQ(touches->count, 0) << "the deepest touch " << touches->deepest;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheFinishAndOnThePost, SecondTrackFlipPlatforms,
+                         ::testing::Values(&L2Scr3Steps, &L2Scr4Steps),
+                         [](const auto& info) { return std::string(info.index == 0 ? "L2Scr3" : "L2Scr4"); });
 
 TEST_F(CadTrackScenes, TheSecondSetLeavesItsTrackAndNoBuilder) {
     const std::vector<int> turns = BuildRecordingTurns("CadTrack2");
