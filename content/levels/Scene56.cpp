@@ -69,10 +69,10 @@ constexpr std::array<CameraZoneRow, 13> CameraZones{{
     // leaving the kick, north-east of the ball;
     {{57.47f, 6.32f, 34.13f}, {0.3f, 0.8f, 0.6f}, {1.5f, 4.0f, 6.0f}},
     // on Bldg4, lower, behind the ball as it turns south towards Bldg2's bumper;
-    {{54.24f, 5.52f, 34.03f}, {0.3f, 0.6f, 0.3f}, {2.0f, 2.5f, 5.0f}},
+    {{54.09f, 5.52f, 33.88f}, {0.6f, 0.6f, 0.6f}, {2.0f, 2.5f, 5.0f}},
     // past the bumper, high enough above the north side of Bldg2's channel to look into it;
-    {{52.7f, 4.87f, 31.76f}, {0.3f, 0.6f, 0.5f}, {1.5f, 3.5f, 4.5f}},
-    {{51.69f, 4.79f, 31.6f}, {0.3f, 0.6f, 0.3f}, {0.0f, 3.5f, 5.0f}},
+    {{52.55f, 4.87f, 31.9f}, {0.6f, 0.6f, 0.8f}, {1.5f, 3.5f, 4.5f}},
+    {{51.64f, 4.79f, 31.55f}, {0.4f, 0.6f, 0.4f}, {0.0f, 3.5f, 5.0f}},
     // and where the ball turns south by Bldg2, the first half of the turn back to the usual view.
     {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-0.5f, 2.0f, 3.0f}},
     // Along chain A from the west of the usual view, so that the next bumper east of the ball is in
