@@ -30,19 +30,20 @@ constexpr std::array<Vec3, 5> CheckPoints{{{56.3031f, 8.5929f, 27.4527f},
 
 // Camera zones, each adding its offset to the follow camera's usual one, which stays until the
 // next zone: along chain C and the second box fork the camera looks down steeply from the south; in
-// the pipe to Bldg12 it climbs and swings north of the ball; from Bldg12 to Bldg2 it looks east from
-// above the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12, and
-// climbs higher before Bldg10's kick; then it turns back towards the usual view from the south, along
-// chain A, in two halves: the first where the ball slows and turns south, the second at the last
-// checkpoint (also for a ball put back there). Each zone keeps the next flapper or bumper the ball
-// meets in the picture with it, in landscape and portrait; swung round in one step, the camera
-// turned too slowly behind the ball and lost it.
+// the pipe to Bldg12 it climbs and swings north of the ball; from Bldg12 along the bar it looks east
+// from above the lower roofs west of the ball, since Bldg17 stands between the usual view and Bldg12;
+// from the bar's east end it comes round north of the ball and follows it down to Bldg2; then it
+// turns back towards the usual view from the south, along chain A, in two halves: the first where
+// the ball slows and turns south, the second at the last checkpoint (also for a ball put back
+// there). Each zone keeps the next flapper or bumper the ball meets in the picture with it, in
+// landscape and portrait; swung round in one step, the camera turned too slowly behind the ball and
+// lost it.
 struct CameraZoneRow {
     Vec3 centre;
     Vec3 size;
     Vec3 offset;
 };
-constexpr std::array<CameraZoneRow, 9> CameraZones{{
+constexpr std::array<CameraZoneRow, 13> CameraZones{{
     // The start, on Bldg21's bumper: seen from further back and to the west, so that Bldg19's
     // bumper, where the first kick lands the ball, is in the picture. The scene authors the camera
     // at this zone's view.
@@ -58,10 +59,22 @@ constexpr std::array<CameraZoneRow, 9> CameraZones{{
     // Over Bldg12, Bldg10 and the bar, from above the lower roofs west of the ball, high enough that
     // Bldg10's bumper below the ball stays in the picture as the ball comes back west along the bar.
     {{56.6f, 7.0f, 32.7f}, {4.2f, 1.6f, 1.8f}, {-2.5f, 3.5f, 3.7f}},
-    // Past the bar's east end, before Bldg10's kick: higher still, so that Bldg2's bumper, south-west
-    // of the ball as it flies off the kick, is in a portrait picture too.
-    {{58.3f, 6.3f, 34.13f}, {0.4f, 0.8f, 0.8f}, {-3.0f, 8.0f, 5.0f}},
-    {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-1.0f, 0.5f, 1.85f}},
+    // From the bar's east end to the turn by Bldg2 the camera comes round north of the ball in small
+    // steps, closer than over the bar, and looks down after it as it runs south-west off Bldg10's
+    // kick: Bldg2's bumper then lies ahead of the ball, not beside it, and fits a portrait picture
+    // without the camera standing high. Each step turns the view a little, since the camera turns
+    // after the ball more slowly than it moves. At the bar's east end, with Bldg10's bumper west of
+    // the ball:
+    {{58.3f, 6.3f, 34.13f}, {0.4f, 0.8f, 0.8f}, {-1.5f, 4.0f, 5.5f}},
+    // leaving the kick, north-east of the ball;
+    {{57.47f, 6.32f, 34.13f}, {0.3f, 0.8f, 0.6f}, {1.5f, 4.0f, 6.0f}},
+    // on Bldg4, lower, behind the ball as it turns south towards Bldg2's bumper;
+    {{54.09f, 5.52f, 33.88f}, {0.6f, 0.6f, 0.6f}, {2.0f, 2.5f, 5.0f}},
+    // past the bumper, high enough above the north side of Bldg2's channel to look into it;
+    {{52.55f, 4.87f, 31.9f}, {0.6f, 0.6f, 0.8f}, {1.5f, 3.5f, 4.5f}},
+    {{51.64f, 4.79f, 31.55f}, {0.4f, 0.6f, 0.4f}, {0.0f, 3.5f, 5.0f}},
+    // and where the ball turns south by Bldg2, the first half of the turn back to the usual view.
+    {{51.29f, 4.83f, 31.13f}, {0.5f, 0.4f, 0.3f}, {-0.5f, 2.0f, 3.0f}},
     // Along chain A from the west of the usual view, so that the next bumper east of the ball is in
     // a portrait picture too (also for a ball put back at the last checkpoint).
     {{52.7118f, 4.31369f, 29.29f}, {0.6f, 0.6f, 0.6f}, {-2.0f, 1.0f, 0.5f}},

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -83,6 +84,24 @@ public:
     }
 
     bool InPicture() const { return InPicture(Ball()->position()); }
+
+    // How large the ball looks: its diameter in the picture as a share of the picture's shorter
+    // side, or 0 while it lies behind the eye.
+    float PictureDiameter() const {
+        const Ref<Camera> camera = Camera::Main(world_);
+        if (!camera) {
+            return 0.0f;
+        }
+        const Vec3 centre = Ball()->position();
+        const Vec3 a = camera->WorldToViewport(centre, Aspect());
+        const Vec3 b = camera->WorldToViewport(centre + camera->object().right() * BallRadius, Aspect());
+        if (a.z <= 0.0f || b.z <= 0.0f) {
+            return 0.0f;
+        }
+        // Viewport x spans the picture's width as 2, so |b.x - a.x| widths is the diameter.
+        const float width = static_cast<float>(Screen::width());
+        return std::abs(b.x - a.x) * width / std::min(width, static_cast<float>(Screen::height()));
+    }
 
     // Whether a world point lies inside the picture, past the near clip plane by the ball's radius.
     bool InPicture(Vec3 point) const {
@@ -471,9 +490,11 @@ private:
 
 // Plays recorded presses (frame -> key down or up) frame by frame, for at most `frames` frames or
 // to the finish, and records from the release on whether the player could see the ball, and, when
-// `obstacles` is given, what the ball meets next.
+// `obstacles` is given, what the ball meets next; `eachLook`, when given, is called with the frame
+// after each look.
 inline SightRecord PlayWatchingTheBall(FrameDriver& driver, World& world, const std::map<int, bool>& presses,
-                                       int frames, NextObstacleSight* obstacles = nullptr) {
+                                       int frames, NextObstacleSight* obstacles = nullptr,
+                                       const std::function<void(int)>& eachLook = {}) {
     const BallSight sight(world);
     SightRecord record;
     for (int frame = 0; frame < frames && !world.stats().finished; ++frame) {
@@ -486,6 +507,9 @@ inline SightRecord PlayWatchingTheBall(FrameDriver& driver, World& world, const 
             record.Look(frame, sight.Why());
             if (obstacles != nullptr) {
                 obstacles->Look(frame);
+            }
+            if (eachLook) {
+                eachLook(frame);
             }
         }
     }

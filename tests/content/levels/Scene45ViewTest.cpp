@@ -1,8 +1,9 @@
 // Scenes 3 to 6 as the player sees them, in a landscape and in a portrait window: along the whole
 // recorded route, from the release to the finish, the ball stays in the picture, clear of the
 // interface's panels, and no opaque building hides it for longer than a glance (a tenth of a
-// second, as when the ball drops past a roof's edge). Where a row asks, the next fixture the ball
-// meets stays in the picture as well, from two seconds before the ball gets there.
+// second, as when the ball drops past a roof's edge); nor does the camera stand so far off that the
+// ball looks small. Where a row asks, the next fixture the ball meets stays in the picture as well,
+// from two seconds before the ball gets there.
 
 #include "tests/support/BallSight.h"
 #include "tests/support/RoutePresses.h"
@@ -25,6 +26,9 @@ struct Route {
 };
 
 constexpr int LongestGlance = 6; // frames
+// The smallest the ball may look, its diameter as a share of the picture's shorter side: a fiftieth,
+// about 14 pixels across in a 1280x720 window.
+constexpr float SmallestBall = 0.02f;
 
 class RouteView : public SceneFixture,
                   public ::testing::WithParamInterface<std::tuple<Route, PictureShape>> {};
@@ -36,9 +40,18 @@ TEST_P(RouteView, KeepsTheBallInSightFromTheReleaseToTheFinish) {
     const ScopedScreenSize screen(shape);
     Load(route.scene);
     NextObstacleSight obstacles(world);
-    const SightRecord record =
-        PlayWatchingTheBall(*this, world, presses, route.frames, route.nextObstacle ? &obstacles : nullptr);
+    const BallSight sight(world);
+    float smallest = 1.0f;
+    int smallestAt = -1;
+    const SightRecord record = PlayWatchingTheBall(
+        *this, world, presses, route.frames, route.nextObstacle ? &obstacles : nullptr, [&](int frame) {
+            if (const float size = sight.PictureDiameter(); size < smallest) {
+                smallest = size;
+                smallestAt = frame;
+            }
+        });
     EXPECT_TRUE(world.stats().finished);
+    EXPECT_GE(smallest, SmallestBall) << "the ball looks smallest in frame " << smallestAt;
     EXPECT_LE(record.longest().frames, LongestGlance)
         << record.unseen()
         << " frames with the ball out of sight; the longest stretch: " << record.longest().Describe();
