@@ -282,7 +282,7 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
         const std::int64_t v = this->link(toLink).OppositeNode(ToNodeNo);
         for (const std::int64_t vLink : this->node(v).links()) {
             const std::int64_t u = this->link(vLink).OppositeNode(v);
-            if (u == ToNodeNo || u == FromNodeNo) {
+            if ((u == ToNodeNo) | (u == FromNodeNo)) {
                 continue;
             }
             const Vec3 up = this->node(u).pt;

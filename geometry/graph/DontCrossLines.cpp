@@ -210,11 +210,19 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
     const typename SureSameDirection<typename V::Math>::Against reference(cache.reference);
     double sum = 0.0;
     float toPreviousEnd = 0.0f;
+    // P1 - the previous segment's end. The exact sum's normal, Cross(SPt - P1, EPt - P1), equals
+    // the cross product of these differences: a float difference negates exactly when its operands
+    // swap, and negating both factors of a product leaves it as it was, up to the sign of a zero,
+    // which the same-direction test does not read.
+    Vec3 fromPreviousEnd;
     int terms = 0;
     for (const CachedSegment& segment : cache.segments) {
-        const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, segment.SPt);
-        const float toEnd = Vec3::Distance(P1, segment.EPt);
+        const Vec3 fromStart = segment.startIsPreviousEnd ? fromPreviousEnd : P1 - segment.SPt;
+        const Vec3 fromEnd = P1 - segment.EPt;
+        const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Magnitude(fromStart);
+        const float toEnd = Vec3::Magnitude(fromEnd);
         toPreviousEnd = toEnd;
+        fromPreviousEnd = fromEnd;
         const float cosine = AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f);
         // The float arc cosine of 1 is exactly 0: the exact sum skips such a term.
         if (cosine == 1.0f) {
@@ -223,12 +231,16 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
         if (!(cosine >= -1.0f && cosine <= 1.0f)) {
             return std::nullopt;
         }
-        const std::optional<bool> same = reference.Of(Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
-        if (!same) {
-            return std::nullopt;
+        const Vec3 normal = Vec3::Cross(fromStart, fromEnd);
+        int sign = reference.SignOf(normal);
+        if (sign == 0) {
+            const std::optional<bool> same = reference.Of(normal);
+            if (!same) {
+                return std::nullopt;
+            }
+            sign = *same ? 1 : -1;
         }
-        const double seen = ArcCosine::Near(cosine);
-        sum += *same ? seen : -seen;
+        sum += static_cast<double>(sign) * ArcCosine::Near(cosine);
         ++terms;
     }
     // Each term is within the arc cosine's error of the exact sum's, and the two double sums round

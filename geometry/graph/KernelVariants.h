@@ -186,14 +186,12 @@ struct GrownSegmentBox {
     GrownSegmentBox(Vec3 a, Vec3 b)
         : lo{std::min(a.x, b.x) - Margin, std::min(a.y, b.y) - Margin, std::min(a.z, b.z) - Margin},
           hi{std::max(a.x, b.x) + Margin, std::max(a.y, b.y) + Margin, std::max(a.z, b.z) + Margin} {}
-    // SegmentBoxesOverlap of the two segments, with this box as the first.
+    // SegmentBoxesOverlap of the two segments, with this box as the first. The six comparisons
+    // are combined without jumps: which side a box lies beyond follows no pattern.
     bool Overlaps(const GrownSegmentBox& other) const {
-        for (int axis = 0; axis < 3; ++axis) {
-            if (hi[axis] < other.lo[axis] || other.hi[axis] < lo[axis]) {
-                return false;
-            }
-        }
-        return true;
+        const bool apart = (hi[0] < other.lo[0]) | (other.hi[0] < lo[0]) | (hi[1] < other.lo[1]) |
+                           (other.hi[1] < lo[1]) | (hi[2] < other.lo[2]) | (other.hi[2] < lo[2]);
+        return !apart;
     }
 };
 
@@ -424,6 +422,30 @@ template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
             const double spread = 1.0 + reference2_;
             close_ = (spread - Close) * (spread - Close);
             far_ = (spread - Far) * (spread - Far);
+        }
+
+        // Of(normal) as +1 for true and -1 for false where the cheap comparisons settle it, and 0
+        // where Of must be asked; the comparisons are combined without jumps, since the signs of a
+        // winding sum's terms follow no pattern a guess could learn.
+        int SignOf(Vec3 normal) const {
+            if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+                const double x = normal.x;
+                const double y = normal.y;
+                const double z = normal.z;
+                const double length2 = x * x + y * y + z * z;
+                const double along = x * rx_ + y * ry_ + z * rz_;
+                const double scaled = 4.0 * along * along;
+                const bool positive = along > 0.0;
+                const bool close = positive & (scaled > close_ * length2);
+                const bool far = !positive | (scaled < far_ * length2);
+                // Of's own first test: a short or not finite normal is left to it.
+                const bool usable = (length2 >= 1.0001e-8) & std::isfinite(length2);
+                const int sure = static_cast<int>(usable & (close | far));
+                return sure * (2 * static_cast<int>(close) - 1);
+            } else {
+                const std::optional<bool> same = Of(normal);
+                return same ? (*same ? 1 : -1) : 0;
+            }
         }
 
         std::optional<bool> Of(Vec3 normal) const {

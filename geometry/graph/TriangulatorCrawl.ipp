@@ -154,7 +154,7 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
         const std::int64_t n = this->link(toLink).OppositeNode(ToNodeNo);
         for (const std::int64_t nLink : this->node(n).links()) {
             const std::int64_t m = this->link(nLink).OppositeNode(n);
-            if (m == ToNodeNo || m == FromNodeNo) {
+            if ((m == ToNodeNo) | (m == FromNodeNo)) {
                 continue;
             }
             const Vec3 mp = this->node(m).pt;
