@@ -65,7 +65,7 @@ namespace tw {
 // The kernel's on-segment test (PointLineCheck3dV2, end points included), after the exact box
 // rejection of ReachBounds.h.
 template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    return !SegmentReach(SPt, EPt, Tolerance).Excludes(Pt) &&
+    return !SegmentReach::Excludes(SPt, EPt, Tolerance, Pt) &&
            V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
 }
 

@@ -41,6 +41,24 @@ struct SegmentReach {
                  small(lo[2]) && small(hi[2]);
     }
 
+    // SegmentReach(SPt, EPt, Tolerance).Excludes(Pt) without the record, for a segment tested once.
+    static bool Excludes(Vec3 SPt, Vec3 EPt, double Tolerance, Vec3 Pt) {
+        const double reach = 2.0 * Tolerance;
+        bool usable = Tolerance > 0.0;
+        bool beyond = false;
+        const auto axis = [&](float s, float e, float p) {
+            const double lo = std::min(s, e);
+            const double hi = std::max(s, e);
+            const double v = p;
+            usable = usable & (std::fabs(lo) < LargestCoordinate) & (std::fabs(hi) < LargestCoordinate);
+            beyond = beyond | (v - hi > reach) | (lo - v > reach);
+        };
+        axis(SPt.x, EPt.x, Pt.x);
+        axis(SPt.y, EPt.y, Pt.y);
+        axis(SPt.z, EPt.z, Pt.z);
+        return usable & beyond;
+    }
+
     // True when the on-segment test cannot hold for Pt. The differences are rounded once, and
     // rounding is monotonic, so a rounded difference above the reach means a true one above it.
     // The six comparisons are combined without jumps.

@@ -157,13 +157,13 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
             if ((m == ToNodeNo) | (m == FromNodeNo)) {
                 continue;
             }
-            const Vec3 mp = this->node(m).pt;
+            const Vec3& mp = this->node(m).pt;
             if (candidate.Holds(mp)) {
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
-            const Vec3 np = this->node(n).pt;
+            const Vec3& np = this->node(n).pt;
             if (candidate.Crosses(np, mp, meeting, NLCompConn.CrossingAnswers)) {
                 if (!(candidateLength < Vec3::Distance(np, mp))) {
                     ThisIsTheShorterDistance = false;
