@@ -260,12 +260,19 @@ private:
         }
         return key;
     }
+    // The words in pairs, each pair multiplied on its own, so that the products do not wait on
+    // each other.
     static std::size_t Slot(const Key& key) {
-        std::uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (const std::uint32_t word : key) {
-            h = (h ^ word) * 0xff51afd7ed558ccdull;
+        constexpr std::array<std::uint64_t, 6> Odd{0x9e3779b97f4a7c15ull, 0xff51afd7ed558ccdull,
+                                                   0xc4ceb9fe1a85ec53ull, 0x94d049bb133111ebull,
+                                                   0xbf58476d1ce4e5b9ull, 0xd6e8feb86659fd93ull};
+        std::uint64_t h = 0;
+        for (std::size_t i = 0; i < 6; ++i) {
+            const std::uint64_t pair = static_cast<std::uint64_t>(key[2 * i]) << 32 | key[2 * i + 1];
+            h ^= pair * Odd[i];
         }
-        return static_cast<std::size_t>(h >> 56) & (Size - 1);
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h * 0x94d049bb133111ebull >> 56) & (Size - 1);
     }
 
     // Made on first use: most graphs meet few crossings.
