@@ -312,9 +312,12 @@ public:
     bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
         return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);
     }
-    // The same answer, looked up in Memo or remembered there.
+    // The same answer, looked up in Memo or remembered there. The segments' distance is not
+    // measured first: after the box and line rejections it seldom rejects, and the crossing test
+    // refuses such a pair by itself (see SegmentsNeverCross); only the meeting point of a refused
+    // pair may differ.
     bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt, CrossingMemo& Memo) const {
-        if (!MayCross(os, oe, GrownSegmentBox(os, oe))) {
+        if (!box_.Overlaps(GrownSegmentBox(os, oe)) || FarFromLine(os, oe)) {
             return false;
         }
         const std::array<Vec3, 4> ends{s_, e_, os, oe};

@@ -384,6 +384,8 @@ TEST(ReachBounds, FarTrianglesAreFarForTheReachToo) {
 TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
     Draw draw(9);
     int crossings = 0;
+    // Pairs whose boxes meet but whose distance alone keeps them apart.
+    int apartOnlyByDistance = 0;
     for (int k = 0; k < 20000; ++k) {
         const float offset = kOffsets[k % 3];
         const Vec3 base(offset, 0.3f * offset, offset);
@@ -414,12 +416,19 @@ TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
         Vec3 meeting;
         const bool crosses = candidate.Crosses(c, d, meeting);
         ASSERT_EQ(crosses, kernel) << "sample " << k;
+        // The remembered form skips the distance rejection and must still answer the same.
+        CrossingMemo memo;
+        Vec3 remembered;
+        ASSERT_EQ(candidate.Crosses(c, d, remembered, memo), kernel) << "sample " << k;
+        apartOnlyByDistance +=
+            SegmentBoxesOverlap(a, b, c, d, 0.002f) && SegmentSegmentDistance(a, b, c, d) > 0.005 ? 1 : 0;
         if (crosses) {
             ++crossings;
             EXPECT_TRUE(Vec3::Identical(meeting, expected));
         }
     }
     EXPECT_GT(crossings, 1000);
+    EXPECT_GT(apartOnlyByDistance, 1000);
     // Ends 0.0062 from the candidate's line, on one side of it but out of its plane: the middle
     // passes within 0.005, so the distance test must still run.
     const CandidateSegment<KernelVariant1> along({0, 0, 0}, {1, 0, 0}, 0.001);
