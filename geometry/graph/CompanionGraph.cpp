@@ -96,14 +96,16 @@ std::int64_t CompanionGraph<V>::CheckIfExistingThroughConnSysCrawl(Vec3 PtV, std
     for (std::int64_t i = 0; i < this->node(NodeNoV).NoOfConnections; ++i) {
         const std::int64_t linkNo = this->node(NodeNoV).ConnectionList[static_cast<std::size_t>(i)];
         const std::int64_t w = this->link(linkNo).OppositeNode(NodeNoV);
-        const Vec3 there = this->node(w).pt;
-        if (OnSegment(PtV, here, there) && Vec3::Distance(PtV, here) >= 1e-5f &&
-            Vec3::Distance(PtV, there) >= 1e-5f) {
+        const Vec3& there = this->node(w).pt;
+        // Each distance is measured once: a float difference negates exactly when its operands
+        // swap, so both orders give the same distance.
+        const float thereDistance = Vec3::Distance(there, PtV);
+        if (OnSegment(PtV, here, there) && hereDistance >= 1e-5f && thereDistance >= 1e-5f) {
             PointIsAlongThisLinkNo = linkNo;
             best = -1;
             break;
         }
-        const bool closer = Vec3::Distance(there, PtV) < hereDistance;
+        const bool closer = thereDistance < hereDistance;
         if (!NodeWasAnalyzedInPtCheckCrawl.at(static_cast<std::size_t>(w)) &&
             (closer || NodeCheckCrawlAllowance < 1)) {
             NodeCheckCrawlAllowance = closer ? 0 : NodeCheckCrawlAllowance + 1;
@@ -282,17 +284,17 @@ bool CompanionGraph<V>::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std
         const std::int64_t v = this->link(toLink).OppositeNode(ToNodeNo);
         for (const std::int64_t vLink : this->node(v).links()) {
             const std::int64_t u = this->link(vLink).OppositeNode(v);
-            if (u == ToNodeNo || u == FromNodeNo) {
+            if ((u == ToNodeNo) | (u == FromNodeNo)) {
                 continue;
             }
-            const Vec3 up = this->node(u).pt;
+            const Vec3& up = this->node(u).pt;
             if (candidate.Holds(up)) {
                 lastRefusal_ = {insertion_, FromNodeNo, ToNodeNo, toLink, vLink, v, u};
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
-            const Vec3 vp = this->node(v).pt;
+            const Vec3& vp = this->node(v).pt;
             if (candidate.Crosses(vp, up, meeting, CrossingAnswers)) {
                 if (candidateLength < Vec3::Distance(vp, up)) {
                     IntersectedLink.push_back(vLink);

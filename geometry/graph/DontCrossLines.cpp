@@ -208,28 +208,52 @@ std::optional<bool> ConstraintSegments<V>::BoundedWinding(const SegmentCache& ca
     // taken within ArcCosine::Error of the float one. Any term whose sign is not certain, or whose
     // cosine has no arc cosine, leaves the decision to the exact sum.
     const typename SureSameDirection<typename V::Math>::Against reference(cache.reference);
+    // The segments go in blocks, each in three passes: the distances, the cosines, then signs and
+    // angles. A term's steps wait on each other (a root, a division, a root again), but the terms
+    // do not, and short passes let the processor work on many terms at once.
+    constexpr std::size_t Block = 16;
+    std::array<float, Block> toStart{};
+    std::array<float, Block> toEnd{};
+    std::array<float, Block> cosines{};
+    const std::vector<CachedSegment>& segments = cache.segments;
     double sum = 0.0;
     float toPreviousEnd = 0.0f;
     int terms = 0;
-    for (const CachedSegment& segment : cache.segments) {
-        const float toStart = segment.startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, segment.SPt);
-        const float toEnd = Vec3::Distance(P1, segment.EPt);
-        toPreviousEnd = toEnd;
-        const float cosine = AngleRules::SnappedCosineOfSides(toStart, toEnd, segment.length, 1e-4f);
-        // The float arc cosine of 1 is exactly 0: the exact sum skips such a term.
-        if (cosine == 1.0f) {
-            continue;
+    for (std::size_t first = 0; first < segments.size(); first += Block) {
+        const std::size_t count = std::min(Block, segments.size() - first);
+        const CachedSegment* block = segments.data() + first;
+        for (std::size_t k = 0; k < count; ++k) {
+            toEnd[k] = Vec3::Distance(P1, block[k].EPt);
         }
-        if (!(cosine >= -1.0f && cosine <= 1.0f)) {
-            return std::nullopt;
+        for (std::size_t k = 0; k < count; ++k) {
+            toStart[k] = block[k].startIsPreviousEnd ? toPreviousEnd : Vec3::Distance(P1, block[k].SPt);
+            toPreviousEnd = toEnd[k];
         }
-        const std::optional<bool> same = reference.Of(Vec3::Cross(segment.SPt - P1, segment.EPt - P1));
-        if (!same) {
-            return std::nullopt;
+        for (std::size_t k = 0; k < count; ++k) {
+            cosines[k] = AngleRules::SnappedCosineOfSides(toStart[k], toEnd[k], block[k].length, 1e-4f);
         }
-        const double seen = ArcCosine::Near(cosine);
-        sum += *same ? seen : -seen;
-        ++terms;
+        for (std::size_t k = 0; k < count; ++k) {
+            const float cosine = cosines[k];
+            // The float arc cosine of 1 is exactly 0: the exact sum skips such a term.
+            if (cosine == 1.0f) {
+                continue;
+            }
+            if (!(cosine >= -1.0f && cosine <= 1.0f)) {
+                return std::nullopt;
+            }
+            // The exact sum's normal, GetNormal(P1, SPt, EPt).
+            const Vec3 normal = Vec3::Cross(block[k].SPt - P1, block[k].EPt - P1);
+            int sign = reference.SignOf(normal);
+            if (sign == 0) {
+                const std::optional<bool> same = reference.Of(normal);
+                if (!same) {
+                    return std::nullopt;
+                }
+                sign = *same ? 1 : -1;
+            }
+            sum += static_cast<double>(sign) * ArcCosine::Near(cosine);
+            ++terms;
+        }
     }
     // Each term is within the arc cosine's error of the exact sum's, and the two double sums round
     // differently by far less than 1e-9.

@@ -65,7 +65,7 @@ namespace tw {
 // The kernel's on-segment test (PointLineCheck3dV2, end points included), after the exact box
 // rejection of ReachBounds.h.
 template <class V> bool PointOnSegment(Vec3 Pt, Vec3 SPt, Vec3 EPt, double Tolerance) {
-    return !SegmentReach(SPt, EPt, Tolerance).Excludes(Pt) &&
+    return !SegmentReach::Excludes(SPt, EPt, Tolerance, Pt) &&
            V::Math::PointLineCheck3dV2(Pt, SPt, EPt, Tolerance);
 }
 
@@ -186,14 +186,12 @@ struct GrownSegmentBox {
     GrownSegmentBox(Vec3 a, Vec3 b)
         : lo{std::min(a.x, b.x) - Margin, std::min(a.y, b.y) - Margin, std::min(a.z, b.z) - Margin},
           hi{std::max(a.x, b.x) + Margin, std::max(a.y, b.y) + Margin, std::max(a.z, b.z) + Margin} {}
-    // SegmentBoxesOverlap of the two segments, with this box as the first.
+    // SegmentBoxesOverlap of the two segments, with this box as the first. The six comparisons
+    // are combined without jumps: which side a box lies beyond follows no pattern.
     bool Overlaps(const GrownSegmentBox& other) const {
-        for (int axis = 0; axis < 3; ++axis) {
-            if (hi[axis] < other.lo[axis] || other.hi[axis] < lo[axis]) {
-                return false;
-            }
-        }
-        return true;
+        const bool apart = (hi[0] < other.lo[0]) | (other.hi[0] < lo[0]) | (hi[1] < other.lo[1]) |
+                           (other.hi[1] < lo[1]) | (hi[2] < other.lo[2]) | (other.hi[2] < lo[2]);
+        return !apart;
     }
 };
 
@@ -262,12 +260,19 @@ private:
         }
         return key;
     }
+    // The words in pairs, each pair multiplied on its own, so that the products do not wait on
+    // each other.
     static std::size_t Slot(const Key& key) {
-        std::uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (const std::uint32_t word : key) {
-            h = (h ^ word) * 0xff51afd7ed558ccdull;
+        constexpr std::array<std::uint64_t, 6> Odd{0x9e3779b97f4a7c15ull, 0xff51afd7ed558ccdull,
+                                                   0xc4ceb9fe1a85ec53ull, 0x94d049bb133111ebull,
+                                                   0xbf58476d1ce4e5b9ull, 0xd6e8feb86659fd93ull};
+        std::uint64_t h = 0;
+        for (std::size_t i = 0; i < 6; ++i) {
+            const std::uint64_t pair = static_cast<std::uint64_t>(key[2 * i]) << 32 | key[2 * i + 1];
+            h ^= pair * Odd[i];
         }
-        return static_cast<std::size_t>(h >> 56) & (Size - 1);
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h * 0x94d049bb133111ebull >> 56) & (Size - 1);
     }
 
     // Made on first use: most graphs meet few crossings.
@@ -307,9 +312,12 @@ public:
     bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt) const {
         return Crosses(os, oe, GrownSegmentBox(os, oe), RetIntPt);
     }
-    // The same answer, looked up in Memo or remembered there.
+    // The same answer, looked up in Memo or remembered there. The segments' distance is not
+    // measured first: after the box and line rejections it seldom rejects, and the crossing test
+    // refuses such a pair by itself (see SegmentsNeverCross); only the meeting point of a refused
+    // pair may differ.
     bool Crosses(Vec3 os, Vec3 oe, Vec3& RetIntPt, CrossingMemo& Memo) const {
-        if (!MayCross(os, oe, GrownSegmentBox(os, oe))) {
+        if (!box_.Overlaps(GrownSegmentBox(os, oe)) || FarFromLine(os, oe)) {
             return false;
         }
         const std::array<Vec3, 4> ends{s_, e_, os, oe};
@@ -424,6 +432,30 @@ template <class Variant> struct SureSameDirection<GeometryLibrary<Variant>> {
             const double spread = 1.0 + reference2_;
             close_ = (spread - Close) * (spread - Close);
             far_ = (spread - Far) * (spread - Far);
+        }
+
+        // Of(normal) as +1 for true and -1 for false where the cheap comparisons settle it, and 0
+        // where Of must be asked; the comparisons are combined without jumps, since the signs of a
+        // winding sum's terms follow no pattern a guess could learn.
+        int SignOf(Vec3 normal) const {
+            if constexpr (std::is_same_v<typename Variant::SameDirection, ComponentwiseSameDirection>) {
+                const double x = normal.x;
+                const double y = normal.y;
+                const double z = normal.z;
+                const double length2 = x * x + y * y + z * z;
+                const double along = x * rx_ + y * ry_ + z * rz_;
+                const double scaled = 4.0 * along * along;
+                const bool positive = along > 0.0;
+                const bool close = positive & (scaled > close_ * length2);
+                const bool far = !positive | (scaled < far_ * length2);
+                // Of's own first test: a short or not finite normal is left to it.
+                const bool usable = (length2 >= 1.0001e-8) & std::isfinite(length2);
+                const int sure = static_cast<int>(usable & (close | far));
+                return sure * (2 * static_cast<int>(close) - 1);
+            } else {
+                const std::optional<bool> same = Of(normal);
+                return same ? (*same ? 1 : -1) : 0;
+            }
         }
 
         std::optional<bool> Of(Vec3 normal) const {

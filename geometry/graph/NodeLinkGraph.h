@@ -57,8 +57,12 @@ struct GraphLink {
     std::int32_t NoOfTrianglesConnected = 0;
     std::array<std::int64_t, 2> TriangleNosConnected{0, 0};
 
-    // ENode when NodeNo is SNode, otherwise SNode (also for a node that is neither end).
-    std::int64_t OppositeNode(std::int64_t NodeNo) const { return NodeNo == SNode ? ENode : SNode; }
+    // ENode when NodeNo is SNode, otherwise SNode (also for a node that is neither end). Chosen by
+    // a mask, not a jump: the graph walks ask it from either end at random.
+    std::int64_t OppositeNode(std::int64_t NodeNo) const {
+        const std::int64_t isStart = -static_cast<std::int64_t>(NodeNo == SNode);
+        return (ENode & isStart) | (SNode & ~isStart);
+    }
     // Stores the triangle at the next position; a third triangle on a link throws.
     void AddTriangle(std::int64_t TriangleNo);
     // Overwrites the first entry equal to TriangleNo with the last in use; nothing when not listed.

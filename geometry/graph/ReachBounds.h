@@ -41,19 +41,34 @@ struct SegmentReach {
                  small(lo[2]) && small(hi[2]);
     }
 
+    // SegmentReach(SPt, EPt, Tolerance).Excludes(Pt) without the record, for a segment tested once.
+    static bool Excludes(Vec3 SPt, Vec3 EPt, double Tolerance, Vec3 Pt) {
+        const double reach = 2.0 * Tolerance;
+        bool usable = Tolerance > 0.0;
+        bool beyond = false;
+        const auto axis = [&](float s, float e, float p) {
+            const double lo = std::min(s, e);
+            const double hi = std::max(s, e);
+            const double v = p;
+            usable = usable & (std::fabs(lo) < LargestCoordinate) & (std::fabs(hi) < LargestCoordinate);
+            beyond = beyond | (v - hi > reach) | (lo - v > reach);
+        };
+        axis(SPt.x, EPt.x, Pt.x);
+        axis(SPt.y, EPt.y, Pt.y);
+        axis(SPt.z, EPt.z, Pt.z);
+        return usable & beyond;
+    }
+
     // True when the on-segment test cannot hold for Pt. The differences are rounded once, and
     // rounding is monotonic, so a rounded difference above the reach means a true one above it.
+    // The six comparisons are combined without jumps.
     bool Excludes(Vec3 Pt) const {
-        if (!usable) {
-            return false;
-        }
-        for (int axis = 0; axis < 3; ++axis) {
-            const double p = Pt[axis];
-            if (p - hi[axis] > reach || lo[axis] - p > reach) {
-                return true;
-            }
-        }
-        return false;
+        const double x = Pt.x;
+        const double y = Pt.y;
+        const double z = Pt.z;
+        const bool beyond = (x - hi[0] > reach) | (lo[0] - x > reach) | (y - hi[1] > reach) |
+                            (lo[1] - y > reach) | (z - hi[2] > reach) | (lo[2] - z > reach);
+        return usable & beyond;
     }
 };
 
@@ -160,13 +175,11 @@ struct TriangleReach {
             return false;
         }
         const double reach = Spindle * extents * 1.001 + 0.01 + 1e-3 * largest;
-        for (int axis = 0; axis < 3; ++axis) {
-            const double p = Pt[axis];
-            if (p - high[axis] > reach || low[axis] - p > reach) {
-                return true;
-            }
-        }
-        return false;
+        const double x = Pt.x;
+        const double y = Pt.y;
+        const double z = Pt.z;
+        return (x - high[0] > reach) | (low[0] - x > reach) | (y - high[1] > reach) | (low[1] - y > reach) |
+               (z - high[2] > reach) | (low[2] - z > reach);
     }
 
     // True when the point-in-triangle test cannot hold for Pt.
@@ -175,10 +188,9 @@ struct TriangleReach {
             return false;
         }
         const std::array<double, 3> p{Pt.x, Pt.y, Pt.z};
-        bool outsideBox = false;
-        for (int axis = 0; axis < 3; ++axis) {
-            outsideBox = outsideBox || p[axis] - hi[axis] > boxReach || lo[axis] - p[axis] > boxReach;
-        }
+        const bool outsideBox = (p[0] - hi[0] > boxReach) | (lo[0] - p[0] > boxReach) |
+                                (p[1] - hi[1] > boxReach) | (lo[1] - p[1] > boxReach) |
+                                (p[2] - hi[2] > boxReach) | (lo[2] - p[2] > boxReach);
         if (outsideBox) {
             return true;
         }
@@ -224,31 +236,28 @@ struct TriangleReach {
     }
 };
 
-// The arc cosine of a float cosine in [-1, 1], in double, within ArcCosineError of the float arc
-// cosine (std::acos of the float) that the winding sums take: a series for the arc sine, through
-// the half-angle identity above 0.5. Compared with the float arc cosine for every float in [-1, 1],
-// it was never more than 4.3e-7 off; the bound leaves room for a float arc cosine one unit in the
-// last place off from this machine's.
+// The arc cosine of a float cosine in [-1, 1], in double, within ArcCosine::Error of the float
+// arc cosine (std::acos of the float) that the winding sums take: the root of 1 - |c| times a
+// polynomial of degree 7 (a classic fit, within 2e-8 of the arc cosine on [0, 1]), mirrored for a
+// negative cosine. It has no branch, so the many terms of a winding sum do not wait on guessed
+// jumps. Compared with the float arc cosine for every float in [-1, 1], it was never more than
+// 2.3e-7 off; the bound leaves room for a float arc cosine one unit in the last place off from
+// this machine's.
 struct ArcCosine {
     static constexpr double Error = 1e-6;
 
     static double Near(float Cosine) {
         const double x = std::fabs(static_cast<double>(Cosine));
-        const double r =
-            x <= 0.5 ? 1.5707963267948966 - ArcSine(x) : 2.0 * ArcSine(std::sqrt((1.0 - x) * 0.5));
-        return Cosine < 0.0f ? 3.141592653589793 - r : r;
-    }
-
-private:
-    // The arc sine's series to the 15th power, for 0 <= x <= 0.5 (x = 0.5 is the worst case),
-    // its powers of x squared summed in pairs so that few products wait on each other.
-    static double ArcSine(double x) {
-        const double y = x * x;
-        const double y2 = y * y;
-        const double y4 = y2 * y2;
-        const double low = (1.0 / 6.0 + y * (3.0 / 40.0)) + y2 * (15.0 / 336.0 + y * (105.0 / 3456.0));
-        const double high = (945.0 / 42240.0 + y * (10395.0 / 599040.0)) + y2 * (135135.0 / 9676800.0);
-        return x + x * y * (low + y4 * high);
+        const double x2 = x * x;
+        const double x4 = x2 * x2;
+        // The powers summed in pairs, so that few products wait on each other.
+        const double p = ((1.5707963050 + x * -0.2145988016) + x2 * (0.0889789874 + x * -0.0501743046)) +
+                         x4 * ((0.0308918810 + x * -0.0170881256) + x2 * (0.0066700901 + x * -0.0012624911));
+        // 1 - x is exact in double for a float x in [0, 1]; the angle of 1 is exactly 0.
+        const double r = std::sqrt(1.0 - x) * p;
+        // pi / 2 - (pi / 2 - r) for a positive cosine, pi / 2 + (pi / 2 - r) for a negative one.
+        constexpr double Quarter = 1.5707963267948966;
+        return Quarter - std::copysign(Quarter - r, static_cast<double>(Cosine));
     }
 };
 

@@ -154,16 +154,16 @@ bool PseudoMeshTriangulator<V>::ConnectionHasNoIntersection(
         const std::int64_t n = this->link(toLink).OppositeNode(ToNodeNo);
         for (const std::int64_t nLink : this->node(n).links()) {
             const std::int64_t m = this->link(nLink).OppositeNode(n);
-            if (m == ToNodeNo || m == FromNodeNo) {
+            if ((m == ToNodeNo) | (m == FromNodeNo)) {
                 continue;
             }
-            const Vec3 mp = this->node(m).pt;
+            const Vec3& mp = this->node(m).pt;
             if (candidate.Holds(mp)) {
                 ThisIsTheShorterDistance = false;
                 return false;
             }
             Vec3 meeting;
-            const Vec3 np = this->node(n).pt;
+            const Vec3& np = this->node(n).pt;
             if (candidate.Crosses(np, mp, meeting, NLCompConn.CrossingAnswers)) {
                 if (!(candidateLength < Vec3::Distance(np, mp))) {
                     ThisIsTheShorterDistance = false;

@@ -276,10 +276,9 @@ TEST(ReachBounds, CachedSegmentsFollowEveryInsertion) {
     EXPECT_TRUE(copy.LineCanCross({56.5f, 2.0f, -0.5f}, {56.5f, 2.0f, 0.5f}, true));
 }
 
-// The series arc cosine of the winding sums: within its bound of the float arc cosine, tested
-// densely round the ends and the worst cosine found (near -0.5006), where a smaller bound fails,
-// and sparsely everywhere else.
-TEST(ReachBounds, SeriesArcCosineStaysWithinItsBound) {
+// The fitted arc cosine of the winding sums: within its bound of the float arc cosine, tested
+// densely round the ends and the worst cosine found (near -0.5031), and sparsely everywhere else.
+TEST(ReachBounds, FittedArcCosineStaysWithinItsBound) {
     double worst = 0.0;
     const auto check = [&worst](float c) {
         const double gap = std::fabs(ArcCosine::Near(c) - static_cast<double>(std::acos(c)));
@@ -291,7 +290,7 @@ TEST(ReachBounds, SeriesArcCosineStaysWithinItsBound) {
         failures += check(std::bit_cast<float>(bits)) ? 0 : 1;
         failures += check(-std::bit_cast<float>(bits)) ? 0 : 1;
     }
-    for (const float centre : {1.0f, -1.0f, 0.5f, -0.5f, -0.500641823f, 0.0f}) {
+    for (const float centre : {1.0f, -1.0f, 0.5f, -0.5f, -0.503111899f, 0.0f}) {
         float c = centre;
         for (int k = 0; k < 20000; ++k) {
             c = std::nextafter(c, -2.0f);
@@ -303,7 +302,7 @@ TEST(ReachBounds, SeriesArcCosineStaysWithinItsBound) {
         }
     }
     EXPECT_EQ(failures, 0);
-    EXPECT_GT(worst, 4e-7);
+    EXPECT_GT(worst, 2e-7);
     EXPECT_EQ(ArcCosine::Near(1.0f), 0.0);
 }
 
@@ -385,6 +384,8 @@ TEST(ReachBounds, FarTrianglesAreFarForTheReachToo) {
 TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
     Draw draw(9);
     int crossings = 0;
+    // Pairs whose boxes meet but whose distance alone keeps them apart.
+    int apartOnlyByDistance = 0;
     for (int k = 0; k < 20000; ++k) {
         const float offset = kOffsets[k % 3];
         const Vec3 base(offset, 0.3f * offset, offset);
@@ -415,12 +416,19 @@ TEST(ReachBounds, CandidateCrossingsAreTheKernelsAnswers) {
         Vec3 meeting;
         const bool crosses = candidate.Crosses(c, d, meeting);
         ASSERT_EQ(crosses, kernel) << "sample " << k;
+        // The remembered form skips the distance rejection and must still answer the same.
+        CrossingMemo memo;
+        Vec3 remembered;
+        ASSERT_EQ(candidate.Crosses(c, d, remembered, memo), kernel) << "sample " << k;
+        apartOnlyByDistance +=
+            SegmentBoxesOverlap(a, b, c, d, 0.002f) && SegmentSegmentDistance(a, b, c, d) > 0.005 ? 1 : 0;
         if (crosses) {
             ++crossings;
             EXPECT_TRUE(Vec3::Identical(meeting, expected));
         }
     }
     EXPECT_GT(crossings, 1000);
+    EXPECT_GT(apartOnlyByDistance, 1000);
     // Ends 0.0062 from the candidate's line, on one side of it but out of its plane: the middle
     // passes within 0.005, so the distance test must still run.
     const CandidateSegment<KernelVariant1> along({0, 0, 0}, {1, 0, 0}, 0.001);
