@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -37,7 +39,7 @@ struct BulletsOwn {
 
 void ExpectSameBits(const btVector3& a, const btVector3& b, const char* what) {
     for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_EQ(std::memcmp(&a[axis], &b[axis], sizeof(float)), 0)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a[axis]), std::bit_cast<std::uint32_t>(b[axis]))
             << what << " axis " << axis << ": " << a[axis] << " against " << b[axis];
     }
 }

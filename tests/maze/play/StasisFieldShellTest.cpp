@@ -7,7 +7,10 @@
 #include "maze/play/RandomRotMovementIco.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -110,9 +113,12 @@ TEST_F(StasisField, PanelsOfAKindStartWithTheSameMeshEachTheirOwn) {
             EXPECT_TRUE(sameBits(mesh->uv(), first->uv())) << k;
             EXPECT_TRUE(sameBits(mesh->normals(), first->normals())) << k;
             EXPECT_TRUE(sameBits(mesh->tangents(), first->tangents())) << k;
-            const Bounds a = mesh->bounds();
-            const Bounds b = first->bounds();
-            EXPECT_EQ(std::memcmp(&a, &b, sizeof(Bounds)), 0) << k;
+            const auto bits = [](Vec3 v) {
+                return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                  std::bit_cast<std::uint32_t>(v.z)};
+            };
+            EXPECT_EQ(bits(mesh->bounds().center), bits(first->bounds().center)) << k;
+            EXPECT_EQ(bits(mesh->bounds().extents), bits(first->bounds().extents)) << k;
         }
     }
 }
