@@ -28,6 +28,7 @@ namespace tw {
 
 void RegisterScenes(World& world) {
     RegisterMaterials(world.resources());
+    MakeMaterials(world.resources());
     RegisterSounds(world.resources());
     RegisterStandardPhysicsMaterials(world.resources());
     RegisterBallCoursePrefabs(world.resources());

@@ -7,7 +7,8 @@ namespace tw {
 
 class World;
 
-// Registers every scene with the world, and the content that scenes load by path.
+// Registers every scene with the world, and the content that scenes load by path; makes the
+// materials, which is most of the game's start.
 void RegisterScenes(World& world);
 
 // The scene the game opens on.

@@ -328,4 +328,10 @@ void RegisterMaterials(Resources& resources) {
     }
 }
 
+void MakeMaterials(Resources& resources) {
+    for (const std::string& path : MaterialPaths()) {
+        resources.Load<Material>(path);
+    }
+}
+
 } // namespace tw

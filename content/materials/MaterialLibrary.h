@@ -1,7 +1,8 @@
 #pragma once
 
-// Every material of the game, registered with the resources by path. A material and its textures
-// are made the first time its path loads, so starting stays quick.
+// Every material of the game, registered with the resources by path. The game makes them all when
+// it starts (MakeMaterials), before its first scene, so that no frame of a scene's build waits for a
+// texture to be drawn; one that was not made yet is made the first time its path loads.
 //
 // Besides the paths the pieces load ("Materials/Beige", "Materials/Wood1", the buildings' sets, ...),
 // scenes use these: "Materials/Ball"; "Materials/ColourAtlas" (the atlas of the CAD-piece tracks);
@@ -22,6 +23,9 @@ class Resources;
 class World;
 
 void RegisterMaterials(Resources& resources);
+
+// Makes every registered material and its texture now (a few tens of milliseconds in all).
+void MakeMaterials(Resources& resources);
 
 // The paths RegisterMaterials registers, in a fixed order.
 const std::vector<std::string>& MaterialPaths();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace tw::textures {
 
@@ -20,33 +21,83 @@ float Hash(int x, int y, int seed) {
     return static_cast<float>(h & 0xffffffu) / 16777216.0f;
 }
 
-// Smooth value noise that tiles with the given period (in lattice cells).
-float Noise(float x, float y, int period, int seed) {
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0);
-    const float fy = y - static_cast<float>(y0);
-    auto at = [&](int i, int j) {
-        return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
-    };
-    const float sx = fx * fx * (3.0f - 2.0f * fx);
-    const float sy = fy * fy * (3.0f - 2.0f * fy);
-    const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
-    const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
-    return a + (b - a) * sy;
+// floor() of a value that fits an int, without the library call; exact.
+int FloorToInt(float x) {
+    const int whole = static_cast<int>(x);
+    return static_cast<float>(whole) > x ? whole - 1 : whole;
 }
 
-// Noise over the picture, u and v in [0, 1), with `cells` lattice cells across; tiles seamlessly.
-float Fractal(float u, float v, int cells, int seed) {
-    float sum = 0.0f;
-    float weight = 0.5f;
-    for (int octave = 0; octave < 4; ++octave) {
-        const int c = cells << octave;
-        sum += weight * Noise(u * static_cast<float>(c), v * static_cast<float>(c), c, seed + octave);
-        weight *= 0.5f;
-    }
-    return sum / 0.9375f;
+// i modulo period, in 0 to period - 1 also for negative i.
+int Wrap(int i, int period) {
+    return i >= 0 && i < period ? i : ((i % period) + period) % period;
 }
+
+// Smooth value noise over a lattice of period by period hashed values that tiles.
+class TilingNoise {
+public:
+    TilingNoise(int period, int seed) : period_(period), lattice_(static_cast<std::size_t>(period * period)) {
+        for (int j = 0; j < period; ++j) {
+            for (int i = 0; i < period; ++i) {
+                lattice_[static_cast<std::size_t>(j * period + i)] = Hash(i, j, seed);
+            }
+        }
+    }
+
+    float operator()(float x, float y) const {
+        const int x0 = FloorToInt(x);
+        const int y0 = FloorToInt(y);
+        const float fx = x - static_cast<float>(x0);
+        const float fy = y - static_cast<float>(y0);
+        const int i0 = Wrap(x0, period_);
+        const int i1 = Wrap(x0 + 1, period_);
+        const std::size_t row0 = static_cast<std::size_t>(Wrap(y0, period_) * period_);
+        const std::size_t row1 = static_cast<std::size_t>(Wrap(y0 + 1, period_) * period_);
+        const float a00 = lattice_[row0 + static_cast<std::size_t>(i0)];
+        const float a10 = lattice_[row0 + static_cast<std::size_t>(i1)];
+        const float a01 = lattice_[row1 + static_cast<std::size_t>(i0)];
+        const float a11 = lattice_[row1 + static_cast<std::size_t>(i1)];
+        const float sx = fx * fx * (3.0f - 2.0f * fx);
+        const float sy = fy * fy * (3.0f - 2.0f * fy);
+        const float a = a00 + (a10 - a00) * sx;
+        const float b = a01 + (a11 - a01) * sx;
+        return a + (b - a) * sy;
+    }
+
+private:
+    int period_;
+    std::vector<float> lattice_;
+};
+
+// Four octaves of noise over the picture, u and v in [0, 1), with `cells` lattice cells across in
+// the first; tiles seamlessly. Made once per picture, since hashing the lattice at every pixel was
+// most of a texture's cost.
+class Fractal {
+public:
+    Fractal(int cells, int seed) {
+        for (int octave = 0; octave < Octaves; ++octave) {
+            octaves_.emplace_back(cells << octave, seed + octave);
+        }
+    }
+
+    float operator()(float u, float v) const {
+        float sum = 0.0f;
+        float weight = 0.5f;
+        for (const Octave& o : octaves_) {
+            sum += weight * o.noise(u * o.cells, v * o.cells);
+            weight *= 0.5f;
+        }
+        return sum / 0.9375f;
+    }
+
+private:
+    static constexpr int Octaves = 4;
+    struct Octave {
+        Octave(int period, int seed) : cells(static_cast<float>(period)), noise(period, seed) {}
+        float cells;
+        TilingNoise noise;
+    };
+    std::vector<Octave> octaves_;
+};
 
 Color Mix(Color a, Color b, float t) {
     return Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f));
@@ -58,17 +109,23 @@ Color Scale(Color c, float s) {
 template <class Paint>
 std::shared_ptr<Texture> Draw(const char* name, Paint paint,
                               Texture::Filter filter = Texture::Filter::Mipmapped) {
-    auto t = std::make_shared<Texture>(Size, Size);
-    t->name = name;
-    t->filter = filter;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(Size * Size) * 4u);
+    std::size_t o = 0;
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / Size;
             const float v = (static_cast<float>(y) + 0.5f) / Size;
-            t->SetPixel(x, y, paint(u, v));
+            const Color c = paint(u, v);
+            rgba[o++] = Texture::ToByte(c.r);
+            rgba[o++] = Texture::ToByte(c.g);
+            rgba[o++] = Texture::ToByte(c.b);
+            rgba[o++] = Texture::ToByte(c.a);
         }
     }
-    t->Apply();
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    t->filter = filter;
+    t->SetPixels(Size, Size, std::move(rgba));
     return t;
 }
 
@@ -87,9 +144,14 @@ int Cell(float u, int n) {
 } // namespace
 
 std::shared_ptr<Texture> Wood(Color light, Color dark, int planks) {
+    std::vector<Fractal> grains;
+    for (int plank = 0; plank < planks; ++plank) {
+        grains.emplace_back(4, 11 + plank);
+    }
     return Draw("wood", [=](float u, float v) {
-        const float plank = static_cast<float>(Cell(v, planks));
-        const float grain = Fractal(u * 0.25f, v, 4, 11 + static_cast<int>(plank));
+        const int plankIndex = Cell(v, planks);
+        const float plank = static_cast<float>(plankIndex);
+        const float grain = grains[static_cast<std::size_t>(plankIndex)](u * 0.25f, v);
         const float rings =
             0.5f + 0.5f * std::sin((v * static_cast<float>(planks) * 6.0f + grain * 5.0f) * 3.14159f);
         Color c = Mix(light, dark, rings * 0.45f + Hash(static_cast<int>(plank), 0, 5) * 0.25f);
@@ -102,8 +164,9 @@ std::shared_ptr<Texture> Wood(Color light, Color dark, int planks) {
 }
 
 std::shared_ptr<Texture> Concrete(Color base, float roughness) {
+    const Fractal blotches(3, 21);
     return Draw("concrete", [=](float u, float v) {
-        const float blotch = Fractal(u, v, 3, 21);
+        const float blotch = blotches(u, v);
         const int x = static_cast<int>(u * Size);
         const int y = static_cast<int>(v * Size);
         const float speck = Hash(x, y, 22);
@@ -116,6 +179,7 @@ std::shared_ptr<Texture> Concrete(Color base, float roughness) {
 }
 
 std::shared_ptr<Texture> Brick(Color brick, Color mortar, int rows) {
+    const Fractal roughness(8, 32);
     return Draw("brick", [=](float u, float v) {
         const float r = v * static_cast<float>(rows) + 0.5f;
         const int row = static_cast<int>(std::floor(r)) % rows;
@@ -131,11 +195,12 @@ std::shared_ptr<Texture> Brick(Color brick, Color mortar, int rows) {
                          0.95f + 0.1f * Hash(static_cast<int>(u * Size), static_cast<int>(v * Size), 3));
         }
         const float tint = Hash(column % static_cast<int>(columns), row, 31);
-        return Scale(Mix(brick, Scale(brick, 0.8f), tint), 0.94f + 0.12f * Fractal(u, v, 8, 32));
+        return Scale(Mix(brick, Scale(brick, 0.8f), tint), 0.94f + 0.12f * roughness(u, v));
     });
 }
 
 std::shared_ptr<Texture> Tile(Color a, Color b, Color grout, int tiles, bool checker) {
+    const Fractal shade(4, 42);
     return Draw("tile", [=](float u, float v) {
         const int tx = Cell(u, tiles);
         const int ty = Cell(v, tiles);
@@ -144,7 +209,7 @@ std::shared_ptr<Texture> Tile(Color a, Color b, Color grout, int tiles, bool che
             return grout;
         }
         const Color base = checker && (tx + ty) % 2 == 1 ? b : a;
-        return Scale(base, 0.95f + 0.08f * Hash(tx, ty, 41) + 0.04f * Fractal(u, v, 4, 42));
+        return Scale(base, 0.95f + 0.08f * Hash(tx, ty, 41) + 0.04f * shade(u, v));
     });
 }
 
@@ -176,6 +241,7 @@ std::shared_ptr<Texture> Grille(Color bars, Color holes, int openings) {
 }
 
 std::shared_ptr<Texture> Dots(Color ground, Color dot, int across) {
+    const Fractal shade(4, 51);
     return Draw("dots", [=](float u, float v) {
         const float n = static_cast<float>(across);
         const float cx = u * n - std::floor(u * n) - 0.5f;
@@ -184,11 +250,12 @@ std::shared_ptr<Texture> Dots(Color ground, Color dot, int across) {
         if (r < 0.28f) {
             return Scale(dot, 1.05f - r);
         }
-        return Scale(ground, 0.97f + 0.06f * Fractal(u, v, 4, 51));
+        return Scale(ground, 0.97f + 0.06f * shade(u, v));
     });
 }
 
 std::shared_ptr<Texture> Patchwork(std::array<Color, 4> colours, int tiles) {
+    const Fractal shade(4, 62);
     return Draw("patchwork", [=](float u, float v) {
         const float n = static_cast<float>(tiles);
         const int tx = Cell(u, tiles);
@@ -198,21 +265,23 @@ std::shared_ptr<Texture> Patchwork(std::array<Color, 4> colours, int tiles) {
         }
         // The corner tile keeps the first colour.
         const int pick = (tx == 0 && ty == 0) ? 0 : static_cast<int>(Hash(tx, ty, 61) * 4.0f) % 4;
-        return Scale(colours[static_cast<std::size_t>(pick)], 0.96f + 0.06f * Fractal(u, v, 4, 62));
+        return Scale(colours[static_cast<std::size_t>(pick)], 0.96f + 0.06f * shade(u, v));
     });
 }
 
 std::shared_ptr<Texture> Grain(Color base, float amount) {
+    const Fractal ripples(2, 72);
     return Draw("grain", [=](float u, float v) {
         const float g = Hash(static_cast<int>(u * Size), static_cast<int>(v * Size), 71);
-        const float ripple = Fractal(u, v, 2, 72);
+        const float ripple = ripples(u, v);
         return Scale(base, 1.0f + (g - 0.5f) * 0.16f * amount + (ripple - 0.5f) * 0.14f * amount);
     });
 }
 
 std::shared_ptr<Texture> Wash(Color base, float amount) {
+    const Fractal blotches(2, 81);
     return Draw("wash", [=](float u, float v) {
-        return Scale(base, 1.0f + (Fractal(u, v, 2, 81) - 0.5f) * 0.1f * amount);
+        return Scale(base, 1.0f + (blotches(u, v) - 0.5f) * 0.1f * amount);
     });
 }
 

@@ -145,11 +145,19 @@ void Mesh::RecalculateBounds() {
 Mesh Mesh::Combine(std::span<const CombinePart> parts) {
     Mesh result;
     bool anyUV = false, anyUV2 = false, anyNormals = false;
+    std::size_t vertexCount = 0, indexCount = 0;
     for (const CombinePart& part : parts) {
         anyUV = anyUV || !part.mesh->uv_.empty();
         anyUV2 = anyUV2 || !part.mesh->uv2_.empty();
         anyNormals = anyNormals || !part.mesh->normals_.empty();
+        vertexCount += part.mesh->vertices_.size();
+        indexCount += part.mesh->triangles_.size();
     }
+    result.vertices_.reserve(vertexCount);
+    result.triangles_.reserve(indexCount);
+    result.uv_.reserve(anyUV ? vertexCount : 0);
+    result.uv2_.reserve(anyUV2 ? vertexCount : 0);
+    result.normals_.reserve(anyNormals ? vertexCount : 0);
     for (const CombinePart& part : parts) {
         const Mesh& mesh = *part.mesh;
         const auto base = static_cast<std::uint32_t>(result.vertices_.size());

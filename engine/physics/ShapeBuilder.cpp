@@ -1,5 +1,7 @@
 #include "engine/physics/detail/ShapeBuilder.h"
 
+#include "engine/physics/detail/MeshTree.h"
+
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
@@ -66,6 +68,34 @@ std::size_t UsedIndices(const Mesh& mesh) {
     return mesh.triangles().size() / 3 * 3;
 }
 
+// The bounds that Bullet's triangle mesh shape would find for itself, bit for bit: the least and
+// greatest coordinate of the vertices of its triangles on each axis, widened by its margin, which
+// is still the concave shapes' 0 while it is made. Bullet finds them with six passes over every
+// triangle, about a tenth of the cost of a large mesh's shape.
+void SetPremadeBounds(btTriangleIndexVertexArray& data, const std::vector<float>& vertices,
+                      const std::vector<int>& indices) {
+    constexpr btScalar Margin = 0.0f;
+    btVector3 least(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 greatest(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+    for (const int index : indices) {
+        const float* p = &vertices[static_cast<std::size_t>(index) * 3];
+        for (int axis = 0; axis < 3; ++axis) {
+            // Strict comparisons keep the first of equal coordinates (0 before -0), as Bullet does.
+            if (p[axis] < least[axis]) {
+                least[axis] = p[axis];
+            }
+            if (p[axis] > greatest[axis]) {
+                greatest[axis] = p[axis];
+            }
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        least[axis] = least[axis] - Margin;
+        greatest[axis] = greatest[axis] + Margin;
+    }
+    data.setPremadeAabb(least, greatest);
+}
+
 BuiltShape MakeTriangleMesh(const Mesh& mesh, Vec3 scale) {
     BuiltShape built;
     const auto& triangles = mesh.triangles();
@@ -90,7 +120,12 @@ BuiltShape MakeTriangleMesh(const Mesh& mesh, Vec3 scale) {
     part.m_vertexType = PHY_FLOAT;
     built.meshInterface = std::make_unique<btTriangleIndexVertexArray>();
     built.meshInterface->addIndexedMesh(part, PHY_INTEGER);
-    auto shape = std::make_unique<btBvhTriangleMeshShape>(built.meshInterface.get(), true, true);
+    SetPremadeBounds(*built.meshInterface, built.vertices, built.indices);
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(built.meshInterface.get(), true, false);
+    auto tree = std::make_unique<MeshTree>();
+    tree->Build(*built.meshInterface, shape->getLocalAabbMin(), shape->getLocalAabbMax());
+    shape->setOptimizedBvh(tree.get());
+    built.tree = std::move(tree);
     shape->setMargin(0.0f);
     built.shape = std::move(shape);
     built.kind = BuiltShape::Kind::Mesh;

@@ -72,8 +72,16 @@ public:
     // Marks the pixels changed after direct writes through SetPixel.
     void Apply() { ++version_; }
 
+    // v in [0, 1] to 0 to 255, rounding halves up as std::lround does, without its library call
+    // (pictures made by code convert every channel of every pixel); not a number gives 0.
     static std::uint8_t ToByte(float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        if (!(x >= 0.0f)) {
+            return 0;
+        }
+        // Both the whole part and the remainder of a value below 256 are exact in float.
+        const int whole = static_cast<int>(x);
+        return static_cast<std::uint8_t>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
     }
 
 private:

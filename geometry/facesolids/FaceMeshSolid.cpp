@@ -41,8 +41,8 @@ template <class V> MeshRef FaceMeshSolid<V>::CombReturnMesh() {
             parts.push_back({face.get(), Mat4::Identity()});
         }
     }
+    // Combine finds the bounds.
     CombinedMesh = std::make_shared<Mesh>(Mesh::Combine(parts));
-    CombinedMesh->RecalculateBounds();
     CombinedMesh->RecalculateNormals();
     CombinedMesh->RecalculateTangents();
     return CombinedMesh;

@@ -129,7 +129,7 @@ template <bool WithUV2> Mesh MeshAccumulator<WithUV2>::CrMesh() const {
     if constexpr (WithUV2) {
         mesh.SetUV2(std::vector<Vec2>(TUV2.begin(), TUV2.begin() + static_cast<std::ptrdiff_t>(vertexCount)));
     }
-    mesh.RecalculateBounds();
+    // Setting the triangles has found the bounds.
     mesh.RecalculateNormals();
     mesh.RecalculateTangents();
     return mesh;

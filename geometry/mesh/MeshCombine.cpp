@@ -8,10 +8,10 @@ Mesh CombineParts(std::span<const Mesh* const> parts) {
     for (const Mesh* part : parts) {
         list.push_back({part, Mat4::Identity()});
     }
+    // Combine has found the bounds already.
     Mesh combined = Mesh::Combine(list);
     combined.RecalculateNormals();
     combined.RecalculateTangents();
-    combined.RecalculateBounds();
     return combined;
 }
 
@@ -39,9 +39,9 @@ Mesh FinishMesh(std::vector<Vec3> vertices, std::span<const std::int32_t> triang
     if (uv2.has_value()) {
         mesh.SetUV2(std::move(*uv2));
     }
+    // Setting the triangles has found the bounds already.
     mesh.RecalculateNormals();
     mesh.RecalculateTangents();
-    mesh.RecalculateBounds();
     return mesh;
 }
 

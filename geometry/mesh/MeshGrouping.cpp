@@ -23,8 +23,8 @@ template <int Variant> Mesh MeshGrouping<Variant>::CombinedBucket(std::int32_t b
     for (const std::shared_ptr<const Mesh>& mesh : combine.at(static_cast<std::size_t>(bucket))) {
         parts.push_back({mesh.get(), Mat4::Identity()});
     }
+    // Combine finds the bounds.
     Mesh combined = Mesh::Combine(parts);
-    combined.RecalculateBounds();
     combined.RecalculateNormals();
     combined.RecalculateTangents();
     return combined;

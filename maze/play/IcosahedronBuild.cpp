@@ -114,6 +114,15 @@ Ref<SceneObject> IcosahedronControlCls::Shapes::DrawPanel(Vec3 OriginPt, Vec3 No
                                                           float InRad, std::shared_ptr<Material> MatV,
                                                           PosDi2r& OPD) {
     BuildMesh(OriginPt, NormalDir, OutRad, InRad, OPD);
+    return PanelOf(std::move(MatV));
+}
+
+Ref<SceneObject> IcosahedronControlCls::Shapes::CopyPanel(std::shared_ptr<Material> MatV) {
+    RetMesh = std::make_shared<Mesh>(*RetMesh);
+    return PanelOf(std::move(MatV));
+}
+
+Ref<SceneObject> IcosahedronControlCls::Shapes::PanelOf(std::shared_ptr<Material> MatV) const {
     Ref<SceneObject> panel = SceneObject::Create("Shape");
     panel->AddComponent<MeshFilter>(RetMesh);
     panel->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(MatV));
@@ -232,8 +241,10 @@ void IcosahedronControlCls::CreateTriangles() {
     HexagonOutline();
     for (std::size_t k = 0; k < HexagonCount; ++k) {
         PosDi2r outerPlane;
-        Ref<SceneObject> panel =
-            Tr.DrawPanel(Vec3::Zero(), TriangleCenterDirs[0], OuterRadius, InnerRadius, PanelMat, outerPlane);
+        // Every hexagon is drawn on face 0 and turned into place.
+        Ref<SceneObject> panel = k == 0 ? Tr.DrawPanel(Vec3::Zero(), TriangleCenterDirs[0], OuterRadius,
+                                                       InnerRadius, PanelMat, outerPlane)
+                                        : Tr.CopyPanel(PanelMat);
         TurnIntoPlace(*panel, HexagonTurns[k], BaseVertices);
         panel->SetParent(MainGO.get(), true);
         Ref<PanelMovement> mover = panel->AddComponent<PanelMovement>();
@@ -255,8 +266,9 @@ void IcosahedronControlCls::CreatePentagons() {
     for (std::size_t k = 0; k < PentagonCount; ++k) {
         PosDi2r outerPlane;
         // Corner 0 as stored: the planes only need its direction.
-        Ref<SceneObject> panel =
-            PentV.DrawPanel(Vec3::Zero(), BaseVertices[0], OuterRadius, InnerRadius, PanelMat2, outerPlane);
+        Ref<SceneObject> panel = k == 0 ? PentV.DrawPanel(Vec3::Zero(), BaseVertices[0], OuterRadius,
+                                                          InnerRadius, PanelMat2, outerPlane)
+                                        : PentV.CopyPanel(PanelMat2);
         TurnIntoPlace(*panel, PentagonTurns[k], BaseVertices);
         panel->SetParent(MainGO.get(), true);
         PentVk[k] = panel;

@@ -52,6 +52,9 @@ public:
         // MatV, at the origin without rotation. OPD receives the outer plane.
         Ref<SceneObject> DrawPanel(Vec3 OriginPt, Vec3 NormalDir, float OutRad, float InRad,
                                    std::shared_ptr<Material> MatV, PosDi2r& OPD);
+        // Another such panel, with a copy of the mesh drawn last: panels of one kind share their
+        // outline, so drawing it again would give that very mesh, at the cost of a triangulation.
+        Ref<SceneObject> CopyPanel(std::shared_ptr<Material> MatV);
         // The same mesh without a scene object; its vertices.
         std::vector<Vec3> DrawPanelMeshVOnly(Vec3 OriginPt, Vec3 NormalDir, float OutRad, float InRad,
                                              const std::shared_ptr<Material>& MatV, PosDi2r& OPD);
@@ -66,6 +69,7 @@ public:
 
     private:
         void BuildMesh(Vec3 OriginPt, Vec3 NormalDir, float OutRad, float InRad, PosDi2r& OPD);
+        Ref<SceneObject> PanelOf(std::shared_ptr<Material> MatV) const;
     };
     // The hexagon outline (6 corners) shared by all hexagon panels.
     class Tri final : public Shapes {

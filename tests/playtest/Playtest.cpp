@@ -509,7 +509,7 @@ bool ComesToAWayOut(World& world, RandomInput& random, const FrameRunner& runFra
 }
 
 // The report's JSON object; counted at the end, so hands-off frames after random play count too.
-nlohmann::json Report(World& world, const Options& options, const PlayedRun& run, int errors,
+nlohmann::json Report(World& world, const Options& options, double startMs, const PlayedRun& run, int errors,
                       std::int64_t triangles, std::optional<bool> canLeave) {
     // A scene that never began play reports all its work as building.
     const PlayStats levelStats = run.won.value_or(world.stats());
@@ -524,6 +524,7 @@ nlohmann::json Report(World& world, const Options& options, const PlayedRun& run
         {"errors", errors},
         {"objects", world.objectCount()},
         {"triangles", triangles},
+        {"start_ms", startMs},
         {"build_ms", buildMs},
         {"worst_build_frame_ms", run.worstBuildFrameMs},
         {"worst_frame_ms", run.worstFrameMs},
@@ -554,7 +555,11 @@ int Run(const Options& options) {
     // Silent: sounds keep their time, so the game's view of them is the same as with a device.
     AudioMixer audio;
     PhysicsWorld physics(world);
+    // The game's own start, before its first scene.
+    const auto startBegin = std::chrono::steady_clock::now();
     RegisterScenes(world);
+    const double startMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startBegin).count();
 
     if (options.list) {
         for (const SceneDefinition& scene : world.scenes()) {
@@ -656,7 +661,7 @@ int Run(const Options& options) {
 
     const MeshCensus census = CountMeshes(world);
     const int errors = ErrorCount(world, census);
-    std::cout << Report(world, options, run, errors, census.triangles, canLeave).dump() << std::endl;
+    std::cout << Report(world, options, startMs, run, errors, census.triangles, canLeave).dump() << std::endl;
     return errors > 0 || canLeave == false ? 1 : 0;
 }
 

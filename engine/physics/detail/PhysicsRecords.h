@@ -52,6 +52,8 @@ struct BuiltShape {
     std::vector<float> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    // The mesh shape's tree, which the shape uses but does not own.
+    std::unique_ptr<btOptimizedBvh> tree;
     // Analytic forms for sphere contacts.
     btVector3 halfExtents{0, 0, 0};
     float radius = 0.0f;

@@ -7,7 +7,12 @@
 #include "maze/play/RandomRotMovementIco.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <vector>
 
 namespace tw::testing {
@@ -85,6 +90,35 @@ TEST_F(StasisField, TwentyHexagonsAndTwelvePentagonsCloseASphereOfRadiusThree) {
     for (const auto& corners : hexagons) {
         for (Vec3 c : corners) {
             EXPECT_EQ(CountNear(pentagons, c), 1);
+        }
+    }
+}
+
+// Panels of one kind are drawn from one outline, so each starts with the same mesh, bit for bit,
+// held in a mesh of its own (breathing reshapes each panel's mesh).
+TEST_F(StasisField, PanelsOfAKindStartWithTheSameMeshEachTheirOwn) {
+    auto sameBits = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    using Panels = std::span<const Ref<SceneObject>>;
+    for (const Panels panels : {Panels(field.TRk), Panels(field.PentVk)}) {
+        const auto& first = panels[0]->GetComponent<MeshFilter>()->mesh();
+        ASSERT_TRUE(first);
+        EXPECT_GT(first->triangles().size(), 0u);
+        for (std::size_t k = 1; k < panels.size(); ++k) {
+            const auto& mesh = panels[k]->GetComponent<MeshFilter>()->mesh();
+            EXPECT_NE(mesh, first) << k;
+            EXPECT_TRUE(sameBits(mesh->vertices(), first->vertices())) << k;
+            EXPECT_TRUE(sameBits(mesh->triangles(), first->triangles())) << k;
+            EXPECT_TRUE(sameBits(mesh->uv(), first->uv())) << k;
+            EXPECT_TRUE(sameBits(mesh->normals(), first->normals())) << k;
+            EXPECT_TRUE(sameBits(mesh->tangents(), first->tangents())) << k;
+            const auto bits = [](Vec3 v) {
+                return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                  std::bit_cast<std::uint32_t>(v.z)};
+            };
+            EXPECT_EQ(bits(mesh->bounds().center), bits(first->bounds().center)) << k;
+            EXPECT_EQ(bits(mesh->bounds().extents), bits(first->bounds().extents)) << k;
         }
     }
 }
