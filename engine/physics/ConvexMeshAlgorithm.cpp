@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace tw::detail {
@@ -39,16 +41,45 @@ TriangleList& FoundTriangles() {
     return list;
 }
 
+// How far beyond the shape's box a pair's kept triangles reach: a shape at rest or moving a little
+// each step finds its triangles in the kept list for many steps before the tree is asked again.
+constexpr btScalar KeptReach = 0.02f;
+
+bool Finite(const btVector3& v) {
+    return std::isfinite(v.x() + v.y() + v.z());
+}
+
+// The triangles of a mesh within a box, in the tree's order, for a pair that lasts from step to
+// step. Any triangle that meets a box inside it meets this box too, so the kept list, in the same
+// order, holds every triangle that the tree would report for the smaller box; those that do not
+// meet the smaller box are the ones Bullet's triangle test drops first thing.
+struct KeptTriangles {
+    const btCollisionObject* object = nullptr;
+    const btCollisionShape* shape = nullptr;
+    int revision = -1;
+    btVector3 low{0, 0, 0}, high{0, 0, 0};
+    TriangleList triangles;
+
+    bool Hold(const btCollisionObject& meshObject, const btCollisionShape& meshShape, const btVector3& min,
+              const btVector3& max) const {
+        return object == &meshObject && shape == &meshShape &&
+               revision == meshObject.getUpdateRevisionInternal() && low.x() <= min.x() &&
+               low.y() <= min.y() && low.z() <= min.z() && max.x() <= high.x() && max.y() <= high.y() &&
+               max.z() <= high.z();
+    }
+};
+
 // Convex against a triangle mesh through Bullet's triangle callback, with the cull in front of
 // it. It makes its manifold where and when Bullet's does, so manifolds keep their order.
 ATTRIBUTE_ALIGNED16(class) ConvexMeshAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
     BT_DECLARE_ALIGNED_ALLOCATOR();
 
+    // keep: whether the pair lasts from step to step, so that keeping its triangles pays.
     ConvexMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
-                        const btCollisionObjectWrapper* body1, bool swapped)
+                        const btCollisionObjectWrapper* body1, bool swapped, bool keep)
         : btActivatingCollisionAlgorithm(ci, body0, body1),
-          triangles_(ci.m_dispatcher1, body0, body1, swapped), swapped_(swapped) {}
+          triangles_(ci.m_dispatcher1, body0, body1, swapped), swapped_(swapped), keep_(keep) {}
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& info, btManifoldResult* result) override {
@@ -67,22 +98,29 @@ public:
         const btScalar reach = 2.0f * (convex.getMargin() + triangleMargin) +
                                triangles_.m_manifoldPtr->getContactBreakingThreshold() +
                                result->m_closestPointDistanceThreshold + RoundingSlack;
-        // The triangles in Bullet's box, in the tree's order; the shape's corners are found only
-        // where there are any.
-        TriangleList& found = FoundTriangles();
-        found.clear();
-        mesh.processAllTriangles(&found, triangles_.getAabbMin(), triangles_.getAabbMax());
-        if (!found.empty()) {
-            const btTransform toMesh =
-                meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
-            std::array<btVector3, MaxCorners> points;
-            const ConvexCorners corners = CornersOf(convex, toMesh, points);
-            FacePlanes faces;
-            FacePlanesOf(convex, toMesh, faces);
-            for (FoundTriangle& t : found) {
-                if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, faces, reach)) {
-                    triangles_.processTriangle(t.points.data(), t.part, t.index);
-                }
+        // The triangles in Bullet's box, in the tree's order. Those whose own bounds miss the box
+        // are dropped here as Bullet's triangle test would drop them; the shape's corners are found
+        // only where any triangle is left.
+        const btVector3& boxMin = triangles_.getAabbMin();
+        const btVector3& boxMax = triangles_.getAabbMax();
+        const std::vector<FoundTriangle>& found =
+            Candidates(mesh, *meshWrap->getCollisionObject(), boxMin, boxMax);
+        std::optional<btTransform> toMesh;
+        std::array<btVector3, MaxCorners> points;
+        ConvexCorners corners;
+        FacePlanes faces;
+        for (const FoundTriangle& t : found) {
+            if (!TestTriangleAgainstAabb2(t.points.data(), boxMin, boxMax)) {
+                continue;
+            }
+            if (!toMesh) {
+                toMesh = meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
+                corners = CornersOf(convex, *toMesh, points);
+                FacePlanesOf(convex, *toMesh, faces);
+            }
+            if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, faces, reach)) {
+                btVector3 triangle[3] = {t.points[0], t.points[1], t.points[2]};
+                triangles_.processTriangle(triangle, t.part, t.index);
             }
         }
 
@@ -102,11 +140,39 @@ public:
     }
 
 private:
+    // The mesh's triangles that may meet the box: from the pair's kept list where it holds the box,
+    // else from the tree.
+    const std::vector<FoundTriangle>& Candidates(const btConcaveShape& mesh,
+                                                 const btCollisionObject& meshObject, const btVector3& min,
+                                                 const btVector3& max) {
+        if (!keep_ || !Finite(min) || !Finite(max)) {
+            TriangleList& found = FoundTriangles();
+            found.clear();
+            mesh.processAllTriangles(&found, min, max);
+            return found;
+        }
+        if (!kept_.Hold(meshObject, mesh, min, max)) {
+            const btVector3 grow(KeptReach, KeptReach, KeptReach);
+            kept_.object = &meshObject;
+            kept_.shape = &mesh;
+            kept_.revision = meshObject.getUpdateRevisionInternal();
+            kept_.low = min - grow;
+            kept_.high = max + grow;
+            kept_.triangles.clear();
+            mesh.processAllTriangles(&kept_.triangles, kept_.low, kept_.high);
+        }
+        return kept_.triangles;
+    }
+
     btConvexTriangleCallback triangles_;
     bool swapped_;
+    bool keep_;
+    KeptTriangles kept_;
 };
 
-template <bool Swapped> struct ConvexMeshCreate final : public btCollisionAlgorithmCreateFunc {
+struct ConvexMeshCreate final : public btCollisionAlgorithmCreateFunc {
+    ConvexMeshCreate(bool swapped, bool keep) : keep(keep) { m_swapped = swapped; }
+
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* body0,
                                                    const btCollisionObjectWrapper* body1) override {
@@ -115,8 +181,9 @@ template <bool Swapped> struct ConvexMeshCreate final : public btCollisionAlgori
         void* memory = sizeof(ConvexMeshAlgorithm) <= static_cast<std::size_t>(poolElementSize)
                            ? ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(ConvexMeshAlgorithm))
                            : btAlignedAlloc(sizeof(ConvexMeshAlgorithm), 16);
-        return new (memory) ConvexMeshAlgorithm(ci, body0, body1, Swapped);
+        return new (memory) ConvexMeshAlgorithm(ci, body0, body1, m_swapped, keep);
     }
+    bool keep;
     int poolElementSize = 0;
 };
 
@@ -177,18 +244,21 @@ bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, con
 }
 
 void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {
-    static ConvexMeshCreate<false> convexFirst;
-    static ConvexMeshCreate<true> meshFirst;
+    // Contact pairs last from step to step and keep their triangles; the closest points that
+    // triggers' overlaps are found with are asked once.
+    static ConvexMeshCreate convexFirst(false, true);
+    static ConvexMeshCreate meshFirst(true, true);
+    static ConvexMeshCreate convexFirstOnce(false, false);
+    static ConvexMeshCreate meshFirstOnce(true, false);
     const int elementSize = configuration.getCollisionAlgorithmPool()->getElementSize();
-    convexFirst.poolElementSize = elementSize;
-    meshFirst.poolElementSize = elementSize;
-    meshFirst.m_swapped = true;
+    for (ConvexMeshCreate* create : {&convexFirst, &meshFirst, &convexFirstOnce, &meshFirstOnce}) {
+        create->poolElementSize = elementSize;
+    }
     for (const int convex : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
-        // Contacts, and the closest points that triggers' overlaps are found with.
         dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexFirst);
         dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirst);
-        dispatcher.registerClosestPointsCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexFirst);
-        dispatcher.registerClosestPointsCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirst);
+        dispatcher.registerClosestPointsCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexFirstOnce);
+        dispatcher.registerClosestPointsCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &meshFirstOnce);
     }
 }
 

@@ -6,7 +6,9 @@
 // turning drum by a large track mesh took about a hundred GJK runs a step, nearly all of them
 // between shapes centimetres apart. A triangle that a separating plane shows to lie farther from
 // the shape than any contact can reach is skipped; every other one goes to Bullet's own triangle
-// test as before, in the same order, so the contacts are the same bit for bit.
+// test as before, in the same order, so the contacts are the same bit for bit. A pair that lasts
+// from step to step keeps the tree's triangles about its shape, a little farther out, and asks the
+// tree again only when the shape's box leaves that room.
 
 #include "engine/physics/detail/ConvexCorners.h"
 
