@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -151,23 +152,27 @@ private:
             mesh.processAllTriangles(&found, min, max);
             return found;
         }
-        if (!kept_.Hold(meshObject, mesh, min, max)) {
-            const btVector3 grow(KeptReach, KeptReach, KeptReach);
-            kept_.object = &meshObject;
-            kept_.shape = &mesh;
-            kept_.revision = meshObject.getUpdateRevisionInternal();
-            kept_.low = min - grow;
-            kept_.high = max + grow;
-            kept_.triangles.clear();
-            mesh.processAllTriangles(&kept_.triangles, kept_.low, kept_.high);
+        if (!kept_) {
+            kept_ = std::make_unique<KeptTriangles>();
         }
-        return kept_.triangles;
+        KeptTriangles& kept = *kept_;
+        if (!kept.Hold(meshObject, mesh, min, max)) {
+            const btVector3 grow(KeptReach, KeptReach, KeptReach);
+            kept.object = &meshObject;
+            kept.shape = &mesh;
+            kept.revision = meshObject.getUpdateRevisionInternal();
+            kept.low = min - grow;
+            kept.high = max + grow;
+            kept.triangles.clear();
+            mesh.processAllTriangles(&kept.triangles, kept.low, kept.high);
+        }
+        return kept.triangles;
     }
 
     btConvexTriangleCallback triangles_;
     bool swapped_;
     bool keep_;
-    KeptTriangles kept_;
+    std::unique_ptr<KeptTriangles> kept_; // made on the first step, so that the algorithm fits the pool
 };
 
 struct ConvexMeshCreate final : public btCollisionAlgorithmCreateFunc {
