@@ -45,19 +45,31 @@ bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const Colli
     return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
 }
 
-// Where a box or hull lies against a trigger box: with a corner inside the box's core they
-// overlap, and with every corner farther than both margins beyond one of its faces they do not. A
-// camera zone about a turning drum needs no GJK and EPA on each of its parts then.
+// Where a box, hull or sphere lies against a trigger box: with a corner inside the box's core, or
+// a corner of the box's core inside the shape, they overlap, and with every corner farther than
+// both margins beyond one face of either they do not; a sphere by its centre's distance from the
+// core. A camera zone about a turning drum needs no GJK and EPA on each of its parts then.
 detail::AgainstBox AgainstTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
                                      const btTransform& otherWorld) {
     if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
         return detail::AgainstBox::Unknown;
     }
     const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
+    const btTransform toBox = trigger.world.inverse() * otherWorld;
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    if (other.shape.kind == detail::BuiltShape::Kind::Sphere) {
+        const auto& sphere = static_cast<const btSphereShape&>(*other.shape.shape);
+        return detail::PlaceSphereAgainstBox(toBox.getOrigin(), sphere.getRadius(), core, box.getMargin(),
+                                             BoundsSlack);
+    }
     const btScalar margin = other.shape.shape->getMargin();
-    return detail::PlaceAgainstBox(
-        *other.shape.shape, trigger.world.inverse() * otherWorld, box.getHalfExtentsWithoutMargin(),
-        box.getHalfExtentsWithMargin() + btVector3(margin, margin, margin), BoundsSlack);
+    const detail::AgainstBox place = detail::PlaceAgainstBox(
+        *other.shape.shape, toBox, core, box.getHalfExtentsWithMargin() + btVector3(margin, margin, margin),
+        BoundsSlack);
+    if (place != detail::AgainstBox::Unknown) {
+        return place;
+    }
+    return detail::PlaceBoxAgainstFaces(*other.shape.shape, toBox, core, box.getMargin(), BoundsSlack);
 }
 
 // Records whether a pair algorithm finds the two shapes overlapping.

@@ -144,6 +144,13 @@ BuiltShape MakeHull(const Mesh& mesh, Vec3 scale) {
             built.hull.push_back(t);
         }
     }
+    // A face's fan triangles share its plane and their first corner, one after another.
+    for (std::size_t i = 0; i < built.hull.size(); ++i) {
+        const HullTriangle& t = built.hull[i];
+        if (i == 0 || !(t.normal == built.hull[i - 1].normal) || !(t.a == built.hull[i - 1].a)) {
+            built.hullFaces.push_back({built.hull[i].normal, built.hull[i].a});
+        }
+    }
     auto shape = std::make_unique<btConvexHullShape>();
     for (int i = 0; i < hull.vertices.size(); ++i) {
         shape->addPoint(hull.vertices[i], false);

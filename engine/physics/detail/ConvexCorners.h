@@ -48,4 +48,18 @@ enum class AgainstBox { Unknown, Overlapping, Apart };
 AgainstBox PlaceAgainstBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& core,
                            const btVector3& reach, btScalar slack);
 
+// The same from the other side, by the faces of a box or hull taken into a box's frame by toBox,
+// for the box about the frame's origin of half extents core and margin boxMargin: apart where
+// every corner of the box with its margin lies beyond one face by more than the shape's margin and
+// slack; overlapping where a corner of the core lies behind every face by that much; otherwise, or
+// for other shapes, unknown.
+AgainstBox PlaceBoxAgainstFaces(const btCollisionShape& shape, const btTransform& toBox,
+                                const btVector3& core, btScalar boxMargin, btScalar slack);
+
+// Where a sphere about centre, in a box's frame, lies against the box about the frame's origin of
+// half extents core and margin (its rounded corners): overlapping or apart where the centre lies
+// nearer or farther from the core than the radius and margin by more than slack, otherwise unknown.
+AgainstBox PlaceSphereAgainstBox(const btVector3& centre, btScalar radius, const btVector3& core,
+                                 btScalar margin, btScalar slack);
+
 } // namespace tw::detail
