@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btPoolAllocator.h>
 
 #include <algorithm>
@@ -120,8 +121,7 @@ public:
                 FacePlanesOf(convex, *toMesh, faces);
             }
             if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, faces, reach)) {
-                btVector3 triangle[3] = {t.points[0], t.points[1], t.points[2]};
-                triangles_.processTriangle(triangle, t.part, t.index);
+                TestTriangle(t, convexWrap, meshWrap, info, result, triangleMargin);
             }
         }
 
@@ -141,6 +141,44 @@ public:
     }
 
 private:
+    // Bullet's own triangle test, as its triangle callback runs it, but for the callback's first
+    // check: the shape's support points along the triangle's normal either way, which end the test
+    // where the shape lies beyond the manifold's breaking distance on one side of the triangle's
+    // plane. GJK then finds the two that far apart too, and the manifold takes no point farther
+    // than that distance, so the check changes nothing but the time the test takes.
+    void TestTriangle(const FoundTriangle& t, const btCollisionObjectWrapper* convexWrap,
+                      const btCollisionObjectWrapper* meshWrap, const btDispatcherInfo& info,
+                      btManifoldResult* result, btScalar triangleMargin) {
+        btTriangleShape shape(t.points[0], t.points[1], t.points[2]);
+        shape.setMargin(triangleMargin);
+        btCollisionObjectWrapper triangleWrap(meshWrap, &shape, meshWrap->getCollisionObject(),
+                                              meshWrap->getWorldTransform(), t.part, t.index);
+        btCollisionAlgorithm* algorithm =
+            result->m_closestPointDistanceThreshold > 0
+                ? m_dispatcher->findAlgorithm(convexWrap, &triangleWrap, nullptr, BT_CLOSEST_POINT_ALGORITHMS)
+                : m_dispatcher->findAlgorithm(convexWrap, &triangleWrap, triangles_.m_manifoldPtr,
+                                              BT_CONTACT_POINT_ALGORITHMS);
+        // The result names the triangle in place of the mesh while the test runs.
+        const bool meshFirst = result->getBody0Internal() == meshWrap->getCollisionObject();
+        const btCollisionObjectWrapper* meshSide =
+            meshFirst ? result->getBody0Wrap() : result->getBody1Wrap();
+        if (meshFirst) {
+            result->setBody0Wrap(&triangleWrap);
+            result->setShapeIdentifiersA(t.part, t.index);
+        } else {
+            result->setBody1Wrap(&triangleWrap);
+            result->setShapeIdentifiersB(t.part, t.index);
+        }
+        algorithm->processCollision(convexWrap, &triangleWrap, info, result);
+        if (meshFirst) {
+            result->setBody0Wrap(meshSide);
+        } else {
+            result->setBody1Wrap(meshSide);
+        }
+        algorithm->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(algorithm);
+    }
+
     // The mesh's triangles that may meet the box: from the pair's kept list where it holds the box,
     // else from the tree.
     const std::vector<FoundTriangle>& Candidates(const btConcaveShape& mesh,

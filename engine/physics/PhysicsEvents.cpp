@@ -286,7 +286,9 @@ void PhysicsWorld::Impl::Notify(const Collider& self, const std::function<void(C
 }
 
 void PhysicsWorld::Impl::Deliver() {
-    std::vector<ContactEvent> pending = std::exchange(events, {});
+    // Events that the callbacks cause wait for the next delivery; the list keeps its room.
+    std::vector<ContactEvent> pending;
+    pending.swap(events);
     for (ContactEvent& event : pending) {
         Collider* self = event.self.get();
         Collider* other = event.other.get();
@@ -313,6 +315,10 @@ void PhysicsWorld::Impl::Deliver() {
             break;
         }
         }
+    }
+    pending.clear();
+    if (events.empty()) {
+        events.swap(pending);
     }
 }
 
