@@ -93,6 +93,25 @@ void FacePlanesOf(const btCollisionShape& shape, const btTransform& toFrame, Fac
     }
 }
 
+void EdgeDirectionsOf(const btCollisionShape& shape, const btTransform& toFrame, EdgeDirections& out) {
+    out.count = 0;
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        for (int axis = 0; axis < 3; ++axis) {
+            out.directions[out.count++] = toFrame.getBasis().getColumn(axis);
+        }
+        return;
+    }
+    const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE || record == nullptr ||
+        record->shape.kind != BuiltShape::Kind::Hull || record->shape.shape.get() != &shape ||
+        record->shape.hullEdges.size() > static_cast<std::size_t>(MaxEdges)) {
+        return;
+    }
+    for (const btVector3& edge : record->shape.hullEdges) {
+        out.directions[out.count++] = toFrame.getBasis() * edge;
+    }
+}
+
 AgainstBox PlaceAgainstBox(const btCollisionShape& shape, const btTransform& toBox, const btVector3& core,
                            const btVector3& reach, btScalar slack) {
     const btVector3 inner = core - btVector3(slack, slack, slack);

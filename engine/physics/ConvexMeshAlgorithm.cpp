@@ -27,6 +27,7 @@ struct FoundTriangle {
     std::array<btVector3, 3> points;
     int part = 0;
     int index = 0;
+    EdgePairHint hint; // kept with the pair's triangles from step to step
 };
 
 // Collects the triangles that a mesh reports.
@@ -42,6 +43,10 @@ TriangleList& FoundTriangles() {
     thread_local TriangleList list;
     return list;
 }
+
+// How often a kept triangle that no plane along an edge pair showed beyond reach is tried that
+// way again, in steps.
+constexpr int EdgePairRetrySteps = 8;
 
 // How far beyond the shape's box a pair's kept triangles reach: a shape at rest or moving a little
 // each step finds its triangles in the kept list for many steps before the tree is asked again.
@@ -105,13 +110,15 @@ public:
         // only where any triangle is left.
         const btVector3& boxMin = triangles_.getAabbMin();
         const btVector3& boxMax = triangles_.getAabbMax();
-        const std::vector<FoundTriangle>& found =
-            Candidates(mesh, *meshWrap->getCollisionObject(), boxMin, boxMax);
+        std::vector<FoundTriangle>& found = Candidates(mesh, *meshWrap->getCollisionObject(), boxMin, boxMax);
+        // A triangle that no edge pair showed beyond reach is tried that way again every few steps.
+        const bool retry = info.m_stepCount % EdgePairRetrySteps == 0;
         std::optional<btTransform> toMesh;
         std::array<btVector3, MaxCorners> points;
         ConvexCorners corners;
         FacePlanes faces;
-        for (const FoundTriangle& t : found) {
+        EdgeDirections edges;
+        for (FoundTriangle& t : found) {
             if (!TestTriangleAgainstAabb2(t.points.data(), boxMin, boxMax)) {
                 continue;
             }
@@ -119,8 +126,10 @@ public:
                 toMesh = meshWrap->getWorldTransform().inverse() * convexWrap->getWorldTransform();
                 corners = CornersOf(convex, *toMesh, points);
                 FacePlanesOf(convex, *toMesh, faces);
+                EdgeDirectionsOf(convex, *toMesh, edges);
             }
-            if (corners.count == 0 || !TriangleBeyond(t.points.data(), corners, faces, reach)) {
+            if (corners.count == 0 ||
+                !TriangleBeyond(t.points.data(), corners, faces, edges, reach, t.hint, retry)) {
                 TestTriangle(t, convexWrap, meshWrap, info, result, triangleMargin);
             }
         }
@@ -181,9 +190,8 @@ private:
 
     // The mesh's triangles that may meet the box: from the pair's kept list where it holds the box,
     // else from the tree.
-    const std::vector<FoundTriangle>& Candidates(const btConcaveShape& mesh,
-                                                 const btCollisionObject& meshObject, const btVector3& min,
-                                                 const btVector3& max) {
+    std::vector<FoundTriangle>& Candidates(const btConcaveShape& mesh, const btCollisionObject& meshObject,
+                                           const btVector3& min, const btVector3& max) {
         if (!keep_ || !Finite(min) || !Finite(max)) {
             TriangleList& found = FoundTriangles();
             found.clear();
@@ -278,12 +286,64 @@ bool BeyondAFace(const btVector3* triangle, const FacePlanes& faces, btScalar re
     return false;
 }
 
+// Planes along an edge of the shape and an edge of the triangle: the triangle's and the corners'
+// spans across such a plane, with the distances left unnormalised, lie apart by more than reach.
+// Each span stops being measured as soon as it overlaps the other's. Returns the plane's number,
+// trying the given one first, or -1 where none shows it.
+int SeparatingEdgePair(const btVector3* triangle, const ConvexCorners& corners, const EdgeDirections& edges,
+                       btScalar reach, int first) {
+    const std::array<btVector3, 3> sides = {triangle[1] - triangle[0], triangle[2] - triangle[1],
+                                            triangle[0] - triangle[2]};
+    auto apart = [&](int pair) {
+        const btVector3 axis = edges.directions[pair / 3].cross(sides[pair % 3]);
+        const btScalar length = axis.length();
+        if (!(length > 1e-6f)) {
+            return false;
+        }
+        const btScalar limit = reach * length;
+        const btScalar t0 = axis.dot(triangle[0]);
+        const btScalar t1 = axis.dot(triangle[1]);
+        const btScalar t2 = axis.dot(triangle[2]);
+        if (!std::isfinite(t0 + t1 + t2)) {
+            return false;
+        }
+        const btScalar low = std::min({t0, t1, t2}) - limit;
+        const btScalar high = std::max({t0, t1, t2}) + limit;
+        // All corners above the triangle's span, or all below it.
+        bool allAbove = true;
+        bool allBelow = true;
+        for (int i = 0; i < corners.count && (allAbove || allBelow); ++i) {
+            const btScalar d = axis.dot(corners.points[i]);
+            allAbove = allAbove && d > high;
+            allBelow = allBelow && d < low;
+        }
+        return allAbove || allBelow;
+    };
+    const int pairs = 3 * edges.count;
+    if (first >= 0 && first < pairs && apart(first)) {
+        return first;
+    }
+    for (int pair = 0; pair < pairs; ++pair) {
+        if (pair != first && apart(pair)) {
+            return pair;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 bool TriangleBeyond(const btVector3* triangle, const ConvexCorners& corners, const FacePlanes& faces,
-                    btScalar reach) {
-    return BeyondOnAnAxis(triangle, corners, reach) || BeyondTrianglePlane(triangle, corners, reach) ||
-           BeyondAFace(triangle, faces, reach);
+                    const EdgeDirections& edges, btScalar reach, EdgePairHint& hint, bool retry) {
+    if (BeyondOnAnAxis(triangle, corners, reach) || BeyondTrianglePlane(triangle, corners, reach) ||
+        BeyondAFace(triangle, faces, reach)) {
+        return true;
+    }
+    if (hint.pair == EdgePairHint::None && !retry) {
+        return false;
+    }
+    hint.pair = SeparatingEdgePair(triangle, corners, edges, reach, hint.pair);
+    return hint.pair != EdgePairHint::None;
 }
 
 void UseConvexMeshAlgorithm(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {

@@ -40,6 +40,20 @@ struct FacePlanes {
 // names), taken into a frame by toFrame. None for other shapes.
 void FacePlanesOf(const btCollisionShape& shape, const btTransform& toFrame, FacePlanes& out);
 
+// The most edge directions a shape may have for these tests; a hull with more has none.
+inline constexpr int MaxEdges = 48;
+
+// The directions of a box's or hull's edges in some frame, one for each set of parallel edges,
+// not of unit length.
+struct EdgeDirections {
+    std::array<btVector3, MaxEdges> directions;
+    int count = 0;
+};
+
+// The edge directions of a box, or of a hull collider's shape (from its record), turned into a
+// frame by toFrame. None for other shapes.
+void EdgeDirectionsOf(const btCollisionShape& shape, const btTransform& toFrame, EdgeDirections& out);
+
 // Where a box or hull, taken into a box's frame by toBox, lies against that box about the frame's
 // origin: with a corner inside the box's core (its half extents without margin) by more than slack,
 // overlapping; with every corner beyond one face of the box of half extents reach by more than

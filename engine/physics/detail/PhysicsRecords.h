@@ -67,6 +67,8 @@ struct BuiltShape {
     // The hull's faces, one for each run of its triangles that share a plane and a first corner, in
     // their order.
     std::vector<HullFace> hullFaces;
+    // One direction for each set of the hull's parallel edges, of unit length.
+    std::vector<btVector3> hullEdges;
 };
 
 // What every Bullet collision object points back to.
