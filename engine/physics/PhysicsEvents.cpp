@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -45,14 +46,43 @@ bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const Colli
     return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
 }
 
+// Whether no triangle of a mesh comes near a trigger box: none that the mesh's tree reports within
+// the box's bounds in the mesh's frame, a little grown, meets those bounds. The pair algorithm,
+// which tests only triangles that meet the box's bounds, would meet none then.
+bool NoTriangleNear(const ColliderRecord& trigger, const ColliderRecord& mesh, const btTransform& meshWorld) {
+    struct Near final : public btTriangleCallback {
+        btVector3 min, max;
+        bool found = false;
+        void processTriangle(btVector3* triangle, int /*part*/, int /*index*/) override {
+            found = found || TestTriangleAgainstAabb2(triangle, min, max);
+        }
+    };
+    Near near;
+    trigger.shape.shape->getAabb(meshWorld.inverse() * trigger.world, near.min, near.max);
+    const btVector3 slack(BoundsSlack, BoundsSlack, BoundsSlack);
+    near.min -= slack;
+    near.max += slack;
+    if (!std::isfinite(near.min.x() + near.min.y() + near.min.z() + near.max.x() + near.max.y() +
+                       near.max.z())) {
+        return false;
+    }
+    static_cast<const btConcaveShape&>(*mesh.shape.shape).processAllTriangles(&near, near.min, near.max);
+    return !near.found;
+}
+
 // Where a box, hull or sphere lies against a trigger box: with a corner inside the box's core, or
 // a corner of the box's core inside the shape, they overlap, and with every corner farther than
 // both margins beyond one face of either they do not; a sphere by its centre's distance from the
-// core. A camera zone about a turning drum needs no GJK and EPA on each of its parts then.
+// core; a mesh apart where no triangle comes near. A camera zone about a turning drum needs no GJK
+// and EPA on each of its parts then.
 detail::AgainstBox AgainstTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
                                      const btTransform& otherWorld) {
     if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
         return detail::AgainstBox::Unknown;
+    }
+    if (other.shape.kind == detail::BuiltShape::Kind::Mesh) {
+        return NoTriangleNear(trigger, other, otherWorld) ? detail::AgainstBox::Apart
+                                                          : detail::AgainstBox::Unknown;
     }
     const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
     const btTransform toBox = trigger.world.inverse() * otherWorld;
