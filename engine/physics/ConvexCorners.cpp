@@ -2,6 +2,7 @@
 
 #include "engine/physics/detail/PhysicsRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw::detail {
@@ -84,16 +85,30 @@ void FacePlanesOf(const btCollisionShape& shape, const btTransform& toFrame, Fac
         record->shape.kind != BuiltShape::Kind::Hull || record->shape.shape.get() != &shape) {
         return;
     }
-    // A face's fan triangles share its plane, one after another.
-    const btVector3* previous = nullptr;
-    for (const HullTriangle& face : record->shape.hull) {
+    for (const HullFace& face : record->shape.hullFaces) {
         if (out.count == MaxFaces) {
             return;
         }
-        if (previous == nullptr || !(face.normal == *previous)) {
-            add(face.normal, face.a);
+        add(face.normal, face.point);
+    }
+}
+
+void EdgeDirectionsOf(const btCollisionShape& shape, const btTransform& toFrame, EdgeDirections& out) {
+    out.count = 0;
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        for (int axis = 0; axis < 3; ++axis) {
+            out.directions[out.count++] = toFrame.getBasis().getColumn(axis);
         }
-        previous = &face.normal;
+        return;
+    }
+    const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE || record == nullptr ||
+        record->shape.kind != BuiltShape::Kind::Hull || record->shape.shape.get() != &shape ||
+        record->shape.hullEdges.size() > static_cast<std::size_t>(MaxEdges)) {
+        return;
+    }
+    for (const btVector3& edge : record->shape.hullEdges) {
+        out.directions[out.count++] = toFrame.getBasis() * edge;
     }
 }
 
@@ -123,6 +138,55 @@ AgainstBox PlaceAgainstBox(const btCollisionShape& shape, const btTransform& toB
         if (low[axis] > outer[axis] || high[axis] < -outer[axis]) {
             return AgainstBox::Apart;
         }
+    }
+    return AgainstBox::Unknown;
+}
+
+AgainstBox PlaceBoxAgainstFaces(const btCollisionShape& shape, const btTransform& toBox,
+                                const btVector3& core, btScalar boxMargin, btScalar slack) {
+    FacePlanes faces;
+    FacePlanesOf(shape, toBox, faces);
+    const btScalar limit = shape.getMargin() + slack;
+    const btVector3 full = core + btVector3(boxMargin, boxMargin, boxMargin);
+    auto corner = [](const btVector3& half, int i) {
+        return btVector3((i & 1) != 0 ? half.x() : -half.x(), (i & 2) != 0 ? half.y() : -half.y(),
+                         (i & 4) != 0 ? half.z() : -half.z());
+    };
+    for (int f = 0; f < faces.count; ++f) {
+        bool beyond = true;
+        for (int i = 0; i < 8 && beyond; ++i) {
+            beyond = faces.normals[f].dot(corner(full, i)) - faces.offsets[f] > limit;
+        }
+        if (beyond) {
+            return AgainstBox::Apart;
+        }
+    }
+    for (int i = 0; i < 8 && faces.count > 0; ++i) {
+        const btVector3 p = corner(core, i);
+        bool behind = true;
+        for (int f = 0; f < faces.count && behind; ++f) {
+            behind = faces.normals[f].dot(p) - faces.offsets[f] < -limit;
+        }
+        if (behind) {
+            return AgainstBox::Overlapping;
+        }
+    }
+    return AgainstBox::Unknown;
+}
+
+AgainstBox PlaceSphereAgainstBox(const btVector3& centre, btScalar radius, const btVector3& core,
+                                 btScalar margin, btScalar slack) {
+    btVector3 outside(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        outside[axis] = std::max(std::fabs(centre[axis]) - core[axis], btScalar(0));
+    }
+    // Written as comparisons that fail for not-a-number.
+    const btScalar distance = outside.length();
+    if (distance < radius + margin - slack) {
+        return AgainstBox::Overlapping;
+    }
+    if (distance > radius + margin + slack) {
+        return AgainstBox::Apart;
     }
     return AgainstBox::Unknown;
 }

@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -45,19 +46,60 @@ bool BoundsApart(const ColliderRecord& a, const btTransform& aWorld, const Colli
     return !TestAabbAgainstAabb2(aMin - slack, aMax + slack, bMin - slack, bMax + slack);
 }
 
-// Where a box or hull lies against a trigger box: with a corner inside the box's core they
-// overlap, and with every corner farther than both margins beyond one of its faces they do not. A
-// camera zone about a turning drum needs no GJK and EPA on each of its parts then.
+// Whether no triangle of a mesh comes near a trigger box: none that the mesh's tree reports within
+// the box's bounds in the mesh's frame, a little grown, meets those bounds. The pair algorithm,
+// which tests only triangles that meet the box's bounds, would meet none then.
+bool NoTriangleNear(const ColliderRecord& trigger, const ColliderRecord& mesh, const btTransform& meshWorld) {
+    struct Near final : public btTriangleCallback {
+        btVector3 min, max;
+        bool found = false;
+        void processTriangle(btVector3* triangle, int /*part*/, int /*index*/) override {
+            found = found || TestTriangleAgainstAabb2(triangle, min, max);
+        }
+    };
+    Near near;
+    trigger.shape.shape->getAabb(meshWorld.inverse() * trigger.world, near.min, near.max);
+    const btVector3 slack(BoundsSlack, BoundsSlack, BoundsSlack);
+    near.min -= slack;
+    near.max += slack;
+    if (!std::isfinite(near.min.x() + near.min.y() + near.min.z() + near.max.x() + near.max.y() +
+                       near.max.z())) {
+        return false;
+    }
+    static_cast<const btConcaveShape&>(*mesh.shape.shape).processAllTriangles(&near, near.min, near.max);
+    return !near.found;
+}
+
+// Where a box, hull or sphere lies against a trigger box: with a corner inside the box's core, or
+// a corner of the box's core inside the shape, they overlap, and with every corner farther than
+// both margins beyond one face of either they do not; a sphere by its centre's distance from the
+// core; a mesh apart where no triangle comes near. A camera zone about a turning drum needs no GJK
+// and EPA on each of its parts then.
 detail::AgainstBox AgainstTriggerBox(const ColliderRecord& trigger, const ColliderRecord& other,
                                      const btTransform& otherWorld) {
     if (trigger.shape.kind != detail::BuiltShape::Kind::Box) {
         return detail::AgainstBox::Unknown;
     }
+    if (other.shape.kind == detail::BuiltShape::Kind::Mesh) {
+        return NoTriangleNear(trigger, other, otherWorld) ? detail::AgainstBox::Apart
+                                                          : detail::AgainstBox::Unknown;
+    }
     const auto& box = static_cast<const btBoxShape&>(*trigger.shape.shape);
+    const btTransform toBox = trigger.world.inverse() * otherWorld;
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    if (other.shape.kind == detail::BuiltShape::Kind::Sphere) {
+        const auto& sphere = static_cast<const btSphereShape&>(*other.shape.shape);
+        return detail::PlaceSphereAgainstBox(toBox.getOrigin(), sphere.getRadius(), core, box.getMargin(),
+                                             BoundsSlack);
+    }
     const btScalar margin = other.shape.shape->getMargin();
-    return detail::PlaceAgainstBox(
-        *other.shape.shape, trigger.world.inverse() * otherWorld, box.getHalfExtentsWithoutMargin(),
-        box.getHalfExtentsWithMargin() + btVector3(margin, margin, margin), BoundsSlack);
+    const detail::AgainstBox place = detail::PlaceAgainstBox(
+        *other.shape.shape, toBox, core, box.getHalfExtentsWithMargin() + btVector3(margin, margin, margin),
+        BoundsSlack);
+    if (place != detail::AgainstBox::Unknown) {
+        return place;
+    }
+    return detail::PlaceBoxAgainstFaces(*other.shape.shape, toBox, core, box.getMargin(), BoundsSlack);
 }
 
 // Records whether a pair algorithm finds the two shapes overlapping.
@@ -274,7 +316,9 @@ void PhysicsWorld::Impl::Notify(const Collider& self, const std::function<void(C
 }
 
 void PhysicsWorld::Impl::Deliver() {
-    std::vector<ContactEvent> pending = std::exchange(events, {});
+    // Events that the callbacks cause wait for the next delivery; the list keeps its room.
+    std::vector<ContactEvent> pending;
+    pending.swap(events);
     for (ContactEvent& event : pending) {
         Collider* self = event.self.get();
         Collider* other = event.other.get();
@@ -301,6 +345,10 @@ void PhysicsWorld::Impl::Deliver() {
             break;
         }
         }
+    }
+    pending.clear();
+    if (events.empty()) {
+        events.swap(pending);
     }
 }
 

@@ -97,9 +97,10 @@ constexpr btScalar HullWitnessSlack = 2.0f * detail::ConvexMargin + 2e-4f;
 // its object's.
 bool OffTheHull(const ColliderRecord& hull, const btVector3& pointInObject) {
     const btVector3 p = hull.body != nullptr ? hull.localToBody.invXform(pointInObject) : pointInObject;
-    return std::any_of(hull.shape.hull.begin(), hull.shape.hull.end(), [&](const detail::HullTriangle& face) {
-        return face.normal.dot(p - face.a) > HullWitnessSlack;
-    });
+    // A face's triangles share its plane and their first corner, so its first one stands for all.
+    return std::any_of(
+        hull.shape.hullFaces.begin(), hull.shape.hullFaces.end(),
+        [&](const detail::HullFace& face) { return face.normal.dot(p - face.point) > HullWitnessSlack; });
 }
 
 bool IsKind(const ColliderRecord* record, detail::BuiltShape::Kind kind) {

@@ -179,6 +179,27 @@ BuiltShape MakeHull(const Mesh& mesh, Vec3 scale) {
             built.hull.push_back(t);
         }
     }
+    // A face's fan triangles share its plane and their first corner, one after another.
+    for (std::size_t i = 0; i < built.hull.size(); ++i) {
+        const HullTriangle& t = built.hull[i];
+        if (i == 0 || !(t.normal == built.hull[i - 1].normal) || !(t.a == built.hull[i - 1].a)) {
+            built.hullFaces.push_back({built.hull[i].normal, built.hull[i].a});
+        }
+    }
+    for (int e = 0; e < hull.edges.size(); ++e) {
+        const btConvexHullComputer::Edge& edge = hull.edges[e];
+        btVector3 direction = hull.vertices[edge.getTargetVertex()] - hull.vertices[edge.getSourceVertex()];
+        if (!(direction.length2() > 0.0f)) {
+            continue;
+        }
+        direction.normalize();
+        const bool known =
+            std::any_of(built.hullEdges.begin(), built.hullEdges.end(),
+                        [&](const btVector3& d) { return std::fabs(d.dot(direction)) > 1.0f - 1e-6f; });
+        if (!known) {
+            built.hullEdges.push_back(direction);
+        }
+    }
     auto shape = std::make_unique<btConvexHullShape>();
     for (int i = 0; i < hull.vertices.size(); ++i) {
         shape->addPoint(hull.vertices[i], false);

@@ -42,6 +42,12 @@ struct HullTriangle {
     btVector3 normal;
 };
 
+// A hull face's outward plane: its normal and one of its corners.
+struct HullFace {
+    btVector3 normal;
+    btVector3 point;
+};
+
 // A collider's shape as built for Bullet, in the collider's own frame (its centre at the origin),
 // with the object's world scale applied.
 struct BuiltShape {
@@ -60,6 +66,11 @@ struct BuiltShape {
     float halfHeight = 0.0f; // capsule: half the distance between the cap centres
     int axis = 1;
     std::vector<HullTriangle> hull;
+    // The hull's faces, one for each run of its triangles that share a plane and a first corner, in
+    // their order.
+    std::vector<HullFace> hullFaces;
+    // One direction for each set of the hull's parallel edges, of unit length.
+    std::vector<btVector3> hullEdges;
 };
 
 // What every Bullet collision object points back to.
