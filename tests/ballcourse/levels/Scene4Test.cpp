@@ -280,7 +280,7 @@ TEST(Scene4LoadingText, CyclesWithTheStepsAndPausesWhereTheScheduleSays) {
 }
 
 // The layouts without a caller, each built twice in a fresh world.
-class Scene4Layouts : public ::testing::Test {
+class Scene4Layouts : public ::testing::Test, public FrameDriver {
 protected:
     Scene4Layouts() : world_(WorldServices{}), physics_(world_) {
         world_.log().SetEcho(false);
@@ -294,6 +294,8 @@ protected:
         }
         return count;
     }
+
+    World& driven() override { return world_; }
 
     World world_;
     PhysicsWorld physics_;
@@ -330,6 +332,34 @@ TEST_F(Scene4Layouts, SlabsTrackPipeAndFlappersBuildWithoutAnError) {
                 << filter->object().name();
         }
     }
+}
+
+// Played, the layouts' flappers rest on a limit and swing to the other on the press. The first
+// one (the fixed flapper beside three slabs) is left out: its pose and the second slab's footprint
+// are both given, and the slab holds its paddle 6 degrees past its lower limit and lets it swing
+// only 7 degrees; without that slab it swings from -15 to 40 degrees.
+TEST_F(Scene4Layouts, RunWithTheirRoofFlappersSwingingFromLimitToLimitOnThePress) {
+    level_->Test2();
+    level_->Test3();
+    const auto all = world_.FindObjectsOfType<HingeJoint>();
+    ASSERT_EQ(all.size(), 6u);
+    const std::vector<Ref<HingeJoint>> hinges(all.begin() + 1, all.end());
+    const auto onLimit = [&](bool upper, const char* when) {
+        for (std::size_t i = 0; i < hinges.size(); ++i) {
+            const JointLimits limits = hinges[i]->limits();
+            EXPECT_NEAR(hinges[i]->angle(), upper ? limits.max : limits.min, 1.0f)
+                << "flapper " << i << ", " << when;
+        }
+    };
+    GameSeconds(1.5f);
+    onLimit(false, "at rest");
+    PressKey();
+    GameSeconds(1.0f);
+    onLimit(true, "pressed");
+    ReleaseKey();
+    GameSeconds(1.0f);
+    onLimit(false, "released");
+    EXPECT_EQ(world_.log().errorCount(), 0);
 }
 
 } // namespace
