@@ -3,7 +3,6 @@
 // roof connections on their edges, and finite meshes throughout.
 
 #include "ballcourse/levels/LevelCreatorScrForScene3.h"
-#include "ballcourse/pieces/PipePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
@@ -22,37 +21,6 @@
 
 namespace tw::test {
 namespace {
-
-// The centres of a pipe's rings, from its tube mesh: the outer wall comes first, as one strip per
-// ring point, strip k holding ring i's points k and k + 1 at 2i and 2i + 1; the inner wall and
-// the two end rings of twice as many points follow.
-std::vector<Vec3> PipeRingCentres(const PipePath& pipe) {
-    const std::vector<Vec3>& v = pipe.PipePathGO->GetComponent<MeshFilter>()->mesh()->vertices();
-    constexpr std::size_t Points = PipeTube::RingPoints;
-    const std::size_t rings = (v.size() - 4 * Points) / (4 * Points);
-    std::vector<Vec3> centres(rings);
-    for (std::size_t i = 0; i < rings; ++i) {
-        for (std::size_t k = 0; k < Points; ++k) {
-            centres[i] += v.at(k * 2 * rings + 2 * i) / static_cast<float>(Points);
-        }
-    }
-    return centres;
-}
-
-// How far a pipe's second ring lies off its entry's line and its last ring but one off its exit's
-// line. The last ring is put on the exit whatever the plan; a planned pipe, sampled every 0.01
-// along its turns, leaves along its entry and arrives along its exit, while one whose plan failed
-// runs straight from the entry to the exit, and one whose plan missed bends onto the exit.
-float PipePlanMiss(const PipePath& pipe) {
-    const std::vector<Vec3> c = PipeRingCentres(pipe);
-    const auto offLine = [](Vec3 point, Vec3 on, Vec3 direction) {
-        const Vec3 d = direction.normalized();
-        const Vec3 r = point - on;
-        return (r - d * Vec3::Dot(r, d)).magnitude();
-    };
-    return std::max(offLine(c[1], c.front(), pipe.InPDR->Direction),
-                    offLine(c[c.size() - 2], c.back(), pipe.OutPDR->Direction));
-}
 
 class Scene3Builder : public ::testing::Test, public FrameDriver {
 protected:

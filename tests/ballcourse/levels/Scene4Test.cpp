@@ -13,6 +13,7 @@
 #include "tests/ballcourse/levels/RoofChecks.h"
 #include "tests/ballcourse/pieces/PieceFixture.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/TrackPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -159,14 +160,14 @@ TEST_F(Scene4, TheFinishedTownHasItsPiecesAndEveryPlanReachesItsEnd) {
         EXPECT_TRUE(Near(track->PathPDRs.back()->Position, track->EPosDirR->Position, 0.01f))
             << "track " << name;
     }
-    // Every pipe made its tube, and the tube reaches both of its ends.
+    // Every pipe made its tube, planned: it starts and ends on its poses and leaves and arrives
+    // along their directions.
     for (const PipeOPH* pipe : {level.PipeOPH3.get(), level.PipeOPH10.get(), level.PipeOPH5.get()}) {
         ASSERT_TRUE(pipe->PiP && pipe->PiP->PipePathGO);
-        const Bounds bounds = MeshOf(*pipe->PiP->PipePathGO).bounds();
-        for (const Vec3 end : {pipe->InPDR->Position, pipe->OutPDR->Position}) {
-            const Vec3 outside = Vec3::Max(Vec3::Zero(), Vec3::Max(bounds.Min() - end, end - bounds.Max()));
-            EXPECT_LT(outside.magnitude(), 0.1f) << Str(end);
-        }
+        const std::vector<Vec3> rings = PipeRingCentres(*pipe->PiP);
+        EXPECT_LT(Vec3::Distance(rings.front(), pipe->InPDR->Position), 1e-3f) << Str(pipe->InPDR->Position);
+        EXPECT_LT(Vec3::Distance(rings.back(), pipe->OutPDR->Position), 1e-3f);
+        EXPECT_LT(PipePlanMiss(*pipe->PiP), PlanTolerance);
     }
 
     // No vertex anywhere is not a number.

@@ -18,6 +18,7 @@
 
 #include "tests/ballcourse/levels/RoofChecks.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/TrackPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -168,14 +169,16 @@ TEST(Scene56, HoldsItsBuildingsTrackPipesAndFixturesAndChainAStartsAtBldg0sLowCo
     EXPECT_EQ(roofBodies() - before, 22);
     run.Frames(11);
     const Scene56Track& track = builder->Track;
-    // Every pipe made its tube, and the tube reaches both of its ends.
+    // Every pipe made its tube, planned: it starts and ends on its poses and leaves and arrives
+    // along their directions.
     for (const auto& pipe : {track.PipeOPH16, track.PipeOPH10, track.PipeOPH8}) {
         ASSERT_TRUE(pipe && pipe->PiP && pipe->PiP->PipePathGO) << "every pipe is built";
-        const Bounds bounds = pipe->PiP->PipePathGO->GetComponent<MeshFilter>()->mesh()->bounds();
-        for (const Vec3 end : {pipe->InPDR->Position, pipe->OutPDR->Position}) {
-            const Vec3 outside = Vec3::Max(Vec3::Zero(), Vec3::Max(bounds.Min() - end, end - bounds.Max()));
-            EXPECT_LT(outside.magnitude(), 0.1f) << "pipe end " << end.x << ", " << end.y << ", " << end.z;
-        }
+        const std::vector<Vec3> rings = PipeRingCentres(*pipe->PiP);
+        EXPECT_LT(Vec3::Distance(rings.front(), pipe->InPDR->Position), 1e-3f)
+            << "pipe start " << pipe->InPDR->Position.x << ", " << pipe->InPDR->Position.y << ", "
+            << pipe->InPDR->Position.z;
+        EXPECT_LT(Vec3::Distance(rings.back(), pipe->OutPDR->Position), 1e-3f);
+        EXPECT_LT(PipePlanMiss(*pipe->PiP), PlanTolerance);
     }
     // The one linking track was planned from chain D's last exit to its entry on Bldg14.
     const ExtudedPathCls& walled = *track.ExtudedPathCls21;
