@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace tw {
 
@@ -18,24 +19,29 @@ namespace {
 class RecentCaps {
 public:
     const std::optional<Mesh>* Find(std::span<const Vec3> points, Vec3 normal, float uvUnit) const {
-        const std::uint64_t key = Key(points, normal, uvUnit);
-        for (const Entry& entry : entries_) {
-            if (entry.key == key && entry.points.size() == points.size() &&
-                SameBits(&entry.normal, &normal) && SameBits(&entry.uvUnit, &uvUnit) &&
-                std::memcmp(entry.points.data(), points.data(), points.size_bytes()) == 0) {
-                return &entry.mesh;
-            }
+        const auto slot = slots_.find(Key(points, normal, uvUnit));
+        if (slot == slots_.end()) {
+            return nullptr;
         }
-        return nullptr;
+        const Entry& entry = entries_[slot->second];
+        const bool same = entry.points.size() == points.size() && SameBits(&entry.normal, &normal) &&
+                          SameBits(&entry.uvUnit, &uvUnit) &&
+                          std::memcmp(entry.points.data(), points.data(), points.size_bytes()) == 0;
+        return same ? &entry.mesh : nullptr;
     }
     void Add(std::span<const Vec3> points, Vec3 normal, float uvUnit, const std::optional<Mesh>& mesh) {
         Entry& entry = entries_[next_];
-        next_ = (next_ + 1) % entries_.size();
+        if (const auto old = slots_.find(entry.key); old != slots_.end() && old->second == next_) {
+            slots_.erase(old);
+        }
         entry.key = Key(points, normal, uvUnit);
         entry.points.assign(points.begin(), points.end());
         entry.normal = normal;
         entry.uvUnit = uvUnit;
         entry.mesh = mesh;
+        // Of two outlines with one key, the later is the one found.
+        slots_[entry.key] = next_;
+        next_ = (next_ + 1) % entries_.size();
     }
 
 private:
@@ -65,6 +71,7 @@ private:
 
     // Enough for the farthest repeat the levels make (under 400 outlines apart).
     std::array<Entry, 512> entries_;
+    std::unordered_map<std::uint64_t, std::size_t> slots_;
     std::size_t next_ = 0;
 };
 } // namespace
