@@ -96,7 +96,8 @@ std::optional<Mesh> SimplePolygons<V>::Triangulated(std::span<const Vec3> MeshVe
     // segment sets are sized from the point count; ids differ with the capacity, the mesh does not.
     const std::int64_t capacity = std::max<std::int64_t>(100, 3 * n + 6);
     PseudoMeshTriangulator<V> triangulator(capacity);
-    triangulator.Reset();
+    // A new triangulator's pools are already empty; of a reset it only lacks the companion's.
+    triangulator.NLCompConn.Reset();
     triangulator.BorderEdges.emplace(capacity);
     triangulator.StandardNormalForTriangle = NormalDir;
     for (std::size_t i = 0; i < MeshVertices.size(); ++i) {
