@@ -4,19 +4,100 @@
 #include "geometry/graph/Triangulator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace tw {
+
+namespace {
+// The outlines met lately and their meshes. A level meets the same outline again and again (the
+// caps of a repeated step, both ends of a box), and the triangulator's mesh depends on nothing but
+// the points, the normal and the UV unit, so a copy of the first mesh is the one it would build
+// again, bit for bit. Inputs match only when their bits do.
+class RecentCaps {
+public:
+    const std::optional<Mesh>* Find(std::span<const Vec3> points, Vec3 normal, float uvUnit) const {
+        const auto slot = slots_.find(Key(points, normal, uvUnit));
+        if (slot == slots_.end()) {
+            return nullptr;
+        }
+        const Entry& entry = entries_[slot->second];
+        const bool same = entry.points.size() == points.size() && SameBits(&entry.normal, &normal) &&
+                          SameBits(&entry.uvUnit, &uvUnit) &&
+                          std::memcmp(entry.points.data(), points.data(), points.size_bytes()) == 0;
+        return same ? &entry.mesh : nullptr;
+    }
+    void Add(std::span<const Vec3> points, Vec3 normal, float uvUnit, const std::optional<Mesh>& mesh) {
+        Entry& entry = entries_[next_];
+        if (const auto old = slots_.find(entry.key); old != slots_.end() && old->second == next_) {
+            slots_.erase(old);
+        }
+        entry.key = Key(points, normal, uvUnit);
+        entry.points.assign(points.begin(), points.end());
+        entry.normal = normal;
+        entry.uvUnit = uvUnit;
+        entry.mesh = mesh;
+        // Of two outlines with one key, the later is the one found.
+        slots_[entry.key] = next_;
+        next_ = (next_ + 1) % entries_.size();
+    }
+
+private:
+    struct Entry {
+        std::uint64_t key = 0;
+        std::vector<Vec3> points;
+        Vec3 normal;
+        float uvUnit = 0.0f;
+        std::optional<Mesh> mesh;
+    };
+    template <class T> static bool SameBits(const T* a, const T* b) {
+        return std::memcmp(a, b, sizeof(T)) == 0;
+    }
+    static std::uint64_t Key(std::span<const Vec3> points, Vec3 normal, float uvUnit) {
+        std::uint64_t h = 1469598103934665603ull;
+        const auto mix = [&h](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) {
+                h = (h ^ bytes[i]) * 1099511628211ull;
+            }
+        };
+        mix(points.data(), points.size_bytes());
+        mix(&normal, sizeof normal);
+        mix(&uvUnit, sizeof uvUnit);
+        return h;
+    }
+
+    // Enough for the farthest repeat the levels make (under 400 outlines apart).
+    std::array<Entry, 512> entries_;
+    std::unordered_map<std::uint64_t, std::size_t> slots_;
+    std::size_t next_ = 0;
+};
+} // namespace
 
 template <class V>
 std::optional<Mesh> SimplePolygons<V>::CrMPolygonViaEdge(std::span<const Vec3> MeshVertices, Vec3 NormalDir,
                                                          float UVUnitLength) {
+    thread_local RecentCaps recent;
+    if (const std::optional<Mesh>* known = recent.Find(MeshVertices, NormalDir, UVUnitLength)) {
+        return *known;
+    }
+    std::optional<Mesh> mesh = Triangulated(MeshVertices, NormalDir, UVUnitLength);
+    recent.Add(MeshVertices, NormalDir, UVUnitLength, mesh);
+    return mesh;
+}
+
+template <class V>
+std::optional<Mesh> SimplePolygons<V>::Triangulated(std::span<const Vec3> MeshVertices, Vec3 NormalDir,
+                                                    float UVUnitLength) {
     const auto n = static_cast<std::int64_t>(MeshVertices.size());
     // The companion graph may hold up to 3n - 6 links while it crawls, so both graphs and both
     // segment sets are sized from the point count; ids differ with the capacity, the mesh does not.
     const std::int64_t capacity = std::max<std::int64_t>(100, 3 * n + 6);
     PseudoMeshTriangulator<V> triangulator(capacity);
-    triangulator.Reset();
+    // A new triangulator's pools are already empty; of a reset it only lacks the companion's.
+    triangulator.NLCompConn.Reset();
     triangulator.BorderEdges.emplace(capacity);
     triangulator.StandardNormalForTriangle = NormalDir;
     for (std::size_t i = 0; i < MeshVertices.size(); ++i) {

@@ -29,6 +29,8 @@ template <class V> struct SimplePolygons {
     static Mesh CrMCircle(float Radius, float Ang1, float Ang2, const SceneObject* TestPF);
 
 protected:
+    static std::optional<Mesh> Triangulated(std::span<const Vec3> MeshVertices, Vec3 NormalDir,
+                                            float UVUnitLength);
     static Mesh CircleWithStep(float Radius, float Ang1, float Ang2, float& maxCurveDimension);
 };
 

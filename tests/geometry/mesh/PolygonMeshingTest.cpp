@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -106,6 +108,36 @@ TEST(CrMPolygonViaEdge, SquareUVsAndDegenerateOutlines) {
     EXPECT_FALSE(SimplePolygons<KernelVariant1>::CrMPolygonViaEdge(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}},
                                                                    Vec3::Up(), 1.0f)
                      .has_value());
+}
+
+// Outlines met again are not triangulated again: the mesh must still be the one their own bits
+// give, whatever was meshed in between, and an outline a rounding step away meshes on its own.
+TEST(CrMPolygonViaEdge, AnOutlineMetAgainGivesItsOwnMesh) {
+    const auto sameBits = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    const auto same = [&sameBits](const std::optional<Mesh>& a, const std::optional<Mesh>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (sameBits(a->vertices(), b->vertices()) && sameBits(a->triangles(), b->triangles()) &&
+                       sameBits(a->uv(), b->uv())));
+    };
+    using Polygons = SimplePolygons<KernelVariant1>;
+    const std::vector<Vec3> ell = Place(Shapes()[1].second, Planes()[1], false);
+    std::vector<Vec3> nudged = ell;
+    nudged[3].x = std::nextafter(nudged[3].x, 1e9f);
+    const Vec3 normal = Planes()[1].normal();
+    const auto first = Polygons::CrMPolygonViaEdge(ell, normal, 0.1f);
+    const auto other = Polygons::CrMPolygonViaEdge(nudged, normal, 0.1f);
+    const auto otherUnit = Polygons::CrMPolygonViaEdge(ell, normal, 0.2f);
+    const auto otherSide = Polygons::CrMPolygonViaEdge(ell, normal * -1.0f, 0.1f);
+    ASSERT_TRUE(first && other && otherUnit && otherSide);
+    EXPECT_TRUE(same(Polygons::CrMPolygonViaEdge(ell, normal, 0.1f), first));
+    EXPECT_FALSE(same(other, first));
+    EXPECT_FALSE(same(otherUnit, first));
+    EXPECT_FALSE(same(otherSide, first));
+    EXPECT_TRUE(same(Polygons::CrMPolygonViaEdge(nudged, normal, 0.1f), other));
+    EXPECT_TRUE(same(Polygons::CrMPolygonViaEdge(ell, normal, 0.2f), otherUnit));
+    EXPECT_TRUE(same(Polygons::CrMPolygonViaEdge(ell, normal * -1.0f, 0.1f), otherSide));
 }
 
 TEST(CrMPolygon, FansAndPockets) {
