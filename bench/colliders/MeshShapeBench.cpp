@@ -60,16 +60,8 @@ void BM_MeshShapeBulletsOwn(benchmark::State& state) {
     }
     const std::vector<int> indices(mesh->triangles().begin(), mesh->triangles().end());
     for (auto _ : state) {
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(vertices.size() / 3);
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
-        part.m_vertexStride = 3 * sizeof(float);
-        btTriangleIndexVertexArray data;
-        data.addIndexedMesh(part, PHY_INTEGER);
-        btBvhTriangleMeshShape shape(&data, true, true);
+        const auto data = detail::IndexedTriangles(vertices, indices);
+        btBvhTriangleMeshShape shape(data.get(), true, true);
         benchmark::DoNotOptimize(shape.getOptimizedBvh());
     }
     state.SetLabel(std::to_string(state.range(0) * 48) + " triangles");

@@ -109,17 +109,7 @@ BuiltShape MakeTriangleMesh(const Mesh& mesh, Vec3 scale) {
     }
     built.indices.assign(triangles.begin(),
                          triangles.begin() + static_cast<std::ptrdiff_t>(UsedIndices(mesh)));
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(built.indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(built.indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = static_cast<int>(mesh.vertexCount());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(built.vertices.data());
-    part.m_vertexStride = 3 * sizeof(float);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    built.meshInterface = std::make_unique<btTriangleIndexVertexArray>();
-    built.meshInterface->addIndexedMesh(part, PHY_INTEGER);
+    built.meshInterface = IndexedTriangles(built.vertices, built.indices);
     SetPremadeBounds(*built.meshInterface, built.vertices, built.indices);
     auto shape = std::make_unique<btBvhTriangleMeshShape>(built.meshInterface.get(), true, false);
     auto tree = std::make_unique<MeshTree>();
@@ -247,6 +237,22 @@ btVector3 ScaledCentre(const ColliderShape& description, Vec3 worldScale) {
             }
         },
         description);
+}
+
+std::unique_ptr<btTriangleIndexVertexArray> IndexedTriangles(const std::vector<float>& vertices,
+                                                             const std::vector<int>& indices) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(vertices.size() / 3);
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+    part.m_vertexStride = 3 * sizeof(float);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    auto triangles = std::make_unique<btTriangleIndexVertexArray>();
+    triangles->addIndexedMesh(part, PHY_INTEGER);
+    return triangles;
 }
 
 BuiltShape BuildShape(const ColliderShape& description, Vec3 worldScale, btVector3& centre) {

@@ -49,15 +49,7 @@ struct RippledStrip {
                 indices.insert(indices.end(), {a, a + Cells + 1, a + 1, a + 1, a + Cells + 1, a + Cells + 2});
             }
         }
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(vertices.size() / 3);
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
-        part.m_vertexStride = 3 * sizeof(float);
-        data = std::make_unique<btTriangleIndexVertexArray>();
-        data->addIndexedMesh(part, PHY_INTEGER);
+        data = detail::IndexedTriangles(vertices, indices);
         shape = std::make_unique<btBvhTriangleMeshShape>(data.get(), true, true);
         shape->setMargin(0.0f);
     }

@@ -24,15 +24,7 @@ struct BulletsOwn {
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 
     explicit BulletsOwn(detail::BuiltShape& built) {
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(built.indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(built.indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(built.vertices.size() / 3);
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(built.vertices.data());
-        part.m_vertexStride = 3 * sizeof(float);
-        data = std::make_unique<btTriangleIndexVertexArray>();
-        data->addIndexedMesh(part, PHY_INTEGER);
+        data = detail::IndexedTriangles(built.vertices, built.indices);
         shape = std::make_unique<btBvhTriangleMeshShape>(data.get(), true, true);
     }
 };
