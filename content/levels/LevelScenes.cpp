@@ -22,10 +22,8 @@ namespace {
 constexpr Vec3 RandomStart{30.08f, 10.05f, 30.0f};
 // The templates stand far below the course, where the ball never goes.
 constexpr Vec3 TemplatePark{0.0f, -1000.0f, 0.0f};
-// A camera-offset marker: a trigger the ball passes through at a turn's start. It reaches half a
-// unit back along the run, so that the camera's swing round to the next run begins before the
-// turn and is over by the time the ball meets the first bumper after it.
-constexpr Vec3 MarkerSize{1.0f, 1.0f, 1.0f};
+// A camera-offset marker: a trigger the ball passes through at a turn's start.
+constexpr Vec3 MarkerSize{0.4f, 0.4f, 0.4f};
 // The random level's follow camera. The turns give it the offsets of the course plan, which swing
 // it far round the ball, and along a run southwards the track crosses the picture: in a portrait
 // window a narrower view loses the next bumper off the picture's side, and a camera as slow as the
