@@ -24,6 +24,19 @@ constexpr Vec3 RandomStart{30.08f, 10.05f, 30.0f};
 constexpr Vec3 TemplatePark{0.0f, -1000.0f, 0.0f};
 // A camera-offset marker: a trigger the ball passes through at a turn's start.
 constexpr Vec3 MarkerSize{0.4f, 0.4f, 0.4f};
+// The random level's follow camera. The turns give it the offsets of the course plan, which swing
+// it far round the ball, and along a run southwards the track crosses the picture: in a portrait
+// window a narrower view loses the next bumper off the picture's side, and a camera as slow as the
+// other levels' is still swinging round when the ball meets it after a turn. So this camera sees
+// wider and follows twice as fast, and it turns quickly enough to keep looking straight at the
+// ball while it swings, where a slower turn leaves the ball, and what lies beyond it, near the
+// picture's edge (above 1 the rotation speed keeps the gentle shake). The first run east, before
+// any turn, is seen from west of the usual view, so that the bumpers ahead of the ball stay in a
+// portrait picture and the swing at the first turn south is short.
+constexpr float RandomFieldOfView = 45.0f;
+constexpr Vec3 RandomFollowSpeedUp{50.0f, 50.0f, 50.0f};
+constexpr float RandomRotationSpeed = 20.0f;
+constexpr Vec3 FirstRunOffset{-2.0f, 1.0f, 1.5f};
 // The empty level's ball rests on a short flat path.
 constexpr Vec3 EmptyStart{0.08f, 0.05f, 0.0f};
 
@@ -83,6 +96,12 @@ void BuildRandomLevel(World& world) {
         shell.controller->FinishPrticle->SetParent(finishHolder.get(), true);
     }
     auto marker = shell.AddCameraZone(TemplatePark, MarkerSize, Vec3());
+    shell.camera->PosOffset = FirstRunOffset;
+    shell.camera->CamMovementAddVelocity = RandomFollowSpeedUp;
+    shell.camera->AdditionalRotationSpeed = RandomRotationSpeed;
+    shell.cameraObject->GetComponent<Camera>()->SetFieldOfView(RandomFieldOfView);
+    shell.cameraObject->SetPosition(RandomStart + TargetAndMoveRoutine::FollowOffset + FirstRunOffset);
+    shell.cameraObject->LookAt(RandomStart);
 
     auto driverObject = SceneObject::Create("RandomLevelCreator");
     auto driver = driverObject->AddComponent<RandomLevelCreator>();

@@ -2,7 +2,8 @@
 // between them. No route is recorded: the course search finds a win for each layout, and then
 // - each winning press made 3 frames early or late (with the presses after it) still gets the ball
 //   to the next checkpoint, or loses it (it never leaves the ball stuck);
-// - replayed in a landscape and a portrait window, the win keeps the ball in sight;
+// - replayed in a landscape and a portrait window, the win keeps the ball in sight, and the next
+//   flapper, bumper or box the ball meets in the picture from two seconds before it gets there;
 // - with the put-backs: after every checkpoint of that win, a ball lost there (a real death, found
 //   by the search) and put back at rest by the game wins again with no further loss, and so does
 //   the ball put back after each moved press that loses it.
@@ -54,6 +55,8 @@ constexpr int Shifts[] = {-3, 3};
 // Out of sight for longer than this (a quarter of a second) is more than a glance: in a portrait
 // window the follow camera trails a ball that runs fast across the picture by about that much.
 constexpr int LongestGlance = 15;
+// The next obstacle may leave the picture for no longer than in the other levels' views.
+constexpr int LongestObstacleGlance = 6;
 
 // A fresh world of one seed, driven as the test driver drives it: the same services, frames and
 // silent mixer, so that what the search found in its children replays here frame for frame.
@@ -621,16 +624,25 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
     }
     std::printf("  %zu presses moved by -3 and +3 frames; %d moves lose the ball\n", route.size(), lost);
 
-    // The win in sight, in both window shapes.
+    // The win in sight, with what the ball meets next, in both window shapes.
     for (const PictureShape& shape : {Landscape, Portrait}) {
         const ScopedScreenSize screen(shape);
         Course view(seed);
         view.world.LoadScene(Scene);
-        const SightRecord record = PlayWatchingTheBall(view, view.world, PressMap(route), win.finishedAt + 2);
-        std::printf("  %s: %d of %d frames out of sight; longest: %s\n", shape.name, record.unseen(),
-                    record.looks(), record.longest().Describe().c_str());
+        NextObstacleSight obstacles(view.world);
+        const SightRecord record =
+            PlayWatchingTheBall(view, view.world, PressMap(route), win.finishedAt + 2, &obstacles);
+        const SightRecord ahead = obstacles.Record();
+        std::printf("  %s: %d of %d frames out of sight; longest: %s; the next obstacle out of the picture "
+                    "%d frames, longest: %s\n",
+                    shape.name, record.unseen(), record.looks(), record.longest().Describe().c_str(),
+                    ahead.unseen(), ahead.longest().Describe().c_str());
         EXPECT_LE(record.longest().frames, LongestGlance)
             << shape.name << ": " << record.longest().Describe();
+        EXPECT_LE(ahead.longest().frames, LongestObstacleGlance)
+            << shape.name << ": the next obstacle out of the picture " << ahead.longest().Describe()
+            << ", before " << obstacles.NextAfter(ahead.longest().first)
+            << "; all stretches longer than that: " << ahead.LongerThan(LongestObstacleGlance);
     }
 }
 
