@@ -189,9 +189,10 @@ struct GrownSegmentBox {
     // SegmentBoxesOverlap of the two segments, with this box as the first. The six comparisons
     // are combined without jumps: which side a box lies beyond follows no pattern.
     bool Overlaps(const GrownSegmentBox& other) const {
-        const bool apart = (hi[0] < other.lo[0]) | (other.hi[0] < lo[0]) | (hi[1] < other.lo[1]) |
-                           (other.hi[1] < lo[1]) | (hi[2] < other.lo[2]) | (other.hi[2] < lo[2]);
-        return !apart;
+        const int apart = static_cast<int>(hi[0] < other.lo[0]) | static_cast<int>(other.hi[0] < lo[0]) |
+                          static_cast<int>(hi[1] < other.lo[1]) | static_cast<int>(other.hi[1] < lo[1]) |
+                          static_cast<int>(hi[2] < other.lo[2]) | static_cast<int>(other.hi[2] < lo[2]);
+        return apart == 0;
     }
 };
 

@@ -66,9 +66,10 @@ struct SegmentReach {
         const double x = Pt.x;
         const double y = Pt.y;
         const double z = Pt.z;
-        const bool beyond = (x - hi[0] > reach) | (lo[0] - x > reach) | (y - hi[1] > reach) |
-                            (lo[1] - y > reach) | (z - hi[2] > reach) | (lo[2] - z > reach);
-        return usable & beyond;
+        const int beyond = static_cast<int>(x - hi[0] > reach) | static_cast<int>(lo[0] - x > reach) |
+                           static_cast<int>(y - hi[1] > reach) | static_cast<int>(lo[1] - y > reach) |
+                           static_cast<int>(z - hi[2] > reach) | static_cast<int>(lo[2] - z > reach);
+        return (static_cast<int>(usable) & beyond) != 0;
     }
 };
 
@@ -178,8 +179,10 @@ struct TriangleReach {
         const double x = Pt.x;
         const double y = Pt.y;
         const double z = Pt.z;
-        return (x - high[0] > reach) | (low[0] - x > reach) | (y - high[1] > reach) | (low[1] - y > reach) |
-               (z - high[2] > reach) | (low[2] - z > reach);
+        const int beyond = static_cast<int>(x - high[0] > reach) | static_cast<int>(low[0] - x > reach) |
+                           static_cast<int>(y - high[1] > reach) | static_cast<int>(low[1] - y > reach) |
+                           static_cast<int>(z - high[2] > reach) | static_cast<int>(low[2] - z > reach);
+        return beyond != 0;
     }
 
     // True when the point-in-triangle test cannot hold for Pt.
@@ -188,9 +191,10 @@ struct TriangleReach {
             return false;
         }
         const std::array<double, 3> p{Pt.x, Pt.y, Pt.z};
-        const bool outsideBox = (p[0] - hi[0] > boxReach) | (lo[0] - p[0] > boxReach) |
-                                (p[1] - hi[1] > boxReach) | (lo[1] - p[1] > boxReach) |
-                                (p[2] - hi[2] > boxReach) | (lo[2] - p[2] > boxReach);
+        const bool outsideBox =
+            (static_cast<int>(p[0] - hi[0] > boxReach) | static_cast<int>(lo[0] - p[0] > boxReach) |
+             static_cast<int>(p[1] - hi[1] > boxReach) | static_cast<int>(lo[1] - p[1] > boxReach) |
+             static_cast<int>(p[2] - hi[2] > boxReach) | static_cast<int>(lo[2] - p[2] > boxReach)) != 0;
         if (outsideBox) {
             return true;
         }

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <unordered_map>
 
 namespace tw {
@@ -24,9 +25,10 @@ public:
             return nullptr;
         }
         const Entry& entry = entries_[slot->second];
-        const bool same = entry.points.size() == points.size() && SameBits(&entry.normal, &normal) &&
-                          SameBits(&entry.uvUnit, &uvUnit) &&
-                          std::memcmp(entry.points.data(), points.data(), points.size_bytes()) == 0;
+        const bool same = entry.points.size() == points.size() && SameBits(entry.normal, normal) &&
+                          SameBits(entry.uvUnit, uvUnit) &&
+                          std::equal(points.begin(), points.end(), entry.points.begin(),
+                                     [](Vec3 a, Vec3 b) { return SameBits(a, b); });
         return same ? &entry.mesh : nullptr;
     }
     void Add(std::span<const Vec3> points, Vec3 normal, float uvUnit, const std::optional<Mesh>& mesh) {
@@ -52,8 +54,11 @@ private:
         float uvUnit = 0.0f;
         std::optional<Mesh> mesh;
     };
-    template <class T> static bool SameBits(const T* a, const T* b) {
-        return std::memcmp(a, b, sizeof(T)) == 0;
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool SameBits(Vec3 a, Vec3 b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
     }
     static std::uint64_t Key(std::span<const Vec3> points, Vec3 normal, float uvUnit) {
         std::uint64_t h = 1469598103934665603ull;
