@@ -20,6 +20,19 @@ namespace tw {
 // midpoint of two floats lies between them. A point more than twice the tolerance outside the box
 // along one axis is farther than the tolerance from all of them, even after the float roundings of
 // the distances, so the test returns false.
+// Whether Pt lies farther than reach beyond the box lo..hi along some axis. The six comparisons
+// are combined without jumps: which side a point lies beyond follows no pattern.
+inline bool BeyondBox(Vec3 Pt, const std::array<double, 3>& lo, const std::array<double, 3>& hi,
+                      double reach) {
+    const double x = Pt.x;
+    const double y = Pt.y;
+    const double z = Pt.z;
+    const int beyond = static_cast<int>(x - hi[0] > reach) | static_cast<int>(lo[0] - x > reach) |
+                       static_cast<int>(y - hi[1] > reach) | static_cast<int>(lo[1] - y > reach) |
+                       static_cast<int>(z - hi[2] > reach) | static_cast<int>(lo[2] - z > reach);
+    return beyond != 0;
+}
+
 struct SegmentReach {
     std::array<double, 3> lo{};
     std::array<double, 3> hi{};
@@ -61,15 +74,8 @@ struct SegmentReach {
 
     // True when the on-segment test cannot hold for Pt. The differences are rounded once, and
     // rounding is monotonic, so a rounded difference above the reach means a true one above it.
-    // The six comparisons are combined without jumps.
     bool Excludes(Vec3 Pt) const {
-        const double x = Pt.x;
-        const double y = Pt.y;
-        const double z = Pt.z;
-        const int beyond = static_cast<int>(x - hi[0] > reach) | static_cast<int>(lo[0] - x > reach) |
-                           static_cast<int>(y - hi[1] > reach) | static_cast<int>(lo[1] - y > reach) |
-                           static_cast<int>(z - hi[2] > reach) | static_cast<int>(lo[2] - z > reach);
-        return (static_cast<int>(usable) & beyond) != 0;
+        return (static_cast<int>(usable) & static_cast<int>(BeyondBox(Pt, lo, hi, reach))) != 0;
     }
 };
 
@@ -176,13 +182,7 @@ struct TriangleReach {
             return false;
         }
         const double reach = Spindle * extents * 1.001 + 0.01 + 1e-3 * largest;
-        const double x = Pt.x;
-        const double y = Pt.y;
-        const double z = Pt.z;
-        const int beyond = static_cast<int>(x - high[0] > reach) | static_cast<int>(low[0] - x > reach) |
-                           static_cast<int>(y - high[1] > reach) | static_cast<int>(low[1] - y > reach) |
-                           static_cast<int>(z - high[2] > reach) | static_cast<int>(low[2] - z > reach);
-        return beyond != 0;
+        return BeyondBox(Pt, low, high, reach);
     }
 
     // True when the point-in-triangle test cannot hold for Pt.
@@ -190,14 +190,10 @@ struct TriangleReach {
         if (!usable) {
             return false;
         }
-        const std::array<double, 3> p{Pt.x, Pt.y, Pt.z};
-        const bool outsideBox =
-            (static_cast<int>(p[0] - hi[0] > boxReach) | static_cast<int>(lo[0] - p[0] > boxReach) |
-             static_cast<int>(p[1] - hi[1] > boxReach) | static_cast<int>(lo[1] - p[1] > boxReach) |
-             static_cast<int>(p[2] - hi[2] > boxReach) | static_cast<int>(lo[2] - p[2] > boxReach)) != 0;
-        if (outsideBox) {
+        if (BeyondBox(Pt, lo, hi, boxReach)) {
             return true;
         }
+        const std::array<double, 3> p{Pt.x, Pt.y, Pt.z};
         // Each side's clearance is below its spindle's radius, so a point within one is within
         // the other: neither rule excludes it.
         bool beyondSpindles = true;
