@@ -13,29 +13,59 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tw::test {
 
-// The plan distance from p to the segment ab.
-inline float PlanDistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+// The plan distance from p to the segment ab; any points with x and z.
+template <typename P> float PlanDistanceToSegment(Vec3 p, P a, P b) {
     const float ex = b.x - a.x;
     const float ez = b.z - a.z;
     const float t = std::clamp(((p.x - a.x) * ex + (p.z - a.z) * ez) / (ex * ex + ez * ez), 0.0f, 1.0f);
     return std::hypot(p.x - (a.x + t * ex), p.z - (a.z + t * ez));
 }
 
+// The plan distance from p to the closed outline's edges.
+template <typename Outline> float PlanDistanceToOutline(const Outline& outline, Vec3 p) {
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        best = std::min(best, PlanDistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
+    }
+    return best;
+}
+
 // Whether the plan point p lies inside the closed outline.
-inline bool OverOutline(const std::vector<Vec3>& outline, Vec3 p) {
+template <typename Outline> bool OverOutline(const Outline& outline, Vec3 p) {
     bool inside = false;
     for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vec3 a = outline[i];
-        const Vec3 b = outline[j];
+        const auto a = outline[i];
+        const auto b = outline[j];
         if ((a.z > p.z) != (b.z > p.z) && p.x < (b.x - a.x) * (p.z - a.z) / (b.z - a.z) + a.x) {
             inside = !inside;
         }
     }
     return inside;
+}
+
+// Twice the closed outline's area in plan, negative when it runs clockwise seen from above.
+template <typename Outline> float TwicePlanArea(const Outline& outline) {
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const auto a = outline[i];
+        const auto b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.z - b.x * a.z;
+    }
+    return twice;
+}
+
+// A flapper's paddle reaches this far from its hinge (the far side of its rounded tip).
+inline constexpr float PaddleReach = 0.22f;
+
+// Where the paddle of a flapper hinged at hinge and pointing toward toward ends, in plan.
+inline Vec3 PaddleTip(Vec3 hinge, Vec3 toward) {
+    const Vec3 along(toward.x - hinge.x, 0.0f, toward.z - hinge.z);
+    return Vec3(hinge.x, 0.0f, hinge.z) + along.normalized() * PaddleReach;
 }
 
 struct RecordedConnection {

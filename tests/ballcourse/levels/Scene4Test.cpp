@@ -249,21 +249,14 @@ TEST(Scene4Level, FootprintsKeepTheirCornersAndFlappersLieOverTheirRoofs) {
     for (std::size_t k = 0; k < scene4::BuildingCount; ++k) {
         const std::vector<Vec3> plan = outline(k);
         EXPECT_EQ(plan.size(), corners[k]) << "Bldg" << k;
-        float twiceArea = 0.0f;
-        for (std::size_t i = 0; i < plan.size(); ++i) {
-            const Vec3 a = plan[i];
-            const Vec3 b = plan[(i + 1) % plan.size()];
-            twiceArea += a.x * b.z - b.x * a.z;
-        }
-        EXPECT_LT(twiceArea, 0.0f) << "Bldg" << k << " runs clockwise seen from above";
+        EXPECT_LT(TwicePlanArea(plan), 0.0f) << "Bldg" << k << " runs clockwise seen from above";
     }
-    constexpr float PaddleReach = 0.22f; // from the hinge to the paddle's far end
     for (std::size_t i = 0; i < scene4::FlapperCount; ++i) {
         const scene4::FlapperRow& row = scene4::Flappers()[i];
         const Vec3 hinge = row.start.AtGround();
-        const Vec3 tip = hinge + (row.end.AtGround() - hinge).normalized() * PaddleReach;
         EXPECT_TRUE(OverOutline(outline(row.building), hinge)) << "flapper " << i + 1;
-        EXPECT_TRUE(OverOutline(outline(row.building), tip)) << "flapper " << i + 1;
+        EXPECT_TRUE(OverOutline(outline(row.building), PaddleTip(hinge, row.end.AtGround())))
+            << "flapper " << i + 1;
     }
 }
 

@@ -33,48 +33,13 @@ namespace {
 
 using Scene56::PlanPoint;
 
-float SignedArea(std::span<const PlanPoint> plan) {
-    float twice = 0.0f;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        const PlanPoint a = plan[i];
-        const PlanPoint b = plan[(i + 1) % plan.size()];
-        twice += a.x * b.z - b.x * a.z;
-    }
-    return 0.5f * twice;
-}
-
-float DistanceToOutline(std::span<const PlanPoint> plan, Vec3 p) {
-    float best = 1e9f;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        const PlanPoint a = plan[i];
-        const PlanPoint b = plan[(i + 1) % plan.size()];
-        const float ex = b.x - a.x;
-        const float ez = b.z - a.z;
-        const float t = std::clamp(((p.x - a.x) * ex + (p.z - a.z) * ez) / (ex * ex + ez * ez), 0.0f, 1.0f);
-        best = std::min(best, std::hypot(p.x - (a.x + t * ex), p.z - (a.z + t * ez)));
-    }
-    return best;
-}
-
-bool Inside(std::span<const PlanPoint> plan, Vec3 p) {
-    bool inside = false;
-    for (std::size_t i = 0, j = plan.size() - 1; i < plan.size(); j = i++) {
-        const PlanPoint a = plan[i];
-        const PlanPoint b = plan[j];
-        if ((a.z > p.z) != (b.z > p.z) && p.x < (b.x - a.x) * (p.z - a.z) / (b.z - a.z) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
 TEST(Scene56Layout, FootprintsRunClockwiseAndConnectionsAndFixturesLieOnTheirRoofs) {
     const std::vector<std::size_t> corners = {6,  6,  6, 17, 9, 12, 4, 13, 9, 8, 6,
                                               10, 18, 3, 6,  4, 4,  7, 8,  4, 8, 4};
     const auto& rows = Scene56::Buildings();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(rows[k].Footprint.size(), corners[k]) << "Bldg" << k;
-        EXPECT_LT(SignedArea(rows[k].Footprint), 0.0f) << "Bldg" << k << " runs clockwise seen from above";
+        EXPECT_LT(TwicePlanArea(rows[k].Footprint), 0.0f) << "Bldg" << k << " runs clockwise seen from above";
     }
     struct Connection {
         std::size_t building;
@@ -85,15 +50,18 @@ TEST(Scene56Layout, FootprintsRunClockwiseAndConnectionsAndFixturesLieOnTheirRoo
         {14, Scene56::Bldg14Out}, {20, Scene56::Bldg20In},  {12, Scene56::Bldg12In},
         {17, Scene56::Bldg17In},  {17, Scene56::Bldg17Out}, {14, Scene56::Bldg14In}};
     for (const Connection& c : connections) {
-        EXPECT_LT(DistanceToOutline(rows[c.building].Footprint, c.point), 0.005f) << "Bldg" << c.building;
+        EXPECT_LT(PlanDistanceToOutline(rows[c.building].Footprint, c.point), 0.005f) << "Bldg" << c.building;
     }
-    for (const Scene56::FlapperRow& f : Scene56::FirstFlappers) {
-        EXPECT_TRUE(Inside(rows[static_cast<std::size_t>(f.Building)].Footprint, f.SPt))
-            << "Bldg" << f.Building;
+    std::vector<Scene56::FlapperRow> flappers(Scene56::FirstFlappers.begin(), Scene56::FirstFlappers.end());
+    flappers.push_back(Scene56::LastFlapper);
+    for (const Scene56::FlapperRow& f : flappers) {
+        const std::span<const PlanPoint> roof = rows[static_cast<std::size_t>(f.Building)].Footprint;
+        EXPECT_TRUE(OverOutline(roof, f.SPt)) << "the hinge of a flapper on Bldg" << f.Building;
+        EXPECT_TRUE(OverOutline(roof, PaddleTip(f.SPt, f.EPt)))
+            << "the tip of a flapper on Bldg" << f.Building;
     }
-    EXPECT_TRUE(Inside(rows[14].Footprint, Scene56::LastFlapper.SPt));
     for (const Scene56::BumperRow& b : Scene56::RoofBumpers) {
-        EXPECT_TRUE(Inside(rows[static_cast<std::size_t>(b.Building)].Footprint, b.SPt))
+        EXPECT_TRUE(OverOutline(rows[static_cast<std::size_t>(b.Building)].Footprint, b.SPt))
             << "Bldg" << b.Building;
     }
 }
@@ -276,13 +244,14 @@ TEST(Scene56, EveryRoofBumpersPadLiesOverARoofAtItsOwnHeight) {
         float farthest = 0.0f; // past its own roof's outline
         for (const Vec3& v : filter->mesh()->vertices()) {
             const Vec3 at = pad.TransformPoint(v);
-            if (!Inside(rows[building].Footprint, at)) {
-                farthest = std::max(farthest, DistanceToOutline(rows[building].Footprint, at));
+            if (!OverOutline(rows[building].Footprint, at)) {
+                farthest = std::max(farthest, PlanDistanceToOutline(rows[building].Footprint, at));
             }
             bool supported = false;
             for (std::size_t k = 0; k < rows.size(); ++k) {
                 const float below = at.y - roofHeight(k, at);
-                supported = supported || (Inside(rows[k].Footprint, at) && below > -Sunk && below < Proud);
+                supported =
+                    supported || (OverOutline(rows[k].Footprint, at) && below > -Sunk && below < Proud);
             }
             unsupported += supported ? 0 : 1;
         }
@@ -303,7 +272,7 @@ TEST(Scene56, ABallThatMissesBldg10sKickRestsByItsBumperAndThreePressesPutItBack
     // brings from the turn. No press comes.
     for (SceneObject* object : run.world.AllObjects()) {
         if (object->name() == "CheckPoint" &&
-            Inside(Scene56::Buildings()[12].Footprint, object->position())) {
+            OverOutline(Scene56::Buildings()[12].Footprint, object->position())) {
             ball->LastCheckPoint = object->ref();
         }
     }
