@@ -5,13 +5,14 @@
 // edges under a slowly drifting camera, which changes single pixels all over the picture.
 // Exits 2 with a message when a file cannot be read or the two pictures differ in size.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,9 +28,7 @@ struct Picture {
     std::vector<unsigned char> bytes;
     std::size_t dataOffset = 0;
 
-    unsigned char At(std::size_t x, std::size_t y, std::size_t lane) const {
-        return bytes[dataOffset + y * bytesPerLine + x * bytesPerPixel + lane];
-    }
+    const unsigned char* Line(std::size_t y) const { return bytes.data() + dataOffset + y * bytesPerLine; }
 };
 
 // The header is a run of 32-bit big-endian fields; these are the ones needed.
@@ -58,7 +57,12 @@ Picture Read(const std::string& path) {
         throw std::runtime_error("cannot open " + path);
     }
     Picture p;
-    p.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    p.bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(p.bytes.data()), static_cast<std::streamsize>(p.bytes.size()))) {
+        throw std::runtime_error("cannot read " + path);
+    }
     if (p.bytes.size() < 4 * FieldCount) {
         throw std::runtime_error(path + " is too short for a screenshot");
     }
@@ -78,21 +82,35 @@ Picture Read(const std::string& path) {
     return p;
 }
 
-// Whether the block at (bx, by) differs: the mean of every byte of the pixels (each channel, and
-// any padding, which stays the same) compared lane by lane.
-bool BlockDiffers(const Picture& a, const Picture& b, std::size_t bx, std::size_t by) {
-    for (std::size_t lane = 0; lane < a.bytesPerPixel; ++lane) {
-        long sum = 0;
+// The number of 32-pixel blocks (whole ones only) in a and b, and how many of them differ: the
+// mean of every byte of a block's pixels (each channel, and any padding, which stays the same)
+// compared lane by lane. One pass down the lines, summing each block row's differences.
+std::pair<std::size_t, std::size_t> ChangedBlocks(const Picture& a, const Picture& b) {
+    const std::size_t across = a.width / BlockPixels;
+    const std::size_t lanes = a.bytesPerPixel;
+    const long limit = MeanDifference * static_cast<long>(BlockPixels * BlockPixels);
+    std::vector<long> sums(across * lanes);
+    std::size_t blocks = 0;
+    std::size_t changed = 0;
+    for (std::size_t by = 0; by + BlockPixels <= a.height; by += BlockPixels) {
+        std::fill(sums.begin(), sums.end(), 0L);
         for (std::size_t y = by; y < by + BlockPixels; ++y) {
-            for (std::size_t x = bx; x < bx + BlockPixels; ++x) {
-                sum += static_cast<long>(a.At(x, y, lane)) - static_cast<long>(b.At(x, y, lane));
+            const unsigned char* pa = a.Line(y);
+            const unsigned char* pb = b.Line(y);
+            for (std::size_t i = 0; i < across * BlockPixels * lanes; ++i) {
+                sums[(i / (BlockPixels * lanes)) * lanes + i % lanes] += long{pa[i]} - long{pb[i]};
             }
         }
-        if (std::labs(sum) > MeanDifference * static_cast<long>(BlockPixels * BlockPixels)) {
-            return true;
+        for (std::size_t block = 0; block < across; ++block) {
+            bool differs = false;
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                differs = differs || std::labs(sums[block * lanes + lane]) > limit;
+            }
+            ++blocks;
+            changed += differs ? 1 : 0;
         }
     }
-    return false;
+    return {blocks, changed};
 }
 
 } // namespace
@@ -108,14 +126,7 @@ int main(int argc, char** argv) {
         if (a.width != b.width || a.height != b.height || a.bytesPerPixel != b.bytesPerPixel) {
             throw std::runtime_error("the two screenshots differ in size");
         }
-        std::size_t blocks = 0;
-        std::size_t changed = 0;
-        for (std::size_t by = 0; by + BlockPixels <= a.height; by += BlockPixels) {
-            for (std::size_t bx = 0; bx + BlockPixels <= a.width; bx += BlockPixels) {
-                ++blocks;
-                changed += BlockDiffers(a, b, bx, by) ? 1 : 0;
-            }
-        }
+        const auto [blocks, changed] = ChangedBlocks(a, b);
         if (blocks == 0) {
             throw std::runtime_error("the screenshots are smaller than one block");
         }

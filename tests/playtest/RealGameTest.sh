@@ -105,9 +105,12 @@ wait_for_rest() {
 }
 
 # Starts the game with the arguments given and waits for its window, which gets the focus with
-# the pointer in its middle; WIDTH and HEIGHT are the window's.
+# the pointer in its middle; WIDTH and HEIGHT are the window's. Its settings give the maze's ghost
+# the most spare lives the game keeps, since a slow build's maze takes long to come to rest, and
+# the enemies' hits meanwhile must not end the game before the input is played.
 start_game() {
     settings=$work/settings$starts.txt
+    printf '# tumbleway settings 1\nLife=10\n' >"$settings"
     log=$work/game$starts.err
     "$game" --settings "$settings" "$@" >"$work/game$starts.out" 2>"$log" &
     game_pid=$!
@@ -190,6 +193,8 @@ declare -A input_name=([hold_left]="the held Left key" [swipe_left]="a swipe to 
 
 # The spare lives the game stored: an enemy's hit costs one.
 stored_lives() { sed -n 's/^Life=//p' "$settings" 2>/dev/null || true; }
+# The game is over (a hit without a spare life left): the controls are off under its panel.
+game_over() { grep -q '^LastGStat=2$' "$settings" 2>/dev/null; }
 
 # Plays INPUT (one of the functions above) while the ghost rests at its start: three seconds
 # without input, then three seconds from the input, compared as on the ball course. An enemy comes
@@ -197,13 +202,17 @@ stored_lives() { sed -n 's/^Life=//p' "$settings" 2>/dev/null || true; }
 # move the picture as much as the input, so a pair with a hit does not count: after a hit in the
 # control the ghost is still at its start (out of play and unseen for a moment, but it takes
 # commands), and the pair is played again once the picture rests (the enemies keep away for a
-# while after a hit); after a hit during the input, which has sent
-# the ghost off, this returns 1 for a fresh game.
+# while after a hit); after a hit during the input, which has sent the ghost off, or when the game
+# is over before the picture rests, this returns 1 for a fresh game.
 maze_input_moves_ghost() {
     local input=$1 lives idle played
     local what=${input_name[$input]}
     for _ in 1 2 3; do
         wait_for_rest blocks_changed 15 1 blocks_changed 5 "the maze's picture"
+        if game_over; then
+            echo "enemies took every life before the picture rested: again in a fresh game"
+            return 1
+        fi
         lives=$(stored_lives)
         shot maze_before
         sleep 3
