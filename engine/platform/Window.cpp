@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace tw {
 
@@ -50,6 +52,19 @@ std::string NoOpenGl() {
 
 } // namespace
 
+PixelSize FitWindowToDisplay(PixelSize wanted, PixelSize display) {
+    if (display.width <= 0 || display.height <= 0 || wanted.width <= 0 || wanted.height <= 0) {
+        return wanted;
+    }
+    if ((display.height > display.width) != (wanted.height > wanted.width)) {
+        std::swap(wanted.width, wanted.height);
+    }
+    const double scale = std::min({1.0, static_cast<double>(display.width) / wanted.width,
+                                   static_cast<double>(display.height) / wanted.height});
+    return {std::max(1, static_cast<int>(wanted.width * scale)),
+            std::max(1, static_cast<int>(wanted.height * scale))};
+}
+
 Window::Window(const WindowOptions& options) {
     SetHints();
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr; // the hint or the variable
@@ -80,8 +95,14 @@ void Window::Open(const WindowOptions& options) {
     RequestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    SDL_Rect usable{};
+    PixelSize display;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        display = {usable.w, usable.h};
+    }
+    const PixelSize size = FitWindowToDisplay({options.width, options.height}, display);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+                               size.width, size.height, flags);
     if (window_ == nullptr) {
         throw PlatformError(NoOpenGl());
     }

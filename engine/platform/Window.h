@@ -18,7 +18,7 @@ public:
 
 struct WindowOptions {
     std::string title = "Tumbleway";
-    int width = 1280; // screen points; the drawable may have more pixels
+    int width = 1280; // screen points, before fitting to the display; the drawable may have more pixels
     int height = 720;
     bool visible = true;
 };
@@ -27,6 +27,11 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 };
+
+// The window size to open on a display whose usable area is display: the wanted size turned to
+// the display's orientation (a portrait screen gets a portrait window), then shrunk, keeping its
+// shape, until it fits. A display of no size leaves the wanted size.
+PixelSize FitWindowToDisplay(PixelSize wanted, PixelSize display);
 
 class Window {
 public:
