@@ -51,8 +51,9 @@ constexpr float DeckTop(float z) {
 }
 constexpr float BalustradeRise = 0.15f;
 // The arcades under the balustrades: their piers' width and feet, and the points of their
-// profiles.
-constexpr float ArcadePier = 0.08f;
+// profiles. Piers 0.1 wide keep the arches' joints at least 0.0016 from the balustrades' plan
+// vertices.
+constexpr float ArcadePier = 0.10f;
 constexpr float ArcadeFeet = -2.60f;
 constexpr int ArcadePoints = 15;
 
