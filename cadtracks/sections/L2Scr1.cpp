@@ -50,6 +50,12 @@ constexpr float DeckTop(float z) {
     return -2.14f - DeckFall * (z - TerraceSouth);
 }
 constexpr float BalustradeRise = 0.15f;
+// The arcades under the balustrades: their piers' width and feet, and the points of their
+// profiles. Piers 0.1 wide keep the arches' joints at least 0.0016 from the balustrades' plan
+// vertices.
+constexpr float ArcadePier = 0.10f;
+constexpr float ArcadeFeet = -2.60f;
+constexpr int ArcadePoints = 15;
 
 // A bar of width w from a to b in plan, its corners cut by a fifth of w: 8 points, clockwise.
 Outline2 SlantedBar(Vec2 a, Vec2 b, float w) {
@@ -105,21 +111,36 @@ Outline2 Balustrade(float z0, float z1, float x0, float x1, float bulge, int arc
     return plan;
 }
 
-// The underside of an arcade of `arches` arches from z0 to z1, its feet at `feet` and its crowns
-// at `crown`: five points an arch.
-Outline2 Arcade(float z0, float z1, int arches, float feet, float crown) {
-    Outline2 line;
-    const float span = (z1 - z0) / static_cast<float>(arches);
-    const float shoulder = feet + (crown - feet) * 0.6f;
+// The underside of an arcade from z0 to z1 in `points` points: `arches` round arches of equal span
+// between piers `pier` wide (the end piers reach past z0 and z1 to the profile's ends), springing
+// from the piers' feet at `feet`. The arches share out the points left after the piers' corners; a
+// point over lies on the last pier's foot, past z1.
+Outline2 Arcade(float z0, float z1, int arches, float pier, float feet, int points) {
+    const float reach = 0.05f; // how far the profile runs past the arcade's ends
+    const float span = (z1 - z0 - pier * static_cast<float>(arches + 1)) / static_cast<float>(arches);
+    const int each = (points - 2) / arches;
+    Outline2 line{{z0 - reach, feet}};
     for (int k = 0; k < arches; ++k) {
-        const float a = z0 + span * static_cast<float>(k);
-        line.push_back({a, feet});
-        line.push_back({a + span * 0.2f, shoulder});
-        line.push_back({a + span * 0.5f, crown});
-        line.push_back({a + span * 0.8f, shoulder});
-        line.push_back({a + span * 0.999f, feet});
+        const float spring = z0 + pier * static_cast<float>(k + 1) + span * static_cast<float>(k);
+        // From the spring on the south round over the crown to the spring on the north.
+        const Outline2 arch = Arc({spring + span * 0.5f, feet}, span * 0.5f, 180.0f, 0.0f, each);
+        line.insert(line.end(), arch.begin(), arch.end());
+        // The springs lie on the feet exactly, whatever the arc's rounding.
+        line[line.size() - static_cast<std::size_t>(each)].y = feet;
+        line.back().y = feet;
     }
+    while (static_cast<int>(line.size()) < points - 1) {
+        line.push_back({z1 + reach * 0.5f, feet});
+    }
+    line.push_back({z1 + reach, feet});
     return line;
+}
+
+// The arcade under both balustrades: two arches along the terrace on three piers. The east
+// balustrade, which begins further north, stands on the same piers, so that the two arcades line up
+// seen from the side.
+Outline2 TerraceArcade() {
+    return Arcade(TerraceSouth, TerraceNorth, 2, ArcadePier, ArcadeFeet, ArcadePoints);
 }
 
 // A line along z at x over the terrace, `above` over the deck's top, reaching past both ends.
@@ -289,14 +310,12 @@ std::vector<SectionStep> Steps() {
                                    .UV = Ivory,
                                    .Bottom = OverDeck(-0.16f, (DeckWest + DeckEast) * 0.5f),
                                    .Top = OverDeck(0.0f, (DeckWest + DeckEast) * 0.5f)}},
-        SectionPieceStep{
-            .Piece = {.Plan = Level(
-                          Balustrade(TerraceSouth, TerraceNorth, DeckWest - 0.04f, DeckWest, -0.02f, 49),
-                          0.0f),
-                      .UV = Sky,
-                      .Bottom = AcrossX(Arcade(TerraceSouth - 0.05f, TerraceNorth + 0.05f, 3, -2.56f, -2.36f),
-                                        DeckWest - 0.02f),
-                      .Top = OverDeck(BalustradeRise, DeckWest - 0.02f)}},
+        SectionPieceStep{.Piece = {.Plan = Level(Balustrade(TerraceSouth, TerraceNorth, DeckWest - 0.04f,
+                                                            DeckWest, -0.02f, 49),
+                                                 0.0f),
+                                   .UV = Sky,
+                                   .Bottom = AcrossX(TerraceArcade(), DeckWest - 0.02f),
+                                   .Top = OverDeck(BalustradeRise, DeckWest - 0.02f)}},
         SectionPieceStep{
             .Piece = {.Plan = Level(Circle({DeckWest - 0.06f, TerraceSouth + 0.02f}, 0.05f, 5), 0.0f),
                       .UV = Ivory,
@@ -309,9 +328,7 @@ std::vector<SectionStep> Steps() {
                                                             DeckEast - 0.04f, DeckEast - 0.02f, 0.02f, 23),
                                                  0.0f),
                                    .UV = Sky,
-                                   .Bottom = AcrossX(Arcade(EastBalustradeSouth - 0.05f, TerraceNorth + 0.05f,
-                                                            3, -2.56f, -2.36f),
-                                                     DeckEast - 0.03f),
+                                   .Bottom = AcrossX(TerraceArcade(), DeckEast - 0.03f),
                                    .Top = OverDeck(BalustradeRise, DeckEast - 0.03f)}},
         FlushStep{.Material = 0},
         // A pocket beside the platforms, with a pad.
