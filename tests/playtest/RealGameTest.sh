@@ -8,8 +8,9 @@
 # player moves it, and the camera follows it: there a held arrow key, and in a second game opened
 # on the maze a swipe, must change the picture much more than as many seconds without input, in
 # which only the enemies move. Each game must stay up, log no error, and close cleanly on
-# SIGTERM. PICTURE_CHANGE compares two screenshots by blocks. Skipped (77) without xvfb-run,
-# xdotool or xwd.
+# SIGTERM. PICTURE_CHANGE compares two screenshots by blocks. The virtual screen is 1280 x 720, or
+# TW_X_SCREEN (720x1280 plays it on a portrait screen). Skipped (77) without xvfb-run, xdotool or
+# xwd.
 set -euo pipefail
 game=$1
 compare=$2
@@ -21,7 +22,7 @@ if [ -z "${TW_INSIDE_XVFB:-}" ]; then
             exit 77
         fi
     done
-    TW_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+    TW_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${TW_X_SCREEN:-1280x720}x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
