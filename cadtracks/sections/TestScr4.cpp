@@ -7,7 +7,9 @@
 // end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
 // where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
 // it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
-// the flipper table, rolls up it and back, and drops onto a tray that runs it into the run-out lane. Under
+// the flipper table, rolls up it and back against the tongue's sill, onto the pad of the table's
+// first bumper, and the next press throws it over the sill onto a tray that runs it into the
+// run-out lane. Under
 // the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted court holds a
 // flipper table, balustrades and a shelf tower.
 
@@ -77,11 +79,17 @@ constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe 
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
 // The flipper table rises towards +x from the flippers' hinges; its tongue, under the pocket's
-// throw, ends at TongueWest over the tray and at TongueSouth.
+// throw, ends at TongueWest over the tray and at TongueSouth. A low sill along the tongue's west
+// edge stops the thrown ball coming back down the slope, on the pad of the table's first bumper.
+// The sill stands lower than the ball's centre, so the pad's kick, leaning west with the table,
+// carries the ball up and over it onto the tray.
 constexpr float TableHingeX = 40.217007f;
-constexpr float TableRise = 0.05f;
+constexpr float TableRise = 0.08f;
 constexpr float TongueWest = 40.30f;
-constexpr float TongueSouth = 21.99f;
+constexpr float TongueSouth = 21.96f;
+constexpr float TongueSill = 0.03f;        // across x
+constexpr float TongueSillHeight = 0.035f; // over the table
+constexpr float TonguePadZ = 22.12f;
 
 SectionPieceStep Plain(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
@@ -303,7 +311,8 @@ std::vector<SectionStep> Steps() {
                                            {40.77f, laneFloor(40.77f) + 0.045f}},
                                   20.545f),
                           Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.85f, 0.05f, 22.35f), Rail, 0.03f));
+    // The tray's north and east walls stand high enough to keep a ball the tongue's pad throws up.
+    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.45f, 0.05f, 22.35f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
@@ -315,7 +324,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Plain(PlateAcrossZ(37.84f, 38.05f, -1.70f, -1.40f, 0.02f, 22.305f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(22.31f, 23.40f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.45f, 0.05f, 40.74f), Rail, 0.03f));
     // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
     // creeping north in the pocket stays there.
     steps.push_back(Plain(PlateAcrossZ(39.46f, 39.98f, Floor, -1.70f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
@@ -333,7 +342,7 @@ std::vector<SectionStep> Steps() {
     // over the rise onto the tray.
     steps.push_back(
         Sectioned(Level(RoundedEnd(39.40f, PocketSouth, 40.10f, BandNorth + 0.01f, 6), -0.8505875f), Ivory,
-                  AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
+                  AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-45.0f, 0.85f, 12), BandMid),
                   AcrossZ(Walk({39.35f, -1.775f})
                               .Go(0.08f)
                               .Bend(-22.0f, 0.20f, 11)
@@ -398,15 +407,15 @@ std::vector<SectionStep> Steps() {
         Level(Outline2{{37.84f, 23.10f}, {37.84f, 23.40f}, {37.915f, 23.40f}, {37.855f, 23.10f}}, 0.0f),
         Track, AcrossZ(Outline2{{37.80f, -1.47f}, {37.95f, -1.47f}}, 23.25f),
         AcrossZ(Outline2{{37.80f, -1.02f}, {37.95f, -1.02f}}, 23.25f)));
-    // The tray the pocket throws onto: it falls 12 degrees south and drops the ball into the lane.
-    steps.push_back(Sectioned(Level(PointedBar(40.10f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
+    // The tray under the tongue: it falls 12 degrees south and drops the ball into the lane. It
+    // reaches west under the pocket's end to the ground's face, which keeps a ball drifting west.
+    steps.push_back(Sectioned(Level(PointedBar(39.90f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
                               AcrossX(Outline2{{22.45f, -2.60f}, {20.85f, -2.94f}}, 40.43f),
                               AcrossX(Outline2{{22.45f, -2.19f}, {20.85f, -2.53f}}, 40.43f)));
     // The flipper table east of the door. Its south-east corner reaches out as a tongue under the
-    // pocket's throw, over the tray's north end: the ball lands there, runs up the table's gentle
-    // slope to the tray's east wall and back down, off the tongue's west edge onto the tray. No pad
-    // lies on the tongue: a press while the ball rolls over one would throw it over the tray's
-    // walls.
+    // pocket's throw, over the tray's north end: the ball lands there, runs up the table's slope and
+    // back down against the tongue's sill, and waits on the first bumper's pad. The press throws it
+    // over the sill onto the tray.
     const float tableTop = -2.1055658f; // under the flippers' hinges
     const auto tableTopAt = [tableTop](float x) {
         return tableTop + (x - TableHingeX) * TableRise;
@@ -432,7 +441,7 @@ std::vector<SectionStep> Steps() {
                                 .Lower = -20.0f,
                                 .Upper = 20.0f});
     steps.push_back(BumperStep{.Piece = 57,
-                               .Pt1 = Vec3(40.55f, 0.0f, 23.10f),
+                               .Pt1 = Vec3(TongueWest + TongueSill + 0.2f, 0.0f, TonguePadZ),
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.3f});
@@ -441,10 +450,13 @@ std::vector<SectionStep> Steps() {
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.7f});
-    // A post under the tray, and the shelf tower's column.
-    steps.push_back(Sectioned(Level(Rect(40.38f, 21.38f, 40.48f, 21.48f), 0.0f), Stone,
-                              AcrossZ(Outline2{{40.30f, -4.70f}, {40.56f, -4.70f}}, 21.43f),
-                              AcrossZ(Outline2{{40.30f, -2.84f}, {40.56f, -2.84f}}, 21.43f)));
+    // The tongue's sill, and the shelf tower's column.
+    steps.push_back(Sectioned(
+        Level(Rect(TongueWest, TongueSouth, TongueWest + TongueSill, 22.35f), 0.0f), Stone,
+        AcrossZ(Outline2{{40.25f, tableTopAt(40.25f) - 0.08f}, {40.40f, tableTopAt(40.40f) - 0.08f}}, 22.15f),
+        AcrossZ(Outline2{{40.25f, tableTopAt(40.25f) + TongueSillHeight},
+                         {40.40f, tableTopAt(40.40f) + TongueSillHeight}},
+                22.15f)));
     const Vec2 shelfCentre{40.38f, 24.40f};
     steps.push_back(Sectioned(Level(Circle(shelfCentre, 0.04f, 6), 0.0f), Stone,
                               AcrossZ(Outline2{{40.30f, Floor}, {40.46f, Floor}}, shelfCentre.y),

@@ -29,7 +29,8 @@ constexpr float Never = 100.0f;
 struct Presses {
     float kick;      // the drum's panel kicks the ball north onto the start flight
     float hollow;    // the stepped run's pad throws the ball resting in its hollow onto the ramp's face
-    float pocket;    // the pocket's pad throws the resting ball onto the tray
+    float pocket;    // the pocket's pad throws the resting ball onto the table's tongue
+    float table;     // the tongue's pad throws the ball resting in the curbed pit onto the tray
     int jump;        // the ramp's pad throws the ball over the spike bed
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
@@ -49,7 +50,7 @@ protected:
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket};
+        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket, presses.table};
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -94,7 +95,8 @@ protected:
 // pad under the ball thrown from there, which rests in the pocket about 1.5 s later; the ramp's pad
 // throws the ball over the spike bed when tapped from 8 to 22 frames after the ball rolls past
 // RampApproachZ. The route's presses lie inside these windows.
-constexpr Presses Route{.kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+constexpr Presses Route{
+    .kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .table = 8.5f, .jump = 15, .missedJumps = 0};
 // The start's checkpoint in the cradle, where every ball lost is put back.
 constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
 
@@ -118,31 +120,37 @@ constexpr float TooSoon = 0.4f;
 constexpr float CradlePress = 4.0f;
 constexpr float CradleHollow = 8.0f;
 constexpr float CradlePocket = 10.0f;
+constexpr float CradleTable = 13.0f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
-// The flipper table's tongue, under the pocket's throw: x 40.30 to the tray's east wall, z 21.99 to
-// 22.47, its top rising 0.05 for each unit along x from the flippers' hinges.
+// The flipper table's tongue, under the pocket's throw: from its sill at x 40.33 to the tray's east
+// wall, z 21.96 to 22.35, its top rising 0.08 for each unit along x from the flippers' hinges.
 bool OnTheTablesTongue(Vec3 ball) {
-    const float top = -2.1055658f + (ball.x - 40.217007f) * 0.05f;
-    return ball.x > 40.30f && ball.x < 40.74f && ball.z > 21.99f && ball.z < 22.47f &&
+    const float top = -2.1055658f + (ball.x - 40.217007f) * 0.08f;
+    return ball.x > 40.33f && ball.x < 40.74f && ball.z > 21.96f && ball.z < 22.35f &&
            std::abs(ball.y - (top + 0.05f)) < 0.01f;
+}
+// The tray, south of the tongue.
+bool OnTheTray(Vec3 ball) {
+    return ball.x > 40.10f && ball.x < 40.74f && ball.z < 21.9f && ball.z > 20.95f && ball.y < -2.2f;
 }
 
 // The second pipe's throw lands on the second deck, 0.05 over its top at -0.11, and rolls along it
 // into the first deck, which stands up from the tower's front past the second deck's end: the ball
 // stops there above the ramp (its speed along x gone), is turned south and drops into the stepped
 // run's hollow, where it rests on the pad until the press throws it onto the ramp's face. The
-// pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west,
-// off the tongue onto the tray.
+// pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west
+// to rest against the tongue's sill, on the pad, whose press throws it over the sill onto the tray.
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheSteppedRunAndTheTable) {
     constexpr float DeckBallY = -0.1105875f + 0.05f;
     int framesOnTheDeck = 0;
     bool stoppedAtThePost = false;
     int framesInTheHollow = 0;
     int framesOnTheTongue = 0;
-    bool backWest = false;
+    int framesOnTheTonguesPad = 0;
+    bool onTheTray = false;
     EXPECT_TRUE(Play(Route, 30.0f, [&] {
         const Vec3 ball = Ball()->position();
         const Vec3 velocity = Ball()->GetComponent<Rigidbody>()->velocity();
@@ -158,30 +166,42 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheStepp
         }
         if (OnTheTablesTongue(ball)) {
             ++framesOnTheTongue;
-            backWest = backWest || velocity.x < -0.3f;
+            framesOnTheTonguesPad += velocity.magnitude() < 0.01f ? 1 : 0;
         }
+        onTheTray = onTheTray || (framesOnTheTonguesPad > 0 && OnTheTray(ball));
     }));
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_GE(framesOnTheDeck, 5) << "rolling on the second deck";
     EXPECT_TRUE(stoppedAtThePost) << "stopped and turned south";
     EXPECT_GE(framesInTheHollow, 10) << "at rest on the stepped run's pad";
     EXPECT_GE(framesOnTheTongue, 60) << "rolling on the table's tongue";
-    EXPECT_TRUE(backWest) << "rolling back west to the tray";
+    EXPECT_GE(framesOnTheTonguesPad, 10) << "at rest against the tongue's sill";
+    EXPECT_TRUE(onTheTray) << "thrown over the sill onto the tray";
 }
 
-// Presses while the ball rolls over the table's tongue fire the flippers and the pads elsewhere,
-// but nothing under the ball: it still rolls back onto the tray and wins.
-TEST_F(CadTrack1Route, PressesWhileTheBallRollsOverTheTablesTongueDoNotLoseIt) {
-    int frames = 0;
-    int taps = 0;
-    EXPECT_TRUE(Play(Route, 30.0f, [&] {
-        if (OnTheTablesTongue(Ball()->position()) && ++frames % 10 == 0) {
-            Tap();
-            ++taps;
-        }
-    }));
-    EXPECT_GE(taps, 6);
-    EXPECT_EQ(world.stats().deaths, 0);
+// A press while the ball still rolls over the tongue's pad, east up the slope or back west, throws
+// it up, and the tray's walls keep it: it comes down on the tongue, the tray or in the pocket, and
+// reaches the run-out lane without a death.
+TEST_F(CadTrack1Route, APressWhileTheBallRollsOverTheTonguesPadDoesNotLoseIt) {
+    for (const int after : {2, 20, 40, 60, 80, 100}) {
+        int frames = 0;
+        bool tapped = false;
+        bool inTheLane = false;
+        Play(Route, 20.0f, [&] {
+            const Vec3 ball = Ball()->position();
+            const bool rolling = Ball()->GetComponent<Rigidbody>()->velocity().magnitude() > 0.05f;
+            if (!tapped && OnTheTablesTongue(ball) && ++frames > after && rolling) {
+                Tap();
+                tapped = true;
+            }
+            if (!inTheLane && tapped && ball.x > 40.3f && ball.z < 20.95f && ball.y < -2.8f) {
+                inTheLane = true;
+                EXPECT_EQ(world.stats().deaths, 0) << "tapped " << after << " frames after landing";
+            }
+        });
+        EXPECT_TRUE(tapped) << after;
+        EXPECT_TRUE(inTheLane) << "tapped " << after << " frames after landing";
+    }
 }
 
 // In a landscape and in a portrait window, along the recorded route from the release to the
@@ -210,15 +230,21 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
     const Presses early{.kick = Route.kick - ThreeFrames,
                         .hollow = Route.hollow - ThreeFrames,
                         .pocket = Route.pocket - ThreeFrames,
+                        .table = Route.table - ThreeFrames,
                         .jump = Route.jump - ThreeFrameCount,
                         .missedJumps = 0};
     const Presses late{.kick = Route.kick + ThreeFrames,
                        .hollow = Route.hollow + ThreeFrames,
                        .pocket = Route.pocket + ThreeFrames,
+                       .table = Route.table + ThreeFrames,
                        .jump = Route.jump + ThreeFrameCount,
                        .missedJumps = 0};
-    const Presses patient{
-        .kick = Route.kick, .hollow = 12.0f, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
+    const Presses patient{.kick = Route.kick,
+                          .hollow = 12.0f,
+                          .pocket = 16.0f,
+                          .table = 20.0f,
+                          .jump = Route.jump,
+                          .missedJumps = 0};
     for (const Presses& presses : {early, late, patient}) {
         EXPECT_TRUE(Play(presses, 40.0f))
             << "kick " << presses.kick << " s, pocket " << presses.pocket << " s, jump tap " << presses.jump;
@@ -234,6 +260,7 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
         EXPECT_TRUE(Play({.kick = Route.kick,
                           .hollow = Route.hollow,
                           .pocket = Route.pocket,
+                          .table = Route.table,
                           .jump = jump,
                           .missedJumps = 1},
                          45.0f))
@@ -274,13 +301,15 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
 // start flight, and the pocket's press and the jump win.
 TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
     EXPECT_FALSE(
-        Play({.kick = Never, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
+        Play({.kick = Never, .hollow = Never, .pocket = Never, .table = Never, .jump = -1, .missedJumps = 0},
+             CradlePress));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
     EXPECT_TRUE(Play({.kick = CradlePress,
                       .hollow = CradleHollow,
                       .pocket = CradlePocket,
+                      .table = CradleTable,
                       .jump = Route.jump,
                       .missedJumps = 0}));
     EXPECT_EQ(world.stats().deaths, 0);
@@ -290,8 +319,9 @@ TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight)
 // there, where it waits; three presses put it back in the cradle, costing no life, and the next
 // throws it onto the start flight, from which it rolls on into the stepped run's hollow.
 TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheCradle) {
-    ASSERT_FALSE(
-        Play({.kick = TooSoon, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
+    ASSERT_FALSE(Play(
+        {.kick = TooSoon, .hollow = Never, .pocket = Never, .table = Never, .jump = -1, .missedJumps = 0},
+        6.0f));
     const Vec3 basin = Ball()->position();
     EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
     for (int i = 0; i < 3; ++i) {
@@ -315,8 +345,9 @@ TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheC
 TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThrowItOnToThePocket) {
     for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
                             Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
-        ASSERT_FALSE(
-            Play({.kick = Never, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
+        ASSERT_FALSE(Play(
+            {.kick = Never, .hollow = Never, .pocket = Never, .table = Never, .jump = -1, .missedJumps = 0},
+            2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
         checkPoints->TeleportToLastCheckPoint();
@@ -341,8 +372,9 @@ TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThro
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
-    EXPECT_FALSE(
-        Play({.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
+    EXPECT_FALSE(Play(
+        {.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .table = 100.0f, .jump = -1, .missedJumps = 0},
+        20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
 
