@@ -9,9 +9,8 @@
 // it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
 // the flipper table, rolls up it and back against the tongue's sill, onto the pad of the table's
 // first bumper, and the next press throws it over the sill onto a tray that runs it into the
-// run-out lane. Under
-// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted court holds a
-// flipper table, balustrades and a shelf tower.
+// run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and behind the
+// tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
