@@ -7,10 +7,11 @@
 // end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
 // where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
 // it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
-// the flipper table, rolls up it and back against the tongue's sill, onto the pad of the table's
-// first bumper, and the next press throws it over the sill onto a tray that runs it into the
-// run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and behind the
-// tower a vaulted court holds a flipper table, balustrades and a shelf tower.
+// the flipper table, rolls up it and back into the table's rail, which runs it north onto the
+// table's main surface behind the second flipper. Held, the next press swings the flipper, which
+// squeezes the ball out south along the rail and back across the tongue onto a tray that runs it
+// into the run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
+// behind the tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -78,17 +79,23 @@ constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe 
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
 // The flipper table rises towards +x from the flippers' hinges; its tongue, under the pocket's
-// throw, ends at TongueWest over the tray and at TongueSouth. A low sill along the tongue's west
-// edge stops the thrown ball coming back down the slope, on the pad of the table's first bumper.
-// The sill stands lower than the ball's centre, so the pad's kick, leaning west with the table,
-// carries the ball up and over it onto the tray.
+// throw, ends at TongueWest over the tray and at TongueSouth. A rail on the table catches the ball
+// coming back down the tongue: its diagonal, from RailEnd on the tongue to RailBend, turns the ball
+// north onto the main surface, and its strip along the tower's east wall, whose face RailFace
+// keeps the ball just clear of the second flipper's hinge, runs it north behind that flipper to
+// the nub at RailNorth, where it waits. Pressed, the flipper squeezes it out south along the strip;
+// the diagonal turns it back across the tongue onto the tray.
 constexpr float TableHingeX = 40.217007f;
 constexpr float TableRise = 0.08f;
-constexpr float TongueWest = 40.30f;
+constexpr float TongueWest = 40.12f;
 constexpr float TongueSouth = 21.96f;
-constexpr float TongueSill = 0.03f;        // across x
-constexpr float TongueSillHeight = 0.035f; // over the table
-constexpr float TonguePadZ = 22.12f;
+constexpr Vec2 TonguePad{40.53f, 22.12f}; // (x, z): the first bumper's pad, under the landing ball
+constexpr float RailFace = 40.078f;
+constexpr float RailNorth = 23.05f;
+constexpr float RailNub = 40.12f;
+constexpr float RailBend = 22.55f;
+constexpr Vec2 RailEnd{40.34f, 21.99f};
+constexpr float RailWidth = 0.03f;
 
 SectionPieceStep Plain(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
@@ -310,8 +317,9 @@ std::vector<SectionStep> Steps() {
                                            {40.77f, laneFloor(40.77f) + 0.045f}},
                                   20.545f),
                           Rail, 0.03f));
-    // The tray's north and east walls stand high enough to keep a ball the tongue's pad throws up.
-    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.45f, 0.05f, 22.35f), Rail, 0.03f));
+    // The tray's north wall stays under the table, and its east wall stands high enough to keep a
+    // ball the tongue's pad throws up.
+    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -2.22f, 0.05f, 22.35f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
@@ -413,8 +421,7 @@ std::vector<SectionStep> Steps() {
                               AcrossX(Outline2{{22.45f, -2.19f}, {20.85f, -2.53f}}, 40.43f)));
     // The flipper table east of the door. Its south-east corner reaches out as a tongue under the
     // pocket's throw, over the tray's north end: the ball lands there, runs up the table's slope and
-    // back down against the tongue's sill, and waits on the first bumper's pad. The press throws it
-    // over the sill onto the tray.
+    // back down into the rail, which takes it behind the second flipper.
     const float tableTop = -2.1055658f; // under the flippers' hinges
     const auto tableTopAt = [tableTop](float x) {
         return tableTop + (x - TableHingeX) * TableRise;
@@ -440,7 +447,7 @@ std::vector<SectionStep> Steps() {
                                 .Lower = -20.0f,
                                 .Upper = 20.0f});
     steps.push_back(BumperStep{.Piece = 57,
-                               .Pt1 = Vec3(TongueWest + TongueSill + 0.2f, 0.0f, TonguePadZ),
+                               .Pt1 = Vec3(TonguePad.x, 0.0f, TonguePad.y),
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.3f});
@@ -449,13 +456,10 @@ std::vector<SectionStep> Steps() {
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.7f});
-    // The tongue's sill, and the shelf tower's column.
-    steps.push_back(Sectioned(
-        Level(Rect(TongueWest, TongueSouth, TongueWest + TongueSill, 22.35f), 0.0f), Stone,
-        AcrossZ(Outline2{{40.25f, tableTopAt(40.25f) - 0.08f}, {40.40f, tableTopAt(40.40f) - 0.08f}}, 22.15f),
-        AcrossZ(Outline2{{40.25f, tableTopAt(40.25f) + TongueSillHeight},
-                         {40.40f, tableTopAt(40.40f) + TongueSillHeight}},
-                22.15f)));
+    // A post under the tray, and the shelf tower's column.
+    steps.push_back(Sectioned(Level(Rect(40.38f, 21.38f, 40.48f, 21.48f), 0.0f), Stone,
+                              AcrossZ(Outline2{{40.30f, -4.70f}, {40.56f, -4.70f}}, 21.43f),
+                              AcrossZ(Outline2{{40.30f, -2.84f}, {40.56f, -2.84f}}, 21.43f)));
     const Vec2 shelfCentre{40.38f, 24.40f};
     steps.push_back(Sectioned(Level(Circle(shelfCentre, 0.04f, 6), 0.0f), Stone,
                               AcrossZ(Outline2{{40.30f, Floor}, {40.46f, Floor}}, shelfCentre.y),
@@ -488,8 +492,24 @@ std::vector<SectionStep> Steps() {
                                                  .To({23.50f, -1.174f}),
                                              flightFall),
                                       37.96f)));
-    steps.push_back(
-        Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Rail, 0.1f));
+    // The table's rail (see RailFace), in place of the ring that stood round the shelf tower's foot.
+    const Vec2 railRun = RailEnd - Vec2{RailFace, RailBend};
+    const Vec2 railAlong = railRun / std::hypot(railRun.x, railRun.y);
+    const auto railBack = [railAlong](Vec2 p) { // across the diagonal, away from the ball
+        return p + Vec2{railAlong.y, -railAlong.x} * RailWidth;
+    };
+    steps.push_back(Plain(Level(Outline2{{EastX, RailBend + 0.01f},
+                                         {EastX, RailNorth},
+                                         {RailNub, RailNorth},
+                                         {RailNub, RailNorth - RailWidth},
+                                         {RailFace, RailNorth - RailWidth},
+                                         {RailFace, RailBend},
+                                         RailEnd,
+                                         {RailEnd.x - 0.01f, RailEnd.y - 0.02f},
+                                         railBack(RailEnd),
+                                         railBack({RailFace, RailBend})},
+                                -1.9755659f),
+                          Rail, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at
     // the court's north edge.
     const Vec3 leaning(std::sin(7.0f * std::numbers::pi_v<float> / 180.0f),

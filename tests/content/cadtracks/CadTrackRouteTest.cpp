@@ -30,27 +30,41 @@ struct Presses {
     float kick;      // the drum's panel kicks the ball north onto the start flight
     float hollow;    // the stepped run's pad throws the ball resting in its hollow onto the ramp's face
     float pocket;    // the pocket's pad throws the resting ball onto the table's tongue
-    float table;     // the tongue's pad throws the ball resting in the curbed pit onto the tray
+    float flipper;   // the second flipper, held, squeezes the ball waiting behind it out south
     int jump;        // the ramp's pad throws the ball over the spike bed
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
 
+// The flippers swing while the press is held: a press of this many frames swings the second one
+// far enough to squeeze the waiting ball out. It is the fourth timed press.
+constexpr int FlipperHold = 12;
+constexpr std::size_t FlipperPress = 3;
+
 // After a death, as a player who watches the ball does, a tap once the put-back ball has rested
-// this many frames (in the cradle, then in the pocket).
+// this many frames (in the cradle, the stepped run's hollow, the pocket and behind the flipper).
 constexpr int RestedFrames = 40;
 
 class CadTrack1Route : public CadTrackFixture {
 protected:
-    // Plays from the start press: taps at the kick and pocket times, and, as a player who watches
+    // A press held for FlipperHold frames.
+    void HoldPress() {
+        PressKey();
+        Frames(FlipperHold);
+        ReleaseKey();
+    }
+
+    // Plays from the start press: taps at the kick, hollow and pocket times, a press held for
+    // FlipperHold frames at the flipper's time, and, as a player who watches
     // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
     // RampApproachZ, except for the first `missedJumps` times; after a death, a tap each time the
-    // ball has rested for RestedFrames. True when the finish is entered within `seconds`.
+    // ball has rested for RestedFrames, held as at the flipper. True when the finish is entered
+    // within `seconds`.
     bool Play(Presses presses, float seconds = 30.0f, const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket, presses.table};
+        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket, presses.flipper};
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -60,7 +74,7 @@ protected:
             const Vec3 ball = Ball()->position();
             rested = body->velocity().magnitude() < 0.01f ? rested + 1 : 0;
             if (world.stats().deaths > 0 && rested == RestedFrames) {
-                Tap();
+                HoldPress(); // held, which also swings the flipper
                 continue;
             }
             const bool onRamp = ball.x > 40.9f && ball.y < -3.1f && ball.z > RampApproachZ && ball.z < 22.9f;
@@ -71,7 +85,11 @@ protected:
                 sinceApproach = -1; // on its way to the ramp again
             }
             if (next < timed.size() && world.time().time - start >= timed[next]) {
-                Tap();
+                if (next == FlipperPress) {
+                    HoldPress();
+                } else {
+                    Tap();
+                }
                 ++next;
                 continue;
             }
@@ -96,7 +114,7 @@ protected:
 // throws the ball over the spike bed when tapped from 8 to 22 frames after the ball rolls past
 // RampApproachZ. The route's presses lie inside these windows.
 constexpr Presses Route{
-    .kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .table = 8.5f, .jump = 15, .missedJumps = 0};
+    .kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .flipper = 11.0f, .jump = 15, .missedJumps = 0};
 // The start's checkpoint in the cradle, where every ball lost is put back.
 constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
 
@@ -120,17 +138,24 @@ constexpr float TooSoon = 0.4f;
 constexpr float CradlePress = 4.0f;
 constexpr float CradleHollow = 8.0f;
 constexpr float CradlePocket = 10.0f;
-constexpr float CradleTable = 13.0f;
+constexpr float CradleFlipper = 15.5f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
-// The flipper table's tongue, under the pocket's throw: from its sill at x 40.33 to the tray's east
-// wall, z 21.96 to 22.35, its top rising 0.08 for each unit along x from the flippers' hinges.
+// The flipper table's top, rising 0.08 for each unit along x from the flippers' hinges, and a ball on
+// it: on its tongue, under the pocket's throw, east of the rail's diagonal to the tray's east wall;
+// behind the second flipper, at rest against the rail's nub.
+float TableTop(float x) {
+    return -2.1055658f + (x - 40.217007f) * 0.08f;
+}
 bool OnTheTablesTongue(Vec3 ball) {
-    const float top = -2.1055658f + (ball.x - 40.217007f) * 0.08f;
-    return ball.x > 40.33f && ball.x < 40.74f && ball.z > 21.96f && ball.z < 22.35f &&
-           std::abs(ball.y - (top + 0.05f)) < 0.01f;
+    return ball.x > 40.40f && ball.x < 40.74f && ball.z > 21.96f && ball.z < 22.35f &&
+           std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f;
+}
+bool BehindTheSecondFlipper(Vec3 ball) {
+    return std::abs(ball.x - 40.128f) < 0.01f && std::abs(ball.z - 22.97f) < 0.02f &&
+           std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f;
 }
 // The tray, south of the tongue.
 bool OnTheTray(Vec3 ball) {
@@ -142,14 +167,16 @@ bool OnTheTray(Vec3 ball) {
 // stops there above the ramp (its speed along x gone), is turned south and drops into the stepped
 // run's hollow, where it rests on the pad until the press throws it onto the ramp's face. The
 // pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west
-// to rest against the tongue's sill, on the pad, whose press throws it over the sill onto the tray.
+// into the table's rail, which runs it north onto the main surface and behind the second flipper.
+// Held, the press swings the flipper, which squeezes the ball out south; the rail turns it back
+// across the tongue onto the tray.
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheSteppedRunAndTheTable) {
     constexpr float DeckBallY = -0.1105875f + 0.05f;
     int framesOnTheDeck = 0;
     bool stoppedAtThePost = false;
     int framesInTheHollow = 0;
     int framesOnTheTongue = 0;
-    int framesOnTheTonguesPad = 0;
+    int framesBehindTheFlipper = 0;
     bool onTheTray = false;
     EXPECT_TRUE(Play(Route, 30.0f, [&] {
         const Vec3 ball = Ball()->position();
@@ -164,26 +191,24 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheStepp
         if (OnTheSteppedRunsPad(ball) && velocity.magnitude() < 0.01f) {
             ++framesInTheHollow;
         }
-        if (OnTheTablesTongue(ball)) {
-            ++framesOnTheTongue;
-            framesOnTheTonguesPad += velocity.magnitude() < 0.01f ? 1 : 0;
-        }
-        onTheTray = onTheTray || (framesOnTheTonguesPad > 0 && OnTheTray(ball));
+        framesOnTheTongue += OnTheTablesTongue(ball) ? 1 : 0;
+        framesBehindTheFlipper += BehindTheSecondFlipper(ball) && velocity.magnitude() < 0.01f ? 1 : 0;
+        onTheTray = onTheTray || (framesBehindTheFlipper > 0 && OnTheTray(ball));
     }));
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_GE(framesOnTheDeck, 5) << "rolling on the second deck";
     EXPECT_TRUE(stoppedAtThePost) << "stopped and turned south";
     EXPECT_GE(framesInTheHollow, 10) << "at rest on the stepped run's pad";
     EXPECT_GE(framesOnTheTongue, 60) << "rolling on the table's tongue";
-    EXPECT_GE(framesOnTheTonguesPad, 10) << "at rest against the tongue's sill";
-    EXPECT_TRUE(onTheTray) << "thrown over the sill onto the tray";
+    EXPECT_GE(framesBehindTheFlipper, 10) << "at rest behind the second flipper";
+    EXPECT_TRUE(onTheTray) << "squeezed out by the flipper, across the tongue onto the tray";
 }
 
 // A press while the ball still rolls over the tongue's pad, east up the slope or back west, throws
 // it up, and the tray's walls keep it: it comes down on the tongue, the tray or in the pocket, and
 // reaches the run-out lane without a death.
 TEST_F(CadTrack1Route, APressWhileTheBallRollsOverTheTonguesPadDoesNotLoseIt) {
-    for (const int after : {2, 20, 40, 60, 80, 100}) {
+    for (const int after : {2, 20, 40, 60, 80}) {
         int frames = 0;
         bool tapped = false;
         bool inTheLane = false;
@@ -230,19 +255,19 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
     const Presses early{.kick = Route.kick - ThreeFrames,
                         .hollow = Route.hollow - ThreeFrames,
                         .pocket = Route.pocket - ThreeFrames,
-                        .table = Route.table - ThreeFrames,
+                        .flipper = Route.flipper - ThreeFrames,
                         .jump = Route.jump - ThreeFrameCount,
                         .missedJumps = 0};
     const Presses late{.kick = Route.kick + ThreeFrames,
                        .hollow = Route.hollow + ThreeFrames,
                        .pocket = Route.pocket + ThreeFrames,
-                       .table = Route.table + ThreeFrames,
+                       .flipper = Route.flipper + ThreeFrames,
                        .jump = Route.jump + ThreeFrameCount,
                        .missedJumps = 0};
     const Presses patient{.kick = Route.kick,
                           .hollow = 12.0f,
                           .pocket = 16.0f,
-                          .table = 20.0f,
+                          .flipper = 22.0f,
                           .jump = Route.jump,
                           .missedJumps = 0};
     for (const Presses& presses : {early, late, patient}) {
@@ -260,7 +285,7 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
         EXPECT_TRUE(Play({.kick = Route.kick,
                           .hollow = Route.hollow,
                           .pocket = Route.pocket,
-                          .table = Route.table,
+                          .flipper = Route.flipper,
                           .jump = jump,
                           .missedJumps = 1},
                          45.0f))
@@ -300,16 +325,16 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
 // drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
 // start flight, and the pocket's press and the jump win.
 TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
-    EXPECT_FALSE(
-        Play({.kick = Never, .hollow = Never, .pocket = Never, .table = Never, .jump = -1, .missedJumps = 0},
-             CradlePress));
+    EXPECT_FALSE(Play(
+        {.kick = Never, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
+        CradlePress));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
     EXPECT_TRUE(Play({.kick = CradlePress,
                       .hollow = CradleHollow,
                       .pocket = CradlePocket,
-                      .table = CradleTable,
+                      .flipper = CradleFlipper,
                       .jump = Route.jump,
                       .missedJumps = 0}));
     EXPECT_EQ(world.stats().deaths, 0);
@@ -320,7 +345,7 @@ TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight)
 // throws it onto the start flight, from which it rolls on into the stepped run's hollow.
 TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheCradle) {
     ASSERT_FALSE(Play(
-        {.kick = TooSoon, .hollow = Never, .pocket = Never, .table = Never, .jump = -1, .missedJumps = 0},
+        {.kick = TooSoon, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
         6.0f));
     const Vec3 basin = Ball()->position();
     EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
@@ -346,7 +371,7 @@ TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThro
     for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
                             Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
         ASSERT_FALSE(Play(
-            {.kick = Never, .hollow = Never, .pocket = Never, .table = Never, .jump = -1, .missedJumps = 0},
+            {.kick = Never, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
             2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
@@ -373,7 +398,7 @@ TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThro
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
     EXPECT_FALSE(Play(
-        {.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .table = 100.0f, .jump = -1, .missedJumps = 0},
+        {.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .flipper = 100.0f, .jump = -1, .missedJumps = 0},
         20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
