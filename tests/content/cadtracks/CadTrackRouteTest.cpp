@@ -229,6 +229,36 @@ TEST_F(CadTrack1Route, APressWhileTheBallRollsOverTheTonguesPadDoesNotLoseIt) {
     }
 }
 
+// A press too short to swing the second flipper all the way leaves the ball behind it (2 frames),
+// nudges it out along the rail, from where it rolls back to the nub (5), or sends it on slowly
+// across the tongue (6): then a press held properly, or the jump, wins.
+TEST_F(CadTrack1Route, APressTooShortForTheFlipperLeavesTheBallToBePressedAgain) {
+    for (const int hold : {2, 5, 6}) {
+        bool nudged = false;
+        int waiting = 0;
+        const bool won =
+            Play({.kick = Route.kick,
+                  .hollow = Route.hollow,
+                  .pocket = Route.pocket,
+                  .flipper = Never,
+                  .jump = Route.jump,
+                  .missedJumps = 0},
+                 60.0f, [&] {
+                     const bool still = Ball()->GetComponent<Rigidbody>()->velocity().magnitude() < 0.01f;
+                     waiting = BehindTheSecondFlipper(Ball()->position()) && still ? waiting + 1 : 0;
+                     if (waiting == 20) {
+                         PressKey();
+                         Frames(nudged ? FlipperHold : hold);
+                         ReleaseKey();
+                         nudged = true;
+                         waiting = 0;
+                     }
+                 });
+        EXPECT_TRUE(won) << "first press held " << hold << " frames";
+        EXPECT_EQ(world.stats().deaths, 0) << hold;
+    }
+}
+
 // In a landscape and in a portrait window, along the recorded route from the release to the
 // finish, the ball stays in the picture, clear of the panels and of the buildings, but for glances.
 class CadTrack1View : public CadTrackFixture, public ::testing::WithParamInterface<PictureShape> {};
