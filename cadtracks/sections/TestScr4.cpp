@@ -7,9 +7,11 @@
 // end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
 // where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
 // it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
-// the flipper table, rolls up it and back, and drops onto a tray that runs it into the run-out lane. Under
-// the ramp lie spikes; the tower carries rosettes on its walls, and behind the tower a vaulted court holds a
-// flipper table, balustrades and a shelf tower.
+// the flipper table, rolls up it and back into the table's rail, which runs it north onto the
+// table's main surface behind the second flipper. Held, the next press swings the flipper, which
+// squeezes the ball out south along the rail and back across the tongue onto a tray that runs it
+// into the run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
+// behind the tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
@@ -77,11 +79,23 @@ constexpr float ChuteZ = 22.414734f; // the chute's foot, where the second pipe 
 constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
 // The flipper table rises towards +x from the flippers' hinges; its tongue, under the pocket's
-// throw, ends at TongueWest over the tray and at TongueSouth.
+// throw, ends at TongueWest over the tray and at TongueSouth. A rail on the table catches the ball
+// coming back down the tongue: its diagonal, from RailEnd on the tongue to RailBend, turns the ball
+// north onto the main surface, and its strip along the tower's east wall, whose face RailFace
+// keeps the ball just clear of the second flipper's hinge, runs it north behind that flipper to
+// the nub at RailNorth, where it waits. Pressed, the flipper squeezes it out south along the strip;
+// the diagonal turns it back across the tongue onto the tray.
 constexpr float TableHingeX = 40.217007f;
-constexpr float TableRise = 0.05f;
-constexpr float TongueWest = 40.30f;
-constexpr float TongueSouth = 21.99f;
+constexpr float TableRise = 0.08f;
+constexpr float TongueWest = 40.12f;
+constexpr float TongueSouth = 21.96f;
+constexpr Vec2 TonguePad{40.53f, 22.12f}; // (x, z): the first bumper's pad, under the landing ball
+constexpr float RailFace = 40.078f;
+constexpr float RailNorth = 23.05f;
+constexpr float RailNub = 40.12f;
+constexpr float RailBend = 22.55f;
+constexpr Vec2 RailEnd{40.34f, 21.99f};
+constexpr float RailWidth = 0.03f;
 
 SectionPieceStep Plain(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
     return {.NewGroup = newGroup, .Piece = {.Plan = std::move(plan), .UV = uv, .Thickness = thickness}};
@@ -303,7 +317,9 @@ std::vector<SectionStep> Steps() {
                                            {40.77f, laneFloor(40.77f) + 0.045f}},
                                   20.545f),
                           Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -1.85f, 0.05f, 22.35f), Rail, 0.03f));
+    // The tray's north wall stays under the table, and its east wall stands high enough to keep a
+    // ball the tongue's pad throws up.
+    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -2.22f, 0.05f, 22.35f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
@@ -315,7 +331,7 @@ std::vector<SectionStep> Steps() {
     steps.push_back(Plain(PlateAcrossZ(37.84f, 38.05f, -1.70f, -1.40f, 0.02f, 22.305f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossZ(38.06f, 39.48f, Floor, -1.90f, 0.02f, FrontZ - 0.02f), Rail, 0.03f));
     steps.push_back(Plain(PlateAcrossX(22.31f, 23.40f, -1.45f, -0.85f, 0.05f, 37.83f), Rail, 0.03f));
-    steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.85f, 0.05f, 40.74f), Rail, 0.03f));
+    steps.push_back(Plain(PlateAcrossX(20.90f, 22.35f, -2.85f, -1.45f, 0.05f, 40.74f), Rail, 0.03f));
     // The sill of the door behind the pocket, a little above a resting ball's top, so that a ball
     // creeping north in the pocket stays there.
     steps.push_back(Plain(PlateAcrossZ(39.46f, 39.98f, Floor, -1.70f, 0.01f, FrontZ - 0.02f), Rail, 0.03f));
@@ -333,7 +349,7 @@ std::vector<SectionStep> Steps() {
     // over the rise onto the tray.
     steps.push_back(
         Sectioned(Level(RoundedEnd(39.40f, PocketSouth, 40.10f, BandNorth + 0.01f, 6), -0.8505875f), Ivory,
-                  AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-30.0f, 0.85f, 12), BandMid),
+                  AcrossZ(Walk({39.35f, -1.95f}, -5.0f).Bend(-45.0f, 0.85f, 12), BandMid),
                   AcrossZ(Walk({39.35f, -1.775f})
                               .Go(0.08f)
                               .Bend(-22.0f, 0.20f, 11)
@@ -398,15 +414,14 @@ std::vector<SectionStep> Steps() {
         Level(Outline2{{37.84f, 23.10f}, {37.84f, 23.40f}, {37.915f, 23.40f}, {37.855f, 23.10f}}, 0.0f),
         Track, AcrossZ(Outline2{{37.80f, -1.47f}, {37.95f, -1.47f}}, 23.25f),
         AcrossZ(Outline2{{37.80f, -1.02f}, {37.95f, -1.02f}}, 23.25f)));
-    // The tray the pocket throws onto: it falls 12 degrees south and drops the ball into the lane.
-    steps.push_back(Sectioned(Level(PointedBar(40.10f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
+    // The tray under the tongue: it falls 12 degrees south and drops the ball into the lane. It
+    // reaches west under the pocket's end to the ground's face, which keeps a ball drifting west.
+    steps.push_back(Sectioned(Level(PointedBar(39.90f, 20.95f, 40.74f, 22.35f, 0.05f), 0.0f), Rail,
                               AcrossX(Outline2{{22.45f, -2.60f}, {20.85f, -2.94f}}, 40.43f),
                               AcrossX(Outline2{{22.45f, -2.19f}, {20.85f, -2.53f}}, 40.43f)));
     // The flipper table east of the door. Its south-east corner reaches out as a tongue under the
-    // pocket's throw, over the tray's north end: the ball lands there, runs up the table's gentle
-    // slope to the tray's east wall and back down, off the tongue's west edge onto the tray. No pad
-    // lies on the tongue: a press while the ball rolls over one would throw it over the tray's
-    // walls.
+    // pocket's throw, over the tray's north end: the ball lands there, runs up the table's slope and
+    // back down into the rail, which takes it behind the second flipper.
     const float tableTop = -2.1055658f; // under the flippers' hinges
     const auto tableTopAt = [tableTop](float x) {
         return tableTop + (x - TableHingeX) * TableRise;
@@ -432,7 +447,7 @@ std::vector<SectionStep> Steps() {
                                 .Lower = -20.0f,
                                 .Upper = 20.0f});
     steps.push_back(BumperStep{.Piece = 57,
-                               .Pt1 = Vec3(40.55f, 0.0f, 23.10f),
+                               .Pt1 = Vec3(TonguePad.x, 0.0f, TonguePad.y),
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.3f});
@@ -477,8 +492,24 @@ std::vector<SectionStep> Steps() {
                                                  .To({23.50f, -1.174f}),
                                              flightFall),
                                       37.96f)));
-    steps.push_back(
-        Plain(Level(SlitRing(40.18f, 24.20f, 40.58f, 24.60f, 0.04f, 0.01f), -1.9755659f), Rail, 0.1f));
+    // The table's rail (see RailFace), in place of the ring that stood round the shelf tower's foot.
+    const Vec2 railRun = RailEnd - Vec2{RailFace, RailBend};
+    const Vec2 railAlong = railRun / std::hypot(railRun.x, railRun.y);
+    const auto railBack = [railAlong](Vec2 p) { // across the diagonal, away from the ball
+        return p + Vec2{railAlong.y, -railAlong.x} * RailWidth;
+    };
+    steps.push_back(Plain(Level(Outline2{{EastX, RailBend + 0.01f},
+                                         {EastX, RailNorth},
+                                         {RailNub, RailNorth},
+                                         {RailNub, RailNorth - RailWidth},
+                                         {RailFace, RailNorth - RailWidth},
+                                         {RailFace, RailBend},
+                                         RailEnd,
+                                         {RailEnd.x - 0.01f, RailEnd.y - 0.02f},
+                                         railBack(RailEnd),
+                                         railBack({RailFace, RailBend})},
+                                -1.9755659f),
+                          Rail, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at
     // the court's north edge.
     const Vec3 leaning(std::sin(7.0f * std::numbers::pi_v<float> / 180.0f),

@@ -29,27 +29,42 @@ constexpr float Never = 100.0f;
 struct Presses {
     float kick;      // the drum's panel kicks the ball north onto the start flight
     float hollow;    // the stepped run's pad throws the ball resting in its hollow onto the ramp's face
-    float pocket;    // the pocket's pad throws the resting ball onto the tray
+    float pocket;    // the pocket's pad throws the resting ball onto the table's tongue
+    float flipper;   // the second flipper, held, squeezes the ball waiting behind it out south
     int jump;        // the ramp's pad throws the ball over the spike bed
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
 
+// The flippers swing while the press is held: a press of this many frames swings the second one
+// far enough to squeeze the waiting ball out. It is the fourth timed press.
+constexpr int FlipperHold = 12;
+constexpr std::size_t FlipperPress = 3;
+
 // After a death, as a player who watches the ball does, a tap once the put-back ball has rested
-// this many frames (in the cradle, then in the pocket).
+// this many frames (in the cradle, the stepped run's hollow, the pocket and behind the flipper).
 constexpr int RestedFrames = 40;
 
 class CadTrack1Route : public CadTrackFixture {
 protected:
-    // Plays from the start press: taps at the kick and pocket times, and, as a player who watches
+    // A press held for FlipperHold frames.
+    void HoldPress() {
+        PressKey();
+        Frames(FlipperHold);
+        ReleaseKey();
+    }
+
+    // Plays from the start press: taps at the kick, hollow and pocket times, a press held for
+    // FlipperHold frames at the flipper's time, and, as a player who watches
     // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
     // RampApproachZ, except for the first `missedJumps` times; after a death, a tap each time the
-    // ball has rested for RestedFrames. True when the finish is entered within `seconds`.
+    // ball has rested for RestedFrames, held as at the flipper. True when the finish is entered
+    // within `seconds`.
     bool Play(Presses presses, float seconds = 30.0f, const std::function<void()>& eachFrame = {}) {
         Load("CadTrack1");
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket};
+        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket, presses.flipper};
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -59,7 +74,7 @@ protected:
             const Vec3 ball = Ball()->position();
             rested = body->velocity().magnitude() < 0.01f ? rested + 1 : 0;
             if (world.stats().deaths > 0 && rested == RestedFrames) {
-                Tap();
+                HoldPress(); // held, which also swings the flipper
                 continue;
             }
             const bool onRamp = ball.x > 40.9f && ball.y < -3.1f && ball.z > RampApproachZ && ball.z < 22.9f;
@@ -70,7 +85,11 @@ protected:
                 sinceApproach = -1; // on its way to the ramp again
             }
             if (next < timed.size() && world.time().time - start >= timed[next]) {
-                Tap();
+                if (next == FlipperPress) {
+                    HoldPress();
+                } else {
+                    Tap();
+                }
                 ++next;
                 continue;
             }
@@ -94,7 +113,8 @@ protected:
 // pad under the ball thrown from there, which rests in the pocket about 1.5 s later; the ramp's pad
 // throws the ball over the spike bed when tapped from 8 to 22 frames after the ball rolls past
 // RampApproachZ. The route's presses lie inside these windows.
-constexpr Presses Route{.kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .jump = 15, .missedJumps = 0};
+constexpr Presses Route{
+    .kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .flipper = 11.0f, .jump = 15, .missedJumps = 0};
 // The start's checkpoint in the cradle, where every ball lost is put back.
 constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
 
@@ -118,31 +138,46 @@ constexpr float TooSoon = 0.4f;
 constexpr float CradlePress = 4.0f;
 constexpr float CradleHollow = 8.0f;
 constexpr float CradlePocket = 10.0f;
+constexpr float CradleFlipper = 15.5f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
-// The flipper table's tongue, under the pocket's throw: x 40.30 to the tray's east wall, z 21.99 to
-// 22.47, its top rising 0.05 for each unit along x from the flippers' hinges.
+// The flipper table's top, rising 0.08 for each unit along x from the flippers' hinges, and a ball on
+// it: on its tongue, under the pocket's throw, east of the rail's diagonal to the tray's east wall;
+// behind the second flipper, at rest against the rail's nub.
+float TableTop(float x) {
+    return -2.1055658f + (x - 40.217007f) * 0.08f;
+}
 bool OnTheTablesTongue(Vec3 ball) {
-    const float top = -2.1055658f + (ball.x - 40.217007f) * 0.05f;
-    return ball.x > 40.30f && ball.x < 40.74f && ball.z > 21.99f && ball.z < 22.47f &&
-           std::abs(ball.y - (top + 0.05f)) < 0.01f;
+    return ball.x > 40.40f && ball.x < 40.74f && ball.z > 21.96f && ball.z < 22.35f &&
+           std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f;
+}
+bool BehindTheSecondFlipper(Vec3 ball) {
+    return std::abs(ball.x - 40.128f) < 0.01f && std::abs(ball.z - 22.97f) < 0.02f &&
+           std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f;
+}
+// The tray, south of the tongue.
+bool OnTheTray(Vec3 ball) {
+    return ball.x > 40.10f && ball.x < 40.74f && ball.z < 21.9f && ball.z > 20.95f && ball.y < -2.2f;
 }
 
 // The second pipe's throw lands on the second deck, 0.05 over its top at -0.11, and rolls along it
 // into the first deck, which stands up from the tower's front past the second deck's end: the ball
 // stops there above the ramp (its speed along x gone), is turned south and drops into the stepped
 // run's hollow, where it rests on the pad until the press throws it onto the ramp's face. The
-// pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west,
-// off the tongue onto the tray.
+// pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west
+// into the table's rail, which runs it north onto the main surface and behind the second flipper.
+// Held, the press swings the flipper, which squeezes the ball out south; the rail turns it back
+// across the tongue onto the tray.
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheSteppedRunAndTheTable) {
     constexpr float DeckBallY = -0.1105875f + 0.05f;
     int framesOnTheDeck = 0;
     bool stoppedAtThePost = false;
     int framesInTheHollow = 0;
     int framesOnTheTongue = 0;
-    bool backWest = false;
+    int framesBehindTheFlipper = 0;
+    bool onTheTray = false;
     EXPECT_TRUE(Play(Route, 30.0f, [&] {
         const Vec3 ball = Ball()->position();
         const Vec3 velocity = Ball()->GetComponent<Rigidbody>()->velocity();
@@ -156,32 +191,72 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheStepp
         if (OnTheSteppedRunsPad(ball) && velocity.magnitude() < 0.01f) {
             ++framesInTheHollow;
         }
-        if (OnTheTablesTongue(ball)) {
-            ++framesOnTheTongue;
-            backWest = backWest || velocity.x < -0.3f;
-        }
+        framesOnTheTongue += OnTheTablesTongue(ball) ? 1 : 0;
+        framesBehindTheFlipper += BehindTheSecondFlipper(ball) && velocity.magnitude() < 0.01f ? 1 : 0;
+        onTheTray = onTheTray || (framesBehindTheFlipper > 0 && OnTheTray(ball));
     }));
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_GE(framesOnTheDeck, 5) << "rolling on the second deck";
     EXPECT_TRUE(stoppedAtThePost) << "stopped and turned south";
     EXPECT_GE(framesInTheHollow, 10) << "at rest on the stepped run's pad";
     EXPECT_GE(framesOnTheTongue, 60) << "rolling on the table's tongue";
-    EXPECT_TRUE(backWest) << "rolling back west to the tray";
+    EXPECT_GE(framesBehindTheFlipper, 10) << "at rest behind the second flipper";
+    EXPECT_TRUE(onTheTray) << "squeezed out by the flipper, across the tongue onto the tray";
 }
 
-// Presses while the ball rolls over the table's tongue fire the flippers and the pads elsewhere,
-// but nothing under the ball: it still rolls back onto the tray and wins.
-TEST_F(CadTrack1Route, PressesWhileTheBallRollsOverTheTablesTongueDoNotLoseIt) {
-    int frames = 0;
-    int taps = 0;
-    EXPECT_TRUE(Play(Route, 30.0f, [&] {
-        if (OnTheTablesTongue(Ball()->position()) && ++frames % 10 == 0) {
-            Tap();
-            ++taps;
-        }
-    }));
-    EXPECT_GE(taps, 6);
-    EXPECT_EQ(world.stats().deaths, 0);
+// A press while the ball still rolls over the tongue's pad, east up the slope or back west, throws
+// it up, and the tray's walls keep it: it comes down on the tongue, the tray or in the pocket, and
+// reaches the run-out lane without a death.
+TEST_F(CadTrack1Route, APressWhileTheBallRollsOverTheTonguesPadDoesNotLoseIt) {
+    for (const int after : {2, 20, 40, 60, 80}) {
+        int frames = 0;
+        bool tapped = false;
+        bool inTheLane = false;
+        Play(Route, 20.0f, [&] {
+            const Vec3 ball = Ball()->position();
+            const bool rolling = Ball()->GetComponent<Rigidbody>()->velocity().magnitude() > 0.05f;
+            if (!tapped && OnTheTablesTongue(ball) && ++frames > after && rolling) {
+                Tap();
+                tapped = true;
+            }
+            if (!inTheLane && tapped && ball.x > 40.3f && ball.z < 20.95f && ball.y < -2.8f) {
+                inTheLane = true;
+                EXPECT_EQ(world.stats().deaths, 0) << "tapped " << after << " frames after landing";
+            }
+        });
+        EXPECT_TRUE(tapped) << after;
+        EXPECT_TRUE(inTheLane) << "tapped " << after << " frames after landing";
+    }
+}
+
+// A press too short to swing the second flipper all the way leaves the ball behind it (2 frames),
+// nudges it out along the rail, from where it rolls back to the nub (5), or sends it on slowly
+// across the tongue (6): then a press held properly, or the jump, wins.
+TEST_F(CadTrack1Route, APressTooShortForTheFlipperLeavesTheBallToBePressedAgain) {
+    for (const int hold : {2, 5, 6}) {
+        bool nudged = false;
+        int waiting = 0;
+        const bool won =
+            Play({.kick = Route.kick,
+                  .hollow = Route.hollow,
+                  .pocket = Route.pocket,
+                  .flipper = Never,
+                  .jump = Route.jump,
+                  .missedJumps = 0},
+                 60.0f, [&] {
+                     const bool still = Ball()->GetComponent<Rigidbody>()->velocity().magnitude() < 0.01f;
+                     waiting = BehindTheSecondFlipper(Ball()->position()) && still ? waiting + 1 : 0;
+                     if (waiting == 20) {
+                         PressKey();
+                         Frames(nudged ? FlipperHold : hold);
+                         ReleaseKey();
+                         nudged = true;
+                         waiting = 0;
+                     }
+                 });
+        EXPECT_TRUE(won) << "first press held " << hold << " frames";
+        EXPECT_EQ(world.stats().deaths, 0) << hold;
+    }
 }
 
 // In a landscape and in a portrait window, along the recorded route from the release to the
@@ -210,15 +285,21 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
     const Presses early{.kick = Route.kick - ThreeFrames,
                         .hollow = Route.hollow - ThreeFrames,
                         .pocket = Route.pocket - ThreeFrames,
+                        .flipper = Route.flipper - ThreeFrames,
                         .jump = Route.jump - ThreeFrameCount,
                         .missedJumps = 0};
     const Presses late{.kick = Route.kick + ThreeFrames,
                        .hollow = Route.hollow + ThreeFrames,
                        .pocket = Route.pocket + ThreeFrames,
+                       .flipper = Route.flipper + ThreeFrames,
                        .jump = Route.jump + ThreeFrameCount,
                        .missedJumps = 0};
-    const Presses patient{
-        .kick = Route.kick, .hollow = 12.0f, .pocket = 16.0f, .jump = Route.jump, .missedJumps = 0};
+    const Presses patient{.kick = Route.kick,
+                          .hollow = 12.0f,
+                          .pocket = 16.0f,
+                          .flipper = 22.0f,
+                          .jump = Route.jump,
+                          .missedJumps = 0};
     for (const Presses& presses : {early, late, patient}) {
         EXPECT_TRUE(Play(presses, 40.0f))
             << "kick " << presses.kick << " s, pocket " << presses.pocket << " s, jump tap " << presses.jump;
@@ -234,6 +315,7 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
         EXPECT_TRUE(Play({.kick = Route.kick,
                           .hollow = Route.hollow,
                           .pocket = Route.pocket,
+                          .flipper = Route.flipper,
                           .jump = jump,
                           .missedJumps = 1},
                          45.0f))
@@ -273,14 +355,16 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
 // drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
 // start flight, and the pocket's press and the jump win.
 TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
-    EXPECT_FALSE(
-        Play({.kick = Never, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, CradlePress));
+    EXPECT_FALSE(Play(
+        {.kick = Never, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
+        CradlePress));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
     EXPECT_TRUE(Play({.kick = CradlePress,
                       .hollow = CradleHollow,
                       .pocket = CradlePocket,
+                      .flipper = CradleFlipper,
                       .jump = Route.jump,
                       .missedJumps = 0}));
     EXPECT_EQ(world.stats().deaths, 0);
@@ -290,8 +374,9 @@ TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight)
 // there, where it waits; three presses put it back in the cradle, costing no life, and the next
 // throws it onto the start flight, from which it rolls on into the stepped run's hollow.
 TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheCradle) {
-    ASSERT_FALSE(
-        Play({.kick = TooSoon, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 6.0f));
+    ASSERT_FALSE(Play(
+        {.kick = TooSoon, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
+        6.0f));
     const Vec3 basin = Ball()->position();
     EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
     for (int i = 0; i < 3; ++i) {
@@ -315,8 +400,9 @@ TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheC
 TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThrowItOnToThePocket) {
     for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
                             Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
-        ASSERT_FALSE(
-            Play({.kick = Never, .hollow = Never, .pocket = Never, .jump = -1, .missedJumps = 0}, 2.5f));
+        ASSERT_FALSE(Play(
+            {.kick = Never, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
+            2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
         checkPoints->TeleportToLastCheckPoint();
@@ -341,8 +427,9 @@ TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThro
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
-    EXPECT_FALSE(
-        Play({.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .jump = -1, .missedJumps = 0}, 20.0f));
+    EXPECT_FALSE(Play(
+        {.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .flipper = 100.0f, .jump = -1, .missedJumps = 0},
+        20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
 
