@@ -69,18 +69,24 @@ template <int Variant> void NodeLinkTriangleGraph<Variant>::ThrowNegativeId() {
 
 template <int Variant> void NodeLinkTriangleGraph<Variant>::Reset(std::int64_t MaxNoOfitems) {
     const auto n = static_cast<std::size_t>(MaxNoOfitems);
+    // Assigning an empty node keeps the storage of its old connection list.
     Nodes.assign(n, GraphNode{});
-    NodeList = ArrayLisst(MaxNoOfitems);
+    NodeList.Empty(MaxNoOfitems);
     Links.assign(n, GraphLink{});
-    LinkList = ArrayLisst(MaxNoOfitems);
+    LinkList.Empty(MaxNoOfitems);
     Triangles.assign(n, GraphTriangle{});
-    TriangleList = ArrayLisst(MaxNoOfitems);
-    LinkSurfaceEdge = UniqueLongArrayLisst(MaxNoOfitems);
+    TriangleList.Empty(MaxNoOfitems);
+    LinkSurfaceEdge.Empty(MaxNoOfitems);
+    LongVar = -1;
 }
 
 template <int Variant> std::int64_t NodeLinkTriangleGraph<Variant>::CreateNewNode() {
     const std::int64_t id = NodeList.AddNewItem();
-    node(id) = GraphNode{};
+    // As a new node, but the list keeps its storage: only its first NoOfConnections are read.
+    GraphNode& fresh = node(id);
+    fresh.NoOfConnections = 0;
+    fresh.ConnectionList.clear();
+    fresh.pt = Vec3{};
     LongVar = id;
     return id;
 }

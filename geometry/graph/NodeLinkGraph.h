@@ -94,7 +94,8 @@ public:
     NodeLinkTriangleGraph(const NodeLinkTriangleGraph&) = default;
     NodeLinkTriangleGraph& operator=(const NodeLinkTriangleGraph&) = default;
 
-    // New empty pools, arrays and boundary set of that capacity.
+    // Empty pools, arrays and boundary set of that capacity, exactly as a new graph has; the storage
+    // is kept.
     void Reset(std::int64_t MaxNoOfitems);
 
     std::int64_t CreateNewNode();

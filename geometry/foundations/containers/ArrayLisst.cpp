@@ -15,12 +15,21 @@ std::size_t CheckedCapacity(std::int64_t capacity) {
 }
 } // namespace
 
-ArrayLisst::ArrayLisst(std::int64_t MaxNoOfItems)
-    : ItemVal(CheckedCapacity(MaxNoOfItems), 0), IsExisting(ItemVal.size(), false),
-      FreeItemVal(ItemVal.size()), NoOfFreeItems(MaxNoOfItems), ItemNoLoc(ItemVal.size(), 0) {
+ArrayLisst::ArrayLisst(std::int64_t MaxNoOfItems) {
+    Empty(MaxNoOfItems);
+}
+
+void ArrayLisst::Empty(std::int64_t MaxNoOfItems) {
+    const std::size_t n = CheckedCapacity(MaxNoOfItems);
+    ItemVal.assign(n, 0);
+    IsExisting.assign(n, false);
+    FreeItemVal.resize(n);
     for (std::int64_t j = 0; j < MaxNoOfItems; ++j) {
         FreeItemVal[static_cast<std::size_t>(j)] = j;
     }
+    ItemNoLoc.assign(n, 0);
+    NoOfItems = 0;
+    NoOfFreeItems = MaxNoOfItems;
 }
 
 void ArrayLisst::CheckId(std::int64_t id) const {

@@ -18,6 +18,9 @@ public:
     // A pool of capacity MaxNoOfItems (0 to 2^31 - 1) with every id free.
     explicit ArrayLisst(std::int64_t MaxNoOfItems);
     virtual ~ArrayLisst() = default;
+    // Every id free again, at capacity MaxNoOfItems, exactly as a new pool of that capacity; the
+    // storage is kept, so a pool emptied over and over allocates nothing.
+    void Empty(std::int64_t MaxNoOfItems);
     ArrayLisst(const ArrayLisst&) = default;
     ArrayLisst& operator=(const ArrayLisst&) = default;
 
