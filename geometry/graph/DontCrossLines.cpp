@@ -14,8 +14,13 @@ ConstraintSegments<V>::ConstraintSegments(std::int64_t MaxNoOfItemsVar)
     : ArrayLisst(MaxNoOfItemsVar), DCLs(static_cast<std::size_t>(MaxNoOfItemsVar)) {}
 
 template <class V> void ConstraintSegments<V>::Empty(std::int64_t MaxNoOfItemsVar) {
+    if (MaxNoOfItemsVar == capacity()) {
+        // Segments are stored only under ids the pool hands out.
+        std::fill(DCLs.begin() + FewestFree, DCLs.end(), DontCrossLinesCls{});
+    } else {
+        DCLs.assign(static_cast<std::size_t>(MaxNoOfItemsVar), DontCrossLinesCls{});
+    }
     ArrayLisst::Empty(MaxNoOfItemsVar);
-    DCLs.assign(static_cast<std::size_t>(MaxNoOfItemsVar), DontCrossLinesCls{});
     Crossings.clear();
     version_ = 1;
     cache_.version = 0;

@@ -2,6 +2,7 @@
 
 #include "geometry/graph/SwapRemove.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tw {
@@ -69,12 +70,26 @@ template <int Variant> void NodeLinkTriangleGraph<Variant>::ThrowNegativeId() {
 
 template <int Variant> void NodeLinkTriangleGraph<Variant>::Reset(std::int64_t MaxNoOfitems) {
     const auto n = static_cast<std::size_t>(MaxNoOfitems);
-    // Assigning an empty node keeps the storage of its old connection list.
-    Nodes.assign(n, GraphNode{});
+    if (MaxNoOfitems == capacity() && NodeList.capacity() == MaxNoOfitems &&
+        LinkList.capacity() == MaxNoOfitems && TriangleList.capacity() == MaxNoOfitems) {
+        // Records change only under ids their pools hand out, so only those records are made new.
+        for (auto id = static_cast<std::size_t>(NodeList.FewestFree); id < n; ++id) {
+            // Its list keeps its storage: only the first NoOfConnections entries are ever read.
+            GraphNode& fresh = Nodes[id];
+            fresh.NoOfConnections = 0;
+            fresh.ConnectionList.clear();
+            fresh.pt = Vec3{};
+        }
+        std::fill(Links.begin() + LinkList.FewestFree, Links.end(), GraphLink{});
+        std::fill(Triangles.begin() + TriangleList.FewestFree, Triangles.end(), GraphTriangle{});
+    } else {
+        // Assigning an empty node keeps the storage of its old connection list.
+        Nodes.assign(n, GraphNode{});
+        Links.assign(n, GraphLink{});
+        Triangles.assign(n, GraphTriangle{});
+    }
     NodeList.Empty(MaxNoOfitems);
-    Links.assign(n, GraphLink{});
     LinkList.Empty(MaxNoOfitems);
-    Triangles.assign(n, GraphTriangle{});
     TriangleList.Empty(MaxNoOfitems);
     LinkSurfaceEdge.Empty(MaxNoOfitems);
     LongVar = -1;

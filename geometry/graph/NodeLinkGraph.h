@@ -95,7 +95,8 @@ public:
     NodeLinkTriangleGraph& operator=(const NodeLinkTriangleGraph&) = default;
 
     // Empty pools, arrays and boundary set of that capacity, exactly as a new graph has; the storage
-    // is kept.
+    // is kept. At an unchanged capacity only the records under ids handed out since are made new,
+    // so records must change only through ids their pools have handed out.
     void Reset(std::int64_t MaxNoOfitems);
 
     std::int64_t CreateNewNode();
