@@ -10,8 +10,7 @@ template <class V> bool CompanionGraph<V>::OnSegment(Vec3 p, Vec3 s, Vec3 e) con
 }
 
 template <class V> void CompanionGraph<V>::Reset() {
-    this->NodeList.Empty(this->capacity());
-    this->LinkList.Empty(this->capacity());
+    this->EmptyPools(false);
     ++insertion_;
 }
 

@@ -14,7 +14,7 @@ ConstraintSegments<V>::ConstraintSegments(std::int64_t MaxNoOfItemsVar)
     : ArrayLisst(MaxNoOfItemsVar), DCLs(static_cast<std::size_t>(MaxNoOfItemsVar)) {}
 
 template <class V> void ConstraintSegments<V>::Empty(std::int64_t MaxNoOfItemsVar) {
-    if (MaxNoOfItemsVar == capacity()) {
+    if (MaxNoOfItemsVar == capacity() && static_cast<std::int64_t>(DCLs.size()) == MaxNoOfItemsVar) {
         // Segments are stored only under ids the pool hands out.
         std::fill(DCLs.begin() + FewestFree, DCLs.end(), DontCrossLinesCls{});
     } else {

@@ -10,9 +10,7 @@ PseudoMeshTriangulator<V>::PseudoMeshTriangulator(std::int64_t MaxNoOfitems)
 
 template <class V> void PseudoMeshTriangulator<V>::Reset() {
     const std::int64_t n = this->capacity();
-    this->NodeList.Empty(n);
-    this->LinkList.Empty(n);
-    this->TriangleList.Empty(n);
+    this->EmptyPools(true);
     this->LinkSurfaceEdge.Empty(n);
     DCL.Empty(n);
     NLCompConn.Reset();

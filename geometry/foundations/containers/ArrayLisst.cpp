@@ -22,7 +22,8 @@ ArrayLisst::ArrayLisst(std::int64_t MaxNoOfItems) {
 
 void ArrayLisst::Empty(std::int64_t MaxNoOfItems) {
     const std::size_t n = CheckedCapacity(MaxNoOfItems);
-    if (MaxNoOfItems == capacity()) {
+    if (MaxNoOfItems == capacity() && IsExisting.size() == n && FreeItemVal.size() == n &&
+        ItemNoLoc.size() == n) {
         // The entries changed since the last emptying back to their first values.
         const auto low = static_cast<std::size_t>(FewestFree);
         std::fill(ItemVal.begin(), ItemVal.begin() + static_cast<std::ptrdiff_t>(n - low), 0);

@@ -248,6 +248,78 @@ template <class V> void CheckVariant(const std::array<std::uint64_t, 4>& expecte
     }
 }
 
+// Every record and pool entry of both graphs, as a word list, for comparing two triangulators.
+template <class Graph> void AddState(std::vector<std::int64_t>& words, const Graph& g) {
+    for (const GraphNode& n : g.Nodes) {
+        words.insert(words.end(), {n.NoOfConnections, std::bit_cast<std::int32_t>(n.pt.x),
+                                   std::bit_cast<std::int32_t>(n.pt.y), std::bit_cast<std::int32_t>(n.pt.z)});
+        words.insert(words.end(), n.links().begin(), n.links().end());
+    }
+    for (const GraphLink& l : g.Links) {
+        words.insert(words.end(), {l.SNode, l.ENode, l.NoOfTrianglesConnected, l.TriangleNosConnected[0],
+                                   l.TriangleNosConnected[1]});
+    }
+    for (const GraphTriangle& t : g.Triangles) {
+        words.insert(words.end(), t.Nodes.begin(), t.Nodes.end());
+    }
+    for (const ArrayLisst* pool : {&g.NodeList, &g.LinkList, &g.TriangleList}) {
+        words.insert(words.end(), {pool->NoOfItems, pool->NoOfFreeItems});
+        words.insert(words.end(), pool->ItemVal.begin(), pool->ItemVal.end());
+        words.insert(words.end(), pool->FreeItemVal.begin(), pool->FreeItemVal.end());
+        words.insert(words.end(), pool->ItemNoLoc.begin(), pool->ItemNoLoc.end());
+        words.insert(words.end(), pool->IsExisting.begin(), pool->IsExisting.end());
+    }
+}
+
+TEST(TriangulatorFixedOutput, ARenewedTriangulatorHoldsWhatANewOneHolds) {
+    const std::vector<Outline2> outlines = Kinds()[3].outlines;
+    const auto points = [](const Outline2& outline) {
+        std::vector<Vec3> out;
+        for (const auto& [u, v] : outline) {
+            out.emplace_back(u, 0.0f, v);
+        }
+        return out;
+    };
+    const auto fill = [](PseudoMeshTriangulator<KernelVariant1>& t, const std::vector<Vec3>& outline) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            t.BorderEdges->InsertALine(outline[i], outline[(i + 1) % outline.size()]);
+            t.DCL.InsertALine(outline[i], outline[(i + 1) % outline.size()]);
+        }
+        for (const Vec3 p : outline) {
+            t.InsertAPointInCOnnectionSystem(p, false, false, false, false, false);
+        }
+    };
+    for (const std::int64_t capacity : {100, 160}) {
+        {
+            // Used, emptied by Reset (records stay readable), used again on a smaller outline.
+            const LentTriangulator<KernelVariant1> used(capacity, capacity);
+            fill(*used, points(outlines[2]));
+            used->Reset();
+            fill(*used, points(outlines[4]));
+        }
+        const LentTriangulator<KernelVariant1> renewed(capacity, capacity);
+        PseudoMeshTriangulator<KernelVariant1> made(capacity);
+        made.BorderEdges.emplace(capacity);
+        std::vector<std::int64_t> a;
+        std::vector<std::int64_t> b;
+        AddState(a, *renewed);
+        AddState(a, renewed->NLCompConn);
+        AddState(b, made);
+        AddState(b, made.NLCompConn);
+        EXPECT_EQ(a, b) << "capacity " << capacity;
+        // And the two go on alike.
+        fill(*renewed, points(outlines[3]));
+        fill(made, points(outlines[3]));
+        a.clear();
+        b.clear();
+        AddState(a, *renewed);
+        AddState(a, renewed->NLCompConn);
+        AddState(b, made);
+        AddState(b, made.NLCompConn);
+        EXPECT_EQ(a, b) << "capacity " << capacity;
+    }
+}
+
 TEST(TriangulatorFixedOutput, EveryVariantAndOutlineKind) {
     // Convex, L and U, regular, concave. The first two variants agree on every one of these outlines.
     CheckVariant<KernelVariant1>(
