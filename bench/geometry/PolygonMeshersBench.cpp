@@ -58,11 +58,16 @@ bool CoversExactly(const Mesh& mesh, const std::vector<Vec3>& outline) {
 
 const std::vector<std::int32_t> kOneLoop{0};
 
+// The cap mesher without its memory of recent outlines, which would hand back a copy of the mesh
+// from the second run on.
+struct TriangulatingMesher : SimplePolygons<KernelVariant1> {
+    using SimplePolygons<KernelVariant1>::Triangulated;
+};
+
 void BM_TriangulatorConcave50(benchmark::State& state) {
     const std::vector<Vec3> outline = ConcaveOutline(50, 7);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            SimplePolygons<KernelVariant1>::CrMPolygonViaEdge(outline, Vec3::Up(), 0.1f));
+        benchmark::DoNotOptimize(TriangulatingMesher::Triangulated(outline, Vec3::Up(), 0.1f));
     }
 }
 BENCHMARK(BM_TriangulatorConcave50)->Unit(benchmark::kMillisecond);

@@ -10,9 +10,24 @@ template <class V> bool CompanionGraph<V>::OnSegment(Vec3 p, Vec3 s, Vec3 e) con
 }
 
 template <class V> void CompanionGraph<V>::Reset() {
-    this->NodeList = ArrayLisst(this->capacity());
-    this->LinkList = ArrayLisst(this->capacity());
+    this->EmptyPools(false);
     ++insertion_;
+}
+
+template <class V> void CompanionGraph<V>::Renew(std::int64_t MaxNoOfitems) {
+    Base::Reset(MaxNoOfitems);
+    OriginalLinksOfTriangleInAnalysis = {};
+    AveragePoint = Vec3{};
+    NodeWasAnalyzedInPtCheckCrawl.clear();
+    CenterNodeNo = 0;
+    NodeWasAnalyzedInCreateConnectionsCrawl.clear();
+    NodeCheckCrawlAllowance = 0;
+    crossed_.clear();
+    insertion_ = 0;
+    lastRefusal_ = Refusal{};
+    refusals_.clear();
+    // A memo that forgets answers none of its old entries, as an empty one does.
+    CrossingAnswers.Forget();
 }
 
 template <class V>

@@ -35,6 +35,9 @@ public:
 
     // Fresh node and link pools at the same capacity; the mean, centre and allowance are kept.
     void Reset();
+    // Back to the state of a new graph of capacity MaxNoOfitems, every counter and memo with it;
+    // the storage is kept.
+    void Renew(std::int64_t MaxNoOfitems);
 
     // The node of PtV: an existing node found by the walk, or a new linked node.
     std::int64_t InsertAPointInCOnnectionSystem(Vec3 PtV, bool DontConnect, bool RememberNewLine,

@@ -13,6 +13,23 @@ template <class V>
 ConstraintSegments<V>::ConstraintSegments(std::int64_t MaxNoOfItemsVar)
     : ArrayLisst(MaxNoOfItemsVar), DCLs(static_cast<std::size_t>(MaxNoOfItemsVar)) {}
 
+template <class V> void ConstraintSegments<V>::Empty(std::int64_t MaxNoOfItemsVar) {
+    if (MaxNoOfItemsVar == capacity() && static_cast<std::int64_t>(DCLs.size()) == MaxNoOfItemsVar) {
+        // Segments are stored only under ids the pool hands out.
+        std::fill(DCLs.begin() + FewestFree, DCLs.end(), DontCrossLinesCls{});
+    } else {
+        DCLs.assign(static_cast<std::size_t>(MaxNoOfItemsVar), DontCrossLinesCls{});
+    }
+    ArrayLisst::Empty(MaxNoOfItemsVar);
+    Crossings.clear();
+    version_ = 1;
+    cache_.version = 0;
+    cache_.count = -1;
+    cache_.segments.clear();
+    cache_.reference = Vec3{};
+    cache_.answers.fill({});
+}
+
 template <class V> std::int64_t ConstraintSegments<V>::InsertALine(Vec3 P1, Vec3 P2) {
     const std::int64_t id = AddNewItem();
     DCLs.at(static_cast<std::size_t>(id)) = DontCrossLinesCls{P1, P2};

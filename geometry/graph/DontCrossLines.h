@@ -34,6 +34,9 @@ public:
     std::vector<DontCrossLinesCls> DCLs;
 
     explicit ConstraintSegments(std::int64_t MaxNoOfItemsVar);
+    // No segment, at capacity MaxNoOfItemsVar, exactly as a new set of that capacity, keeping the
+    // storage.
+    void Empty(std::int64_t MaxNoOfItemsVar);
 
     std::int64_t InsertALine(Vec3 P1, Vec3 P2);
     // True when no stored segment crosses P1-P2 away from its two ends (a candidate may end on a

@@ -2,6 +2,7 @@
 
 #include "geometry/graph/SwapRemove.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tw {
@@ -69,18 +70,59 @@ template <int Variant> void NodeLinkTriangleGraph<Variant>::ThrowNegativeId() {
 
 template <int Variant> void NodeLinkTriangleGraph<Variant>::Reset(std::int64_t MaxNoOfitems) {
     const auto n = static_cast<std::size_t>(MaxNoOfitems);
-    Nodes.assign(n, GraphNode{});
-    NodeList = ArrayLisst(MaxNoOfitems);
-    Links.assign(n, GraphLink{});
-    LinkList = ArrayLisst(MaxNoOfitems);
-    Triangles.assign(n, GraphTriangle{});
-    TriangleList = ArrayLisst(MaxNoOfitems);
-    LinkSurfaceEdge = UniqueLongArrayLisst(MaxNoOfitems);
+    if (MaxNoOfitems == capacity() && NodeList.capacity() == MaxNoOfitems &&
+        LinkList.capacity() == MaxNoOfitems && TriangleList.capacity() == MaxNoOfitems &&
+        static_cast<std::int64_t>(Links.size()) == MaxNoOfitems &&
+        static_cast<std::int64_t>(Triangles.size()) == MaxNoOfitems) {
+        // Records change only under ids their pools hand out, so only those records are made new:
+        // the ids handed out since the pools were last emptied, and before that since the records
+        // were last made new.
+        const auto from = [this](std::size_t kind, const ArrayLisst& pool) {
+            return static_cast<std::size_t>(std::min(staleFrom_[kind], pool.FewestFree));
+        };
+        for (std::size_t id = from(0, NodeList); id < n; ++id) {
+            // Its list keeps its storage: only the first NoOfConnections entries are ever read.
+            GraphNode& fresh = Nodes[id];
+            fresh.NoOfConnections = 0;
+            fresh.ConnectionList.clear();
+            fresh.pt = Vec3{};
+        }
+        std::fill(Links.begin() + static_cast<std::ptrdiff_t>(from(1, LinkList)), Links.end(), GraphLink{});
+        std::fill(Triangles.begin() + static_cast<std::ptrdiff_t>(from(2, TriangleList)), Triangles.end(),
+                  GraphTriangle{});
+    } else {
+        // Assigning an empty node keeps the storage of its old connection list.
+        Nodes.assign(n, GraphNode{});
+        Links.assign(n, GraphLink{});
+        Triangles.assign(n, GraphTriangle{});
+    }
+    NodeList.Empty(MaxNoOfitems);
+    LinkList.Empty(MaxNoOfitems);
+    TriangleList.Empty(MaxNoOfitems);
+    LinkSurfaceEdge.Empty(MaxNoOfitems);
+    LongVar = -1;
+    staleFrom_.fill(MaxNoOfitems);
+}
+
+template <int Variant> void NodeLinkTriangleGraph<Variant>::EmptyPools(bool WithTriangles) {
+    const std::int64_t n = capacity();
+    staleFrom_[0] = std::min(staleFrom_[0], NodeList.FewestFree);
+    NodeList.Empty(n);
+    staleFrom_[1] = std::min(staleFrom_[1], LinkList.FewestFree);
+    LinkList.Empty(n);
+    if (WithTriangles) {
+        staleFrom_[2] = std::min(staleFrom_[2], TriangleList.FewestFree);
+        TriangleList.Empty(n);
+    }
 }
 
 template <int Variant> std::int64_t NodeLinkTriangleGraph<Variant>::CreateNewNode() {
     const std::int64_t id = NodeList.AddNewItem();
-    node(id) = GraphNode{};
+    // As a new node, but the list keeps its storage: only its first NoOfConnections are read.
+    GraphNode& fresh = node(id);
+    fresh.NoOfConnections = 0;
+    fresh.ConnectionList.clear();
+    fresh.pt = Vec3{};
     LongVar = id;
     return id;
 }

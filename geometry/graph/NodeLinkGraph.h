@@ -94,8 +94,13 @@ public:
     NodeLinkTriangleGraph(const NodeLinkTriangleGraph&) = default;
     NodeLinkTriangleGraph& operator=(const NodeLinkTriangleGraph&) = default;
 
-    // New empty pools, arrays and boundary set of that capacity.
+    // Empty pools, arrays and boundary set of that capacity, exactly as a new graph has; the storage
+    // is kept. At an unchanged capacity only the records under ids handed out since they were last
+    // made new are made new again, so records must change only through ids their pools hand out.
     void Reset(std::int64_t MaxNoOfitems);
+    // Every node and link id free again (and every triangle id WithTriangles), at the same
+    // capacity; the records stay as they are, readable through their old ids.
+    void EmptyPools(bool WithTriangles);
 
     std::int64_t CreateNewNode();
     // The first live node (dense order) strictly closer than Tolerance, else a new node at PtV.
@@ -156,6 +161,11 @@ protected:
     std::int64_t DetachSide(std::int64_t triangle, std::int64_t from, std::int64_t to);
     // Keeps LinkSurfaceEdge in step with a link's triangle count.
     void UpdateSurfaceEdge(std::int64_t linkNo);
+
+private:
+    // For the records of pools emptied by EmptyPools: the lowest node, link and triangle ids whose
+    // records may differ from a new graph's, beyond what the pools themselves have handed out.
+    std::array<std::int64_t, 3> staleFrom_{};
 };
 
 using CollectionV2NodeLink = NodeLinkTriangleGraph<1>;

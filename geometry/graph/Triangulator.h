@@ -62,6 +62,11 @@ public:
     // Empty at the same capacity; BorderEdges, the normal, the solids, Edge, the remembered links,
     // the mean and the centre are kept. The no-cross segments are dropped.
     void Reset();
+    // Back to the state of a new triangulator of capacity MaxNoOfitems, every counter and memo of
+    // both graphs with it, keeping the storage: a caller that keeps one triangulator and renews it
+    // for each outline gets the results that a new one would give, bit for bit. BorderEdges is
+    // then an empty outline of capacity OutlineCapacity, or absent without one.
+    void Renew(std::int64_t MaxNoOfitems, std::optional<std::int64_t> OutlineCapacity);
 
     // ---- insertion ----
     // The node of PtV, or -1 when an exclusion solid rejects it.
@@ -140,6 +145,24 @@ private:
 
     // The links crossed by the candidate under test, reused from candidate to candidate.
     std::vector<std::int64_t> crossed_;
+};
+
+// A triangulator kept by this thread and lent out renewed (as new, at the capacities asked for), so
+// that meshing one outline after another allocates next to nothing. A loan asked for while the
+// thread's own is out gets a triangulator of its own.
+template <class V> class LentTriangulator {
+public:
+    LentTriangulator(std::int64_t MaxNoOfitems, std::optional<std::int64_t> OutlineCapacity);
+    ~LentTriangulator();
+    LentTriangulator(const LentTriangulator&) = delete;
+    LentTriangulator& operator=(const LentTriangulator&) = delete;
+
+    PseudoMeshTriangulator<V>& operator*() const { return *lent_; }
+    PseudoMeshTriangulator<V>* operator->() const { return lent_; }
+
+private:
+    std::unique_ptr<PseudoMeshTriangulator<V>> own_;
+    PseudoMeshTriangulator<V>* lent_ = nullptr;
 };
 
 using CollectionV2NodeLinkForobj3d = PseudoMeshTriangulator<KernelVariant1>;

@@ -10,12 +10,37 @@ PseudoMeshTriangulator<V>::PseudoMeshTriangulator(std::int64_t MaxNoOfitems)
 
 template <class V> void PseudoMeshTriangulator<V>::Reset() {
     const std::int64_t n = this->capacity();
-    this->NodeList = ArrayLisst(n);
-    this->LinkList = ArrayLisst(n);
-    this->TriangleList = ArrayLisst(n);
-    this->LinkSurfaceEdge = UniqueLongArrayLisst(n);
-    DCL = ConstraintSegments<V>(n);
+    this->EmptyPools(true);
+    this->LinkSurfaceEdge.Empty(n);
+    DCL.Empty(n);
     NLCompConn.Reset();
+}
+
+template <class V>
+void PseudoMeshTriangulator<V>::Renew(std::int64_t MaxNoOfitems,
+                                      std::optional<std::int64_t> OutlineCapacity) {
+    Base::Reset(MaxNoOfitems);
+    OriginalLinksOfTriangleInAnalysis = {};
+    AveragePoint = Vec3{};
+    NodeWasAnalyzedInPtCheckCrawl.clear();
+    CenterNodeNo = 0;
+    NodeWasAnalyzedInCreateConnectionsCrawl.clear();
+    StandardNormalForTriangle = Vec3(0.0f, 1.0f, 0.0f);
+    Edge.reset();
+    NewLinesCreatedInThisConn.reset();
+    DCL.Empty(MaxNoOfitems);
+    ExcludeO3d = nullptr;
+    ExcludeO3d2 = nullptr;
+    if (!OutlineCapacity) {
+        BorderEdges.reset();
+    } else if (BorderEdges) {
+        BorderEdges->Empty(*OutlineCapacity);
+    } else {
+        BorderEdges.emplace(*OutlineCapacity);
+    }
+    NLCompConn.Renew(MaxNoOfitems);
+    NodeMismatchCount = 0;
+    crossed_.clear();
 }
 
 template <class V>

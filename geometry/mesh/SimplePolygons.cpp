@@ -100,10 +100,11 @@ std::optional<Mesh> SimplePolygons<V>::Triangulated(std::span<const Vec3> MeshVe
     // The companion graph may hold up to 3n - 6 links while it crawls, so both graphs and both
     // segment sets are sized from the point count; ids differ with the capacity, the mesh does not.
     const std::int64_t capacity = std::max<std::int64_t>(100, 3 * n + 6);
-    PseudoMeshTriangulator<V> triangulator(capacity);
+    // The thread's triangulator, as new, with an empty outline of that capacity.
+    const LentTriangulator<V> lent(capacity, capacity);
+    PseudoMeshTriangulator<V>& triangulator = *lent;
     // A new triangulator's pools are already empty; of a reset it only lacks the companion's.
     triangulator.NLCompConn.Reset();
-    triangulator.BorderEdges.emplace(capacity);
     triangulator.StandardNormalForTriangle = NormalDir;
     for (std::size_t i = 0; i < MeshVertices.size(); ++i) {
         const Vec3 a = MeshVertices[i];

@@ -15,8 +15,8 @@ template <class V> std::optional<Mesh> RingCap(const std::vector<Vec3>& ring, Ve
     // Sized from the ring's vertex count, like every polygon the triangulator meshes.
     const auto m = static_cast<std::int64_t>(ring.size());
     const std::int64_t capacity = std::max<std::int64_t>(100, 3 * m + 6);
-    PseudoMeshTriangulator<V> triangulator(capacity);
-    triangulator.BorderEdges.emplace(std::max<std::int64_t>(200, capacity));
+    const LentTriangulator<V> lent(capacity, std::max<std::int64_t>(200, capacity));
+    PseudoMeshTriangulator<V>& triangulator = *lent;
     for (std::size_t k = 0; k < ring.size(); ++k) {
         const Vec3 a = ring[k];
         const Vec3 b = ring[(k + 1) % ring.size()];

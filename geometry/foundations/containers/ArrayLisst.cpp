@@ -1,5 +1,6 @@
 #include "geometry/foundations/containers/ArrayLisst.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -15,12 +16,37 @@ std::size_t CheckedCapacity(std::int64_t capacity) {
 }
 } // namespace
 
-ArrayLisst::ArrayLisst(std::int64_t MaxNoOfItems)
-    : ItemVal(CheckedCapacity(MaxNoOfItems), 0), IsExisting(ItemVal.size(), false),
-      FreeItemVal(ItemVal.size()), NoOfFreeItems(MaxNoOfItems), ItemNoLoc(ItemVal.size(), 0) {
+ArrayLisst::ArrayLisst(std::int64_t MaxNoOfItems) {
+    Empty(MaxNoOfItems);
+}
+
+void ArrayLisst::Empty(std::int64_t MaxNoOfItems) {
+    const std::size_t n = CheckedCapacity(MaxNoOfItems);
+    if (MaxNoOfItems == capacity() && IsExisting.size() == n && FreeItemVal.size() == n &&
+        ItemNoLoc.size() == n) {
+        // The entries changed since the last emptying back to their first values.
+        const auto low = static_cast<std::size_t>(FewestFree);
+        std::fill(ItemVal.begin(), ItemVal.begin() + static_cast<std::ptrdiff_t>(n - low), 0);
+        for (std::size_t id = low; id < n; ++id) {
+            IsExisting[id] = false;
+            FreeItemVal[id] = static_cast<std::int64_t>(id);
+            ItemNoLoc[id] = 0;
+        }
+        NoOfItems = 0;
+        NoOfFreeItems = MaxNoOfItems;
+        FewestFree = MaxNoOfItems;
+        return;
+    }
+    ItemVal.assign(n, 0);
+    IsExisting.assign(n, false);
+    FreeItemVal.resize(n);
     for (std::int64_t j = 0; j < MaxNoOfItems; ++j) {
         FreeItemVal[static_cast<std::size_t>(j)] = j;
     }
+    ItemNoLoc.assign(n, 0);
+    NoOfItems = 0;
+    NoOfFreeItems = MaxNoOfItems;
+    FewestFree = MaxNoOfItems;
 }
 
 void ArrayLisst::CheckId(std::int64_t id) const {
@@ -47,6 +73,7 @@ std::int64_t ArrayLisst::AddNewItem() {
     NoOfItems += 1;
     IsExisting[static_cast<std::size_t>(id)] = true;
     NoOfFreeItems -= 1;
+    FewestFree = std::min(FewestFree, NoOfFreeItems);
     return id;
 }
 

@@ -18,6 +18,10 @@ public:
     // A pool of capacity MaxNoOfItems (0 to 2^31 - 1) with every id free.
     explicit ArrayLisst(std::int64_t MaxNoOfItems);
     virtual ~ArrayLisst() = default;
+    // Every id free again, at capacity MaxNoOfItems, exactly as a new pool of that capacity; the
+    // storage is kept, so a pool emptied over and over allocates nothing, and at an unchanged
+    // capacity only the entries changed since the last emptying are written.
+    void Empty(std::int64_t MaxNoOfItems);
     ArrayLisst(const ArrayLisst&) = default;
     ArrayLisst& operator=(const ArrayLisst&) = default;
 
@@ -45,6 +49,10 @@ public:
     std::int64_t NoOfFreeItems = 0;
     // Indexed by id: the position of a live id in ItemVal.
     std::vector<std::int64_t> ItemNoLoc;
+    // The fewest free ids there have been since the pool was made or emptied. Every id handed out
+    // since, so every id-indexed entry changed since, is at least this; every dense-list entry
+    // changed since lies below capacity() - FewestFree; the free stack changed only at and above it.
+    std::int64_t FewestFree = 0;
 };
 
 // The variants share this pool unchanged.

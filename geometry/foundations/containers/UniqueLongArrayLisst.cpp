@@ -18,6 +18,13 @@ UniqueLongArrayLisst::UniqueLongArrayLisst(std::int64_t MaxNoOfItems)
     : Alist(MaxNoOfItems), LongValue(Alist.ItemVal.size(), 0),
       LongValueLoc(Alist.ItemVal.size(), NotAMember) {}
 
+void UniqueLongArrayLisst::Empty(std::int64_t MaxNoOfItems) {
+    Alist.Empty(MaxNoOfItems);
+    LongValue.assign(Alist.ItemVal.size(), 0);
+    LongValueLoc.assign(Alist.ItemVal.size(), NotAMember);
+    LongVar = -1;
+}
+
 void UniqueLongArrayLisst::CheckValue(std::int64_t value) const {
     CheckValueRange(value, capacity());
 }

@@ -16,6 +16,9 @@ public:
 
     explicit UniqueLongArrayLisst(std::int64_t MaxNoOfItems);
     virtual ~UniqueLongArrayLisst() = default;
+    // No member, at capacity MaxNoOfItems, exactly as a new set of that capacity, keeping the
+    // storage. The chained sets below have chains of their own, which this leaves alone.
+    void Empty(std::int64_t MaxNoOfItems);
     UniqueLongArrayLisst(const UniqueLongArrayLisst&) = default;
     UniqueLongArrayLisst& operator=(const UniqueLongArrayLisst&) = default;
 

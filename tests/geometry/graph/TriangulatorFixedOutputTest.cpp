@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,12 +124,23 @@ std::vector<Frame> Frames() {
             {{31.0f, 40.0f, 18.5f}, tu, tv, tn}};
 }
 
-template <class V> void HashOne(Hash& h, const std::vector<Vec3>& outline, Vec3 normal, bool interior) {
+// How each outline gets its triangulator: a new one, or the thread's own renewed for it.
+enum class Source { New, Renewed };
+
+template <class V>
+void HashOne(Hash& h, const std::vector<Vec3>& outline, Vec3 normal, bool interior, Source source) {
     const auto n = static_cast<std::int64_t>(outline.size());
     const std::int64_t capacity = std::max<std::int64_t>(100, 3 * n + 6 + (interior ? 3 * 16 : 0));
-    PseudoMeshTriangulator<V> t(capacity);
+    std::optional<PseudoMeshTriangulator<V>> made;
+    std::optional<LentTriangulator<V>> lent;
+    if (source == Source::New) {
+        made.emplace(capacity);
+        made->BorderEdges.emplace(capacity);
+    } else {
+        lent.emplace(capacity, capacity);
+    }
+    PseudoMeshTriangulator<V>& t = source == Source::New ? *made : **lent;
     t.Reset();
-    t.BorderEdges.emplace(capacity);
     t.StandardNormalForTriangle = normal;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         t.BorderEdges->InsertALine(outline[i], outline[(i + 1) % outline.size()]);
@@ -170,25 +182,31 @@ template <class V> void HashOne(Hash& h, const std::vector<Vec3>& outline, Vec3 
     links(t.NLCompConn);
     h.Add(static_cast<std::uint64_t>(t.CenterNodeNo));
     h.Add(static_cast<std::uint64_t>(t.NLCompConn.NodeCheckCrawlAllowance));
-    if (t.TriangleList.NoOfItems == 0) {
-        return;
+    if (t.TriangleList.NoOfItems > 0) {
+        const Mesh mesh = t.CreateMeshFromData(false, normal.x, normal.y, normal.z, 0.1f);
+        for (const Vec3 p : mesh.vertices()) {
+            h.Add(p);
+        }
+        for (const std::uint32_t i : mesh.triangles()) {
+            h.Add(static_cast<std::uint64_t>(i));
+        }
+        for (const Vec2 uv : mesh.uv()) {
+            h.Add(uv.x);
+            h.Add(uv.y);
+        }
     }
-    const Mesh mesh = t.CreateMeshFromData(false, normal.x, normal.y, normal.z, 0.1f);
-    for (const Vec3 p : mesh.vertices()) {
-        h.Add(p);
-    }
-    for (const std::uint32_t i : mesh.triangles()) {
-        h.Add(static_cast<std::uint64_t>(i));
-    }
-    for (const Vec2 uv : mesh.uv()) {
-        h.Add(uv.x);
-        h.Add(uv.y);
+    if (source == Source::Renewed) {
+        // Left as a careless user might leave it, for the next outline's renewal to undo.
+        t.NLCompConn.NodeCheckCrawlAllowance = 1000;
+        t.StandardNormalForTriangle = -normal;
+        t.DCL.InsertALine(outline.front(), outline[outline.size() / 2]);
+        t.BorderEdges->InsertALine(outline.front(), outline[outline.size() / 2]);
     }
 }
 
 // Every outline of the kind on every frame, at three scales, in both orders; with interior points
 // on the flat frames at unit scale.
-template <class V> std::uint64_t HashKind(const Kind& kind) {
+template <class V> std::uint64_t HashKind(const Kind& kind, Source source) {
     Hash h;
     const std::vector<Frame> frames = Frames();
     for (const Outline2& outline : kind.outlines) {
@@ -204,9 +222,9 @@ template <class V> std::uint64_t HashKind(const Kind& kind) {
                     if (reversed) {
                         std::reverse(ordered.begin(), ordered.end());
                     }
-                    HashOne<V>(h, ordered, frame.normal, false);
+                    HashOne<V>(h, ordered, frame.normal, false, source);
                     if (scale == 1.0f && f < 2) {
-                        HashOne<V>(h, ordered, frame.normal, true);
+                        HashOne<V>(h, ordered, frame.normal, true, source);
                     }
                 }
             }
@@ -217,10 +235,88 @@ template <class V> std::uint64_t HashKind(const Kind& kind) {
 
 template <class V> void CheckVariant(const std::array<std::uint64_t, 4>& expected) {
     const std::vector<Kind> kinds = Kinds();
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const std::uint64_t actual = HashKind<V>(kinds[k]);
-        EXPECT_EQ(actual, expected[k])
-            << "variant " << V::Index << ", " << kinds[k].name << ": 0x" << std::hex << actual;
+    // One triangulator renewed from outline to outline, whatever the last one left in it (a full
+    // graph, a carried walk allowance, remembered refusals and crossings, another capacity), gives
+    // what a new one gives.
+    for (const Source source : {Source::New, Source::Renewed}) {
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const std::uint64_t actual = HashKind<V>(kinds[k], source);
+            EXPECT_EQ(actual, expected[k])
+                << "variant " << V::Index << ", " << kinds[k].name
+                << (source == Source::New ? ", new" : ", renewed") << ": 0x" << std::hex << actual;
+        }
+    }
+}
+
+// Every record and pool entry of both graphs, as a word list, for comparing two triangulators.
+template <class Graph> void AddState(std::vector<std::int64_t>& words, const Graph& g) {
+    for (const GraphNode& n : g.Nodes) {
+        words.insert(words.end(), {n.NoOfConnections, std::bit_cast<std::int32_t>(n.pt.x),
+                                   std::bit_cast<std::int32_t>(n.pt.y), std::bit_cast<std::int32_t>(n.pt.z)});
+        words.insert(words.end(), n.links().begin(), n.links().end());
+    }
+    for (const GraphLink& l : g.Links) {
+        words.insert(words.end(), {l.SNode, l.ENode, l.NoOfTrianglesConnected, l.TriangleNosConnected[0],
+                                   l.TriangleNosConnected[1]});
+    }
+    for (const GraphTriangle& t : g.Triangles) {
+        words.insert(words.end(), t.Nodes.begin(), t.Nodes.end());
+    }
+    for (const ArrayLisst* pool : {&g.NodeList, &g.LinkList, &g.TriangleList}) {
+        words.insert(words.end(), {pool->NoOfItems, pool->NoOfFreeItems});
+        words.insert(words.end(), pool->ItemVal.begin(), pool->ItemVal.end());
+        words.insert(words.end(), pool->FreeItemVal.begin(), pool->FreeItemVal.end());
+        words.insert(words.end(), pool->ItemNoLoc.begin(), pool->ItemNoLoc.end());
+        words.insert(words.end(), pool->IsExisting.begin(), pool->IsExisting.end());
+    }
+}
+
+TEST(TriangulatorFixedOutput, ARenewedTriangulatorHoldsWhatANewOneHolds) {
+    const std::vector<Outline2> outlines = Kinds()[3].outlines;
+    const auto points = [](const Outline2& outline) {
+        std::vector<Vec3> out;
+        for (const auto& [u, v] : outline) {
+            out.emplace_back(u, 0.0f, v);
+        }
+        return out;
+    };
+    const auto fill = [](PseudoMeshTriangulator<KernelVariant1>& t, const std::vector<Vec3>& outline) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            t.BorderEdges->InsertALine(outline[i], outline[(i + 1) % outline.size()]);
+            t.DCL.InsertALine(outline[i], outline[(i + 1) % outline.size()]);
+        }
+        for (const Vec3 p : outline) {
+            t.InsertAPointInCOnnectionSystem(p, false, false, false, false, false);
+        }
+    };
+    for (const std::int64_t capacity : {100, 160}) {
+        {
+            // Used, emptied by Reset (records stay readable), used again on a smaller outline.
+            const LentTriangulator<KernelVariant1> used(capacity, capacity);
+            fill(*used, points(outlines[2]));
+            used->Reset();
+            fill(*used, points(outlines[4]));
+        }
+        const LentTriangulator<KernelVariant1> renewed(capacity, capacity);
+        PseudoMeshTriangulator<KernelVariant1> made(capacity);
+        made.BorderEdges.emplace(capacity);
+        std::vector<std::int64_t> a;
+        std::vector<std::int64_t> b;
+        AddState(a, *renewed);
+        AddState(a, renewed->NLCompConn);
+        AddState(b, made);
+        AddState(b, made.NLCompConn);
+        EXPECT_EQ(a, b) << "capacity " << capacity;
+        // And the two go on alike.
+        fill(*renewed, points(outlines[3]));
+        fill(made, points(outlines[3]));
+        a.clear();
+        b.clear();
+        AddState(a, *renewed);
+        AddState(a, renewed->NLCompConn);
+        AddState(b, made);
+        AddState(b, made.NLCompConn);
+        EXPECT_EQ(a, b) << "capacity " << capacity;
     }
 }
 
