@@ -29,13 +29,11 @@ Vec3 RingPoint(int j, float radius) {
     return Vec3(std::cos(theta), std::sin(theta), 0.0f) * radius;
 }
 
+// An end ring, a part of the tube only: the tube's combination makes its normals and tangents.
 Mesh RingMesh(std::vector<Vec3> points, std::vector<std::uint32_t> triangles) {
     Mesh mesh;
     mesh.SetVertices(std::move(points));
     mesh.SetTriangles(std::move(triangles));
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
     return mesh;
 }
 

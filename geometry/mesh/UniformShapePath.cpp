@@ -50,7 +50,7 @@ Mesh UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(const RingGrid& MA, bool 
             const auto b = static_cast<std::int32_t>(2 * i);
             tris.insert(tris.end(), {b, b + 3, b + 1, b, b + 2, b + 3});
         }
-        parts.push_back(FinishMesh(std::move(verts), tris));
+        parts.push_back(PartMesh(std::move(verts), tris));
     }
     if (WithEndCaps && rings > 0 && m >= 3) {
         const std::vector<Vec3>& last = MA.back();
