@@ -35,9 +35,16 @@ template <class V> std::optional<Mesh> RingCap(const std::vector<Vec3>& ring, Ve
 template <class V>
 Mesh UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(const RingGrid& MA, bool WithEndCaps,
                                                        bool NoStartEndCap) {
+    std::vector<Mesh> parts;
+    AppendEdgyParts(MA, WithEndCaps, NoStartEndCap, parts);
+    return CombineParts(parts);
+}
+
+template <class V>
+void UniformShapePath<V>::AppendEdgyParts(const RingGrid& MA, bool WithEndCaps, bool NoStartEndCap,
+                                          std::vector<Mesh>& parts) {
     const std::size_t rings = MA.size();
     const std::size_t m = rings == 0 ? 0 : MA.front().size();
-    std::vector<Mesh> parts;
     for (std::size_t k = 0; k < m; ++k) {
         const std::size_t next = (k + 1) % m;
         std::vector<Vec3> verts;
@@ -64,7 +71,6 @@ Mesh UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(const RingGrid& MA, bool 
             }
         }
     }
-    return CombineParts(parts);
 }
 
 template struct UniformShapePath<KernelVariant1>;
