@@ -194,7 +194,7 @@ Mesh BuildPrimitiveMesh(PrimitiveType type) {
 } // namespace
 
 Mesh MakePrimitiveMesh(PrimitiveType type) {
-    // Each kind is built once and copied after: levels make hundreds of them, and a copy holds the
+    // Each kind is built once and copied after: levels make many of them, and a copy holds the
     // same data, bit for bit, with the same version as a fresh build.
     static std::array<std::optional<Mesh>, PrimitiveTypeCount> built;
     std::optional<Mesh>& prototype = built.at(static_cast<std::size_t>(type));
