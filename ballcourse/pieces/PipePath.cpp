@@ -29,13 +29,11 @@ Vec3 RingPoint(int j, float radius) {
     return Vec3(std::cos(theta), std::sin(theta), 0.0f) * radius;
 }
 
+// An end ring, a part of the tube only: the tube's combination makes its normals and tangents.
 Mesh RingMesh(std::vector<Vec3> points, std::vector<std::uint32_t> triangles) {
     Mesh mesh;
     mesh.SetVertices(std::move(points));
     mesh.SetTriangles(std::move(triangles));
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
     return mesh;
 }
 
@@ -87,21 +85,17 @@ Mesh PipeTube::Build(const PosDirRotRef& InPDR, const PosDirRotRef& OutPDR, floa
                      float TurningRadius, ReturnInfoESAP* record) {
     const std::vector<Vec3> outer = OuterRing(Radius, Thickness);
     const std::vector<Vec3> inner = InnerRing(Radius);
-    std::array<Mesh, 4> parts;
-    if constexpr (std::is_same_v<Scripts, MeshCreationScripts>) {
-        parts[0] = Scripts::ExtrudedShapeAlongPath(InPDR, *OutPDR, outer, *record, false, TurningRadius,
-                                                   "Beige", ShapeRadius);
-        parts[1] = Scripts::ExtrudedShapeAlongPath(InPDR, *OutPDR, inner, *record, false, TurningRadius,
-                                                   "Beige", ShapeRadius);
-    } else {
-        parts[0] = Scripts::ExtrudedShapeAlongPath(InPDR, *OutPDR, outer, false, TurningRadius, "Beige",
-                                                   ShapeRadius);
-        parts[1] = Scripts::ExtrudedShapeAlongPath(InPDR, *OutPDR, inner, false, TurningRadius, "Beige",
-                                                   ShapeRadius);
-    }
+    // The outer and the inner tube along the path, each as ExtrudedShapeAlongPath makes it, and the
+    // two end rings, in one combination: a tube combined on its own would get normals and tangents
+    // that this combination recalculates.
+    ReturnInfoESAP* const arcs = std::is_same_v<Scripts, MeshCreationScripts> ? record : nullptr;
+    const float turningRadius = TurningRadius + ShapeRadius;
+    std::vector<Mesh> parts;
+    Scripts::AppendEdgyParts(Scripts::Rings(InPDR, *OutPDR, outer, turningRadius, arcs), false, false, parts);
+    Scripts::AppendEdgyParts(Scripts::Rings(InPDR, *OutPDR, inner, turningRadius, arcs), false, false, parts);
     const std::vector<Vec3> ring = EndRing(Radius, Thickness);
-    parts[2] = RingMesh(Scripts::MoveRotateV3s(ring, *InPDR), EndRingTriangles(false));
-    parts[3] = RingMesh(Scripts::MoveRotateV3s(ring, *OutPDR), EndRingTriangles(true));
+    parts.push_back(RingMesh(Scripts::MoveRotateV3s(ring, *InPDR), EndRingTriangles(false)));
+    parts.push_back(RingMesh(Scripts::MoveRotateV3s(ring, *OutPDR), EndRingTriangles(true)));
     return CombineParts(std::span<const Mesh>(parts));
 }
 

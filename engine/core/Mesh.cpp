@@ -142,14 +142,14 @@ void Mesh::RecalculateBounds() {
     bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
-Mesh Mesh::Combine(std::span<const CombinePart> parts) {
+Mesh Mesh::Combine(std::span<const CombinePart> parts, PartNormals normals) {
     Mesh result;
     bool anyUV = false, anyUV2 = false, anyNormals = false;
     std::size_t vertexCount = 0, indexCount = 0;
     for (const CombinePart& part : parts) {
         anyUV = anyUV || !part.mesh->uv_.empty();
         anyUV2 = anyUV2 || !part.mesh->uv2_.empty();
-        anyNormals = anyNormals || !part.mesh->normals_.empty();
+        anyNormals = anyNormals || (normals == PartNormals::Carried && !part.mesh->normals_.empty());
         vertexCount += part.mesh->vertices_.size();
         indexCount += part.mesh->triangles_.size();
     }

@@ -64,8 +64,11 @@ public:
         const Mesh* mesh = nullptr;
         Mat4 transform;
     };
+    // Whether a combination carries the parts' normals over, or leaves them out because its caller
+    // recalculates them from the combined triangles (which overwrites every one of them).
+    enum class PartNormals { Carried, Recalculated };
     // Appends the parts in order, welding nothing; channels missing in a part are zero-filled.
-    static Mesh Combine(std::span<const CombinePart> parts);
+    static Mesh Combine(std::span<const CombinePart> parts, PartNormals normals = PartNormals::Carried);
 
     // True when every vertex is a finite number.
     bool IsFinite() const;

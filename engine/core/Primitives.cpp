@@ -1,7 +1,9 @@
 #include "engine/core/Primitives.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace tw {
 
@@ -169,7 +171,9 @@ Mesh QuadMesh() {
 
 } // namespace
 
-Mesh MakePrimitiveMesh(PrimitiveType type) {
+namespace {
+
+Mesh BuildPrimitiveMesh(PrimitiveType type) {
     switch (type) {
     case PrimitiveType::Cube:
         return Cube();
@@ -185,6 +189,19 @@ Mesh MakePrimitiveMesh(PrimitiveType type) {
         return QuadMesh();
     }
     return {};
+}
+
+} // namespace
+
+Mesh MakePrimitiveMesh(PrimitiveType type) {
+    // Each kind is built once and copied after: levels make many of them, and a copy holds the
+    // same data, bit for bit, with the same version as a fresh build.
+    static std::array<std::optional<Mesh>, PrimitiveTypeCount> built;
+    std::optional<Mesh>& prototype = built.at(static_cast<std::size_t>(type));
+    if (!prototype) {
+        prototype = BuildPrimitiveMesh(type);
+    }
+    return *prototype;
 }
 
 } // namespace tw

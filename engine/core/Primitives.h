@@ -6,9 +6,12 @@
 
 #include "engine/core/Mesh.h"
 
+#include <cstddef>
+
 namespace tw {
 
 enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
+inline constexpr std::size_t PrimitiveTypeCount = 6;
 
 Mesh MakePrimitiveMesh(PrimitiveType type);
 

@@ -70,6 +70,8 @@ void MeshTree::Build(btTriangleIndexVertexArray& mesh, const btVector3& least, c
     m_quantizedContiguousNodes.resize(2 * leafCount);
     m_curNodeIndex = 0;
     m_SubtreeHeaders.clear();
+    quantize(insideOut_.least, m_bvhAabbMax, 0);
+    quantize(insideOut_.greatest, m_bvhAabbMin, 1);
     if (leafCount > 0) {
         BuildRange(0, leafCount);
     }
@@ -96,9 +98,7 @@ MeshTree::QuantizedBounds MeshTree::BuildRange(int start, int end) {
         const Leaf& leaf = leaves_[static_cast<std::size_t>(items_[static_cast<std::size_t>(start)].leaf)];
         m_quantizedContiguousNodes[m_curNodeIndex] = leaf.node;
         ++m_curNodeIndex;
-        QuantizedBounds bounds;
-        quantize(bounds.least, m_bvhAabbMax, 0);
-        quantize(bounds.greatest, m_bvhAabbMin, 1);
+        QuantizedBounds bounds = insideOut_;
         for (int k = 0; k < 3; ++k) {
             bounds.least[k] = std::min(bounds.least[k], leaf.least[k]);
             bounds.greatest[k] = std::max(bounds.greatest[k], leaf.greatest[k]);
@@ -135,27 +135,32 @@ MeshTree::QuantizedBounds MeshTree::BuildRange(int start, int end) {
 // centre that sorting splits at. The sums run axis by axis in Bullet's order.
 int MeshTree::SplittingAxis(int start, int end, btScalar (&means)[3]) const {
     const btScalar count = static_cast<btScalar>(end - start);
-    means[0] = means[1] = means[2] = 0;
+    // Each axis has its own sum, added in the leaves' order; held in locals, which the centres
+    // read in the loops cannot alias, and written out once.
+    btScalar sumX = 0, sumY = 0, sumZ = 0;
     for (int i = start; i < end; ++i) {
         const Item& item = items_[static_cast<std::size_t>(i)];
-        for (int k = 0; k < 3; ++k) {
-            means[k] += item.centre[k];
-        }
+        sumX += item.centre[0];
+        sumY += item.centre[1];
+        sumZ += item.centre[2];
     }
     const btScalar inverse = btScalar(1.) / count;
-    for (int k = 0; k < 3; ++k) {
-        means[k] *= inverse;
-    }
-    btScalar variance[3] = {0, 0, 0};
+    means[0] = sumX * inverse;
+    means[1] = sumY * inverse;
+    means[2] = sumZ * inverse;
+    const btScalar meanX = means[0], meanY = means[1], meanZ = means[2];
+    btScalar varianceX = 0, varianceY = 0, varianceZ = 0;
     for (int i = start; i < end; ++i) {
         const Item& item = items_[static_cast<std::size_t>(i)];
-        for (int k = 0; k < 3; ++k) {
-            const btScalar difference = item.centre[k] - means[k];
-            variance[k] += difference * difference;
-        }
+        const btScalar dx = item.centre[0] - meanX;
+        const btScalar dy = item.centre[1] - meanY;
+        const btScalar dz = item.centre[2] - meanZ;
+        varianceX += dx * dx;
+        varianceY += dy * dy;
+        varianceZ += dz * dz;
     }
     const btScalar spread = btScalar(1.) / (count - 1);
-    return btVector3(variance[0] * spread, variance[1] * spread, variance[2] * spread).maxAxis();
+    return btVector3(varianceX * spread, varianceY * spread, varianceZ * spread).maxAxis();
 }
 
 // Bullet's sortAndCalcSplittingIndex: the leaves whose centres lie beyond the mean along the axis

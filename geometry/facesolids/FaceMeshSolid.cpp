@@ -1,5 +1,7 @@
 #include "geometry/facesolids/FaceMeshSolid.h"
 
+#include "geometry/mesh/MeshCombine.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,16 +37,13 @@ template <class V> std::int64_t FaceMeshSolid<V>::InsertMesh(MeshRef MeshVar) {
 }
 
 template <class V> MeshRef FaceMeshSolid<V>::CombReturnMesh() {
-    std::vector<Mesh::CombinePart> parts;
+    std::vector<const Mesh*> parts;
     for (std::int64_t i = 0; i < NoOfMeshAdded; ++i) {
         if (const MeshRef& face = MeshArr[static_cast<std::size_t>(i)]) {
-            parts.push_back({face.get(), Mat4::Identity()});
+            parts.push_back(face.get());
         }
     }
-    // Combine finds the bounds.
-    CombinedMesh = std::make_shared<Mesh>(Mesh::Combine(parts));
-    CombinedMesh->RecalculateNormals();
-    CombinedMesh->RecalculateTangents();
+    CombinedMesh = std::make_shared<Mesh>(CombineParts(std::span<const Mesh* const>(parts)));
     return CombinedMesh;
 }
 

@@ -1,18 +1,11 @@
 #include "geometry/facesolids/MeshJoin.h"
 
-#include <vector>
+#include "geometry/mesh/MeshCombine.h"
 
 namespace tw {
 
 Mesh JoinMeshes(std::span<const Mesh> parts) {
-    std::vector<Mesh::CombinePart> entries;
-    entries.reserve(parts.size());
-    for (const Mesh& part : parts) {
-        entries.push_back({&part, Mat4::Identity()});
-    }
-    Mesh joined = Mesh::Combine(entries);
-    FinishMesh(joined);
-    return joined;
+    return CombineParts(parts);
 }
 
 void FinishMesh(Mesh& mesh) {

@@ -149,15 +149,15 @@ Mesh BumperPieces<V>::EndJumperWall(const PosDirRot& InPDR, float BNRotAngFromUp
         topTris.insert(topTris.end(), {i, i + 1, kRing + i + 1, i, kRing + i + 1, kRing + i});
         bottomTris.insert(bottomTris.end(), {i, kRing + i + 1, i + 1, i, kRing + i, kRing + i + 1});
     }
-    wall.push_back(FinishMesh(topStrip, topTris));
-    wall.push_back(FinishMesh(bottomStrip, bottomTris));
+    wall.push_back(PartMesh(topStrip, topTris));
+    wall.push_back(PartMesh(bottomStrip, bottomTris));
     const std::vector<Vec3> caps{
         inner[0],         outer[0],         inner[kRing],         outer[kRing],
         inner[kRing - 1], outer[kRing - 1], inner[2 * kRing - 1], outer[2 * kRing - 1]};
     const std::vector<std::int32_t> capTris =
         tiltedUp ? std::vector<std::int32_t>{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5}
                  : std::vector<std::int32_t>{0, 3, 1, 0, 2, 3, 4, 7, 6, 4, 5, 7};
-    wall.push_back(FinishMesh(caps, capTris));
+    wall.push_back(PartMesh(caps, capTris));
 
     // Floor.
     std::vector<Vec3> plateTop;
@@ -197,8 +197,8 @@ Mesh BumperPieces<V>::EndJumperWall(const PosDirRot& InPDR, float BNRotAngFromUp
     }
     holeTris.insert(holeTris.end(), {15, 16, 0, 15, 31, 16});
     const std::vector<Mesh> floor{
-        FinishMesh(plateTop, topPlate), FinishMesh(plateBottom, bottomPlate), FinishMesh(rim, rimTris),
-        FinishMesh(entry, std::vector<std::int32_t>{0, 2, 3, 0, 3, 1}), FinishMesh(hole, holeTris)};
+        PartMesh(plateTop, topPlate), PartMesh(plateBottom, bottomPlate), PartMesh(rim, rimTris),
+        PartMesh(entry, std::vector<std::int32_t>{0, 2, 3, 0, 3, 1}), PartMesh(hole, holeTris)};
     FloorMesh = CombineParts(floor);
     ReturnBumperCenterV3 = tiltedUp ? C - B.YY * H : C;
     return CombineParts(wall);

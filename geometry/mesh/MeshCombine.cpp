@@ -9,7 +9,7 @@ Mesh CombineParts(std::span<const Mesh* const> parts) {
         list.push_back({part, Mat4::Identity()});
     }
     // Combine has found the bounds already.
-    Mesh combined = Mesh::Combine(list);
+    Mesh combined = Mesh::Combine(list, Mesh::PartNormals::Recalculated);
     combined.RecalculateNormals();
     combined.RecalculateTangents();
     return combined;
@@ -26,6 +26,15 @@ Mesh CombineParts(std::span<const Mesh> parts) {
 
 Mesh FinishMesh(std::vector<Vec3> vertices, std::span<const std::int32_t> triangles,
                 std::optional<std::vector<Vec2>> uv, std::optional<std::vector<Vec2>> uv2) {
+    Mesh mesh = PartMesh(std::move(vertices), triangles, std::move(uv), std::move(uv2));
+    // Setting the triangles has found the bounds already.
+    mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
+    return mesh;
+}
+
+Mesh PartMesh(std::vector<Vec3> vertices, std::span<const std::int32_t> triangles,
+              std::optional<std::vector<Vec2>> uv, std::optional<std::vector<Vec2>> uv2) {
     Mesh mesh;
     mesh.SetVertices(std::move(vertices));
     std::vector<std::uint32_t> indices(triangles.size());
@@ -39,9 +48,6 @@ Mesh FinishMesh(std::vector<Vec3> vertices, std::span<const std::int32_t> triang
     if (uv2.has_value()) {
         mesh.SetUV2(std::move(*uv2));
     }
-    // Setting the triangles has found the bounds already.
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
     return mesh;
 }
 

@@ -21,4 +21,10 @@ Mesh FinishMesh(std::vector<Vec3> vertices, std::span<const std::int32_t> triang
                 std::optional<std::vector<Vec2>> uv = std::nullopt,
                 std::optional<std::vector<Vec2>> uv2 = std::nullopt);
 
+// The same mesh without normals and tangents, for a part that only goes into CombineParts, which
+// recalculates them over the combined triangles (a part's own would be thrown away).
+Mesh PartMesh(std::vector<Vec3> vertices, std::span<const std::int32_t> triangles,
+              std::optional<std::vector<Vec2>> uv = std::nullopt,
+              std::optional<std::vector<Vec2>> uv2 = std::nullopt);
+
 } // namespace tw

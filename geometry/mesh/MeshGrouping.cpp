@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "geometry/mesh/MeshCombine.h"
 
 #include <stdexcept>
 
@@ -19,15 +20,11 @@ void MeshGrouping<Variant>::AddMesh(std::int32_t GroupNo, std::shared_ptr<const 
 }
 
 template <int Variant> Mesh MeshGrouping<Variant>::CombinedBucket(std::int32_t bucket) const {
-    std::vector<Mesh::CombinePart> parts;
+    std::vector<const Mesh*> parts;
     for (const std::shared_ptr<const Mesh>& mesh : combine.at(static_cast<std::size_t>(bucket))) {
-        parts.push_back({mesh.get(), Mat4::Identity()});
+        parts.push_back(mesh.get());
     }
-    // Combine finds the bounds.
-    Mesh combined = Mesh::Combine(parts);
-    combined.RecalculateNormals();
-    combined.RecalculateTangents();
-    return combined;
+    return CombineParts(std::span<const Mesh* const>(parts));
 }
 
 template <int Variant> void MeshGrouping<Variant>::CreateGO() const {

@@ -1,5 +1,6 @@
 #include "geometry/mesh/SectionPlacement.h"
 
+#include "engine/core/Quat.h"
 #include "geometry/graph/KernelVariants.h"
 
 namespace tw {
@@ -26,11 +27,14 @@ std::vector<Vec3> SectionPlacement<V>::Place(std::span<const Vec3> points, const
                            : verticalLevelling;
     const float signedBeta = V::Math::VectWithinSameDir(Vec3::Cross(turnedUp, levelUp), d) ? beta : -beta;
     const float roll = Degrees(signedBeta + pose.RotationAngle);
+    // Every point takes the same two turns, made once.
+    const Quat turn = Quat::AngleAxis(alpha, axis);
+    const Quat rollTurn = Quat::AngleAxis(roll, d);
     std::vector<Vec3> placed;
     placed.reserve(points.size());
     for (const Vec3 p : points) {
-        const Vec3 turned = V::Math::RotateV3AroundPointV3(p, Vec3::Zero(), axis, alpha);
-        placed.push_back(V::Math::RotateV3AroundPointV3(turned, Vec3::Zero(), d, roll) + pose.Position);
+        const Vec3 turned = V::Math::RotateV3AroundPointQ(p, Vec3::Zero(), turn);
+        placed.push_back(V::Math::RotateV3AroundPointQ(turned, Vec3::Zero(), rollTurn) + pose.Position);
     }
     return placed;
 }

@@ -80,6 +80,14 @@ template <class V>
 Mesh TubeAlongPath<V>::Build(const PosDirRotRef& InPDR, const PosDirRot& OutPDR,
                              std::span<const Vec3> CrossSect, bool WithEndCaps, float turningRadius,
                              ReturnInfoESAP* record) {
+    return UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(
+        Rings(InPDR, OutPDR, CrossSect, turningRadius, record), WithEndCaps, false);
+}
+
+template <class V>
+RingGrid TubeAlongPath<V>::Rings(const PosDirRotRef& InPDR, const PosDirRot& OutPDR,
+                                 std::span<const Vec3> CrossSect, float turningRadius,
+                                 ReturnInfoESAP* record) {
     const float R = turningRadius;
     const float inRoll = InPDR->RotationAngle;
     const float outRoll = OutPDR.RotationAngle;
@@ -186,7 +194,7 @@ Mesh TubeAlongPath<V>::Build(const PosDirRotRef& InPDR, const PosDirRot& OutPDR,
             record->C2SV3 = record->C2EV3 = {OutPDR.Position};
         }
     }
-    return UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(grid, WithEndCaps, false);
+    return grid;
 }
 
 template <class V>

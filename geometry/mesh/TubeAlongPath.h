@@ -13,6 +13,7 @@
 
 #include "engine/core/Mesh.h"
 #include "geometry/foundations/poses/PosDirRot.h"
+#include "geometry/mesh/LayeredRings.h"
 #include "geometry/mesh/MeshRecords.h"
 
 #include <optional>
@@ -36,6 +37,9 @@ template <class V> struct TubeAlongPath {
     // The path and the mesh; the record is filled when given.
     static Mesh Build(const PosDirRotRef& InPDR, const PosDirRot& OutPDR, std::span<const Vec3> CrossSect,
                       bool WithEndCaps, float turningRadius, ReturnInfoESAP* record);
+    // The path alone: the cross-section placed on every pose of it, the rings that Build extrudes.
+    static RingGrid Rings(const PosDirRotRef& InPDR, const PosDirRot& OutPDR, std::span<const Vec3> CrossSect,
+                          float turningRadius, ReturnInfoESAP* record);
 };
 
 } // namespace tw

@@ -35,9 +35,16 @@ template <class V> std::optional<Mesh> RingCap(const std::vector<Vec3>& ring, Ve
 template <class V>
 Mesh UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(const RingGrid& MA, bool WithEndCaps,
                                                        bool NoStartEndCap) {
+    std::vector<Mesh> parts;
+    AppendEdgyParts(MA, WithEndCaps, NoStartEndCap, parts);
+    return CombineParts(parts);
+}
+
+template <class V>
+void UniformShapePath<V>::AppendEdgyParts(const RingGrid& MA, bool WithEndCaps, bool NoStartEndCap,
+                                          std::vector<Mesh>& parts) {
     const std::size_t rings = MA.size();
     const std::size_t m = rings == 0 ? 0 : MA.front().size();
-    std::vector<Mesh> parts;
     for (std::size_t k = 0; k < m; ++k) {
         const std::size_t next = (k + 1) % m;
         std::vector<Vec3> verts;
@@ -50,7 +57,7 @@ Mesh UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(const RingGrid& MA, bool 
             const auto b = static_cast<std::int32_t>(2 * i);
             tris.insert(tris.end(), {b, b + 3, b + 1, b, b + 2, b + 3});
         }
-        parts.push_back(FinishMesh(std::move(verts), tris));
+        parts.push_back(PartMesh(std::move(verts), tris));
     }
     if (WithEndCaps && rings > 0 && m >= 3) {
         const std::vector<Vec3>& last = MA.back();
@@ -64,7 +71,6 @@ Mesh UniformShapePath<V>::ExtrudedPathUniformShapeEdgy(const RingGrid& MA, bool 
             }
         }
     }
-    return CombineParts(parts);
 }
 
 template struct UniformShapePath<KernelVariant1>;

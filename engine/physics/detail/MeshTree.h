@@ -45,6 +45,8 @@ private:
 
     std::vector<Leaf> leaves_;
     std::vector<Item> items_;
+    // The whole tree's bounds quantized inside out, where every node's bounds start growing.
+    QuantizedBounds insideOut_{};
 };
 
 } // namespace tw::detail

@@ -26,7 +26,11 @@ PosDir Transforms<V>::RotateV3AroundPointV2(Vec3 WPos, Vec3 RotPtWPos, Vec3 Rota
 template <class V>
 Vec3 Transforms<V>::RotateV3AroundPointV3(Vec3 WPos, Vec3 RotPtWPos, Vec3 RotationAxisV3,
                                           float RotationInDeg) {
-    return Quat::AngleAxis(RotationInDeg, RotationAxisV3) * (WPos - RotPtWPos) + RotPtWPos;
+    return RotateV3AroundPointQ(WPos, RotPtWPos, Quat::AngleAxis(RotationInDeg, RotationAxisV3));
+}
+
+template <class V> Vec3 Transforms<V>::RotateV3AroundPointQ(Vec3 WPos, Vec3 RotPtWPos, const Quat& Rotation) {
+    return Rotation * (WPos - RotPtWPos) + RotPtWPos;
 }
 
 template <class V>
@@ -50,8 +54,9 @@ void Transforms<V>::AssignRotatedPointToVariable(Vec3 WPos, Vec3 RotPtWPos, Vec3
 
 template <class V>
 void Transforms<V>::RotateV3s(Vec3 RotPtWPos, Vec3 RotationAxisV3, float RotationInDeg, std::span<Vec3> V3s) {
+    const Quat rotation = Quat::AngleAxis(RotationInDeg, RotationAxisV3);
     for (Vec3& v : V3s) {
-        v = RotateV3AroundPointV3(v, RotPtWPos, RotationAxisV3, RotationInDeg);
+        v = RotateV3AroundPointQ(v, RotPtWPos, rotation);
     }
 }
 

@@ -6,6 +6,7 @@
 // InDeg and in Euler angles. Operations taking a std::span<Vec3> rewrite it in place; the pivot is
 // a value, so a pivot taken from the array itself stays fixed.
 
+#include "engine/core/Quat.h"
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/maths/Variants.h"
 #include "geometry/foundations/poses/PosDir.h"
@@ -24,6 +25,9 @@ public:
                                         Vec3 DirVar);
     // Turned by RotationInDeg degrees about the axis through the pivot; +90 about +y takes +x to -z.
     static Vec3 RotateV3AroundPointV3(Vec3 WPos, Vec3 RotPtWPos, Vec3 RotationAxisV3, float RotationInDeg);
+    // The same with the turn made beforehand (Quat::AngleAxis of the degrees and the axis), for many
+    // points turned by one turn.
+    static Vec3 RotateV3AroundPointQ(Vec3 WPos, Vec3 RotPtWPos, const Quat& Rotation);
     // Turned by the turn from FromDirection to ToDirection. Directions within about 0.0141 rad
     // leave the point unchanged, and opposite ones (even vertical ones) turn half a turn about
     // world up. A zero direction leaves the point unchanged.
