@@ -17,13 +17,13 @@ Vec3 Level(Vec3 v) {
 
 } // namespace
 
-Vec3 MainPathLookOffset(const ObsListRLC& plan, Vec3 ball, float ahead) {
-    const auto count = static_cast<std::size_t>(std::max(plan.NoOfMPV3, 0));
+Vec3 PathLookOffset(std::span<const Vec3> path, Vec3 ball, float ahead) {
+    const std::size_t count = path.size();
     if (count < 2) {
         return Vec3::Zero();
     }
-    const auto point = [&plan](std::size_t i) {
-        return plan.MainPathV3.at(i);
+    const auto point = [path](std::size_t i) {
+        return path[i];
     };
     // The segment nearest the ball, and where along it the ball lies.
     std::size_t segment = 0;
@@ -63,7 +63,9 @@ void RandomLevelLook::FixedUpdate() {
     if (!Driver || !Follow || !Driver->Olist) {
         return;
     }
-    const Vec3 target = MainPathLookOffset(*Driver->Olist, MainBallLoc::Loc, LookAhead);
+    const ObsListRLC& plan = *Driver->Olist;
+    const auto points = static_cast<std::size_t>(std::clamp(plan.NoOfMPV3, 0, ObsListRLC::MainPathCapacity));
+    const Vec3 target = PathLookOffset(std::span(plan.MainPathV3).first(points), MainBallLoc::Loc, LookAhead);
     const float share = std::min(1.0f, object().world().time().fixedDeltaTime * LookRate);
     Follow->LookOffset = Follow->LookOffset + (target - Follow->LookOffset) * share;
 }

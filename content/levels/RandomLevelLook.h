@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 
+#include <span>
+
 namespace tw {
 
 class RandomLevelLook final : public ComponentOf<RandomLevelLook> {
@@ -29,8 +31,9 @@ public:
     Ref<TargetAndMoveRoutine> Follow;
 };
 
-// The place on the main path `ahead` units across the ground beyond the point nearest `ball`,
-// less that nearest point, level (y 0); zero with fewer than two path points.
-Vec3 MainPathLookOffset(const ObsListRLC& plan, Vec3 ball, float ahead);
+// The place on the path (a line through the points in turn) `ahead` units across the ground beyond
+// the point nearest `ball`, less that nearest point, level (y 0); it stops at the path's end, and
+// is zero with fewer than two points.
+Vec3 PathLookOffset(std::span<const Vec3> path, Vec3 ball, float ahead);
 
 } // namespace tw
