@@ -29,7 +29,7 @@ void TargetAndMoveRoutine::FixedUpdate() {
     const float rx = world.random().Range(-ShakeVal, ShakeVal);
     const float ry = world.random().Range(-ShakeVal, ShakeVal);
     const float rz = world.random().Range(-ShakeVal, ShakeVal);
-    TargetViewPt = points->view + Vec3{rx, ry, rz};
+    TargetViewPt = points->view + LookOffset + Vec3{rx, ry, rz};
     TargetPosition = points->base + FollowOffset + PosOffset;
     const Vec3 position = object().position();
     TargetDirection = position - TargetPosition;

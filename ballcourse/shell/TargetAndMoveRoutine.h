@@ -56,6 +56,8 @@ public:
     int RotType = 0; // 0: look at TargetViewPt; 1: keep _lookRotation
     Vec3 PosOffset;
     Vec3 CamMovementAddVelocity;
+    // Added to the point looked at, in world axes; a scene may move it to look ahead of the ball.
+    Vec3 LookOffset;
 
 protected:
     // The point looked at (before the shake) and the point followed at FollowOffset.

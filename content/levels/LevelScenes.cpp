@@ -4,6 +4,7 @@
 #include "ballcourse/levels/RandomLevelCreator.h"
 #include "ballcourse/pieces/PlainPath.h"
 #include "content/ballcourse/CourseShell.h"
+#include "content/levels/RandomLevelLook.h"
 #include "content/materials/MaterialLibrary.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -32,7 +33,10 @@ constexpr Vec3 MarkerSize{0.4f, 0.4f, 0.4f};
 // ball while it swings, where a slower turn leaves the ball, and what lies beyond it, near the
 // picture's edge (above 1 the rotation speed keeps the gentle shake). The first run east, before
 // any turn, is seen from west of the usual view, so that the bumpers ahead of the ball stay in a
-// portrait picture and the swing at the first turn south is short.
+// portrait picture and the swing at the first turn south is short. Along the runs south a portrait
+// picture is too narrow for the ball and a bumper two units ahead of it both, and the swing after a
+// turn may not be over when the ball meets the first bumper: so the camera looks a unit ahead of
+// the ball along the course (RandomLevelLook), round the turn before the ball gets there.
 constexpr float RandomFieldOfView = 45.0f;
 constexpr Vec3 RandomFollowSpeedUp{50.0f, 50.0f, 50.0f};
 constexpr float RandomRotationSpeed = 20.0f;
@@ -110,6 +114,9 @@ void BuildRandomLevel(World& world) {
     driver->CheckPtGO = shell.firstCheckPoint;
     driver->FinishCheckPoint = finishHolder;
     driver->CamOffsetGo = marker;
+    auto look = shell.cameraObject->AddComponent<RandomLevelLook>();
+    look->Driver = driver;
+    look->Follow = shell.camera;
     if (world.settings().GetInt("RandomLevelView", 0) == 1 && shell.cameraObject) {
         auto overview = shell.cameraObject->AddComponent<CourseOverview>();
         overview->Driver = driver;

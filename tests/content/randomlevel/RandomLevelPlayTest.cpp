@@ -8,7 +8,7 @@
 //   by the search) and put back at rest by the game wins again with no further loss, and so does
 //   the ball put back after each moved press that loses it.
 // The figures per seed (the put-backs, the narrow presses by node type, the longest stretch out of
-// sight) go to standard output.
+// sight) go to standard output. Two more seeds have their win only replayed in both window shapes.
 
 #include "ballcourse/levels/RandomLevelCreator.h"
 #include "ballcourse/shell/MainBallCheckPointScr.h"
@@ -430,6 +430,30 @@ Numbers WinAfterLoss(playtest::CourseSearch& search, Watch& ahead, const Played&
     return atOnce[1] != NoneFound || atOnce[4] > stepwise[4] ? atOnce : stepwise;
 }
 
+// The win of `seed` (the presses of `route`, finished in frame `finishedAt`) replayed in a landscape
+// and a portrait window keeps the ball in sight, and the next obstacle in the picture.
+void ExpectWinInSight(std::uint64_t seed, const std::vector<CoursePress>& route, int finishedAt) {
+    for (const PictureShape& shape : {Landscape, Portrait}) {
+        const ScopedScreenSize screen(shape);
+        Course view(seed);
+        view.world.LoadScene(Scene);
+        NextObstacleSight obstacles(view.world);
+        const SightRecord record =
+            PlayWatchingTheBall(view, view.world, PressMap(route), finishedAt + 2, &obstacles);
+        const SightRecord ahead = obstacles.Record();
+        std::printf("  %s: %d of %d frames out of sight; longest: %s; the next obstacle out of the picture "
+                    "%d frames, longest: %s\n",
+                    shape.name, record.unseen(), record.looks(), record.longest().Describe().c_str(),
+                    ahead.unseen(), ahead.longest().Describe().c_str());
+        EXPECT_LE(record.longest().frames, LongestGlance)
+            << shape.name << ": " << record.longest().Describe();
+        EXPECT_LE(ahead.longest().frames, LongestObstacleGlance)
+            << shape.name << ": the next obstacle out of the picture " << ahead.longest().Describe()
+            << ", before " << obstacles.NextAfter(ahead.longest().first)
+            << "; all stretches longer than that: " << ahead.LongerThan(LongestObstacleGlance);
+    }
+}
+
 // How a press moved a few frames fared.
 enum Shift : int { Stuck = 0, On = 1, Lost = 2 };
 
@@ -624,26 +648,7 @@ TEST_P(RandomLevelPlay, PressesOffByThreeFramesAndTheBallInSight) {
     }
     std::printf("  %zu presses moved by -3 and +3 frames; %d moves lose the ball\n", route.size(), lost);
 
-    // The win in sight, with what the ball meets next, in both window shapes.
-    for (const PictureShape& shape : {Landscape, Portrait}) {
-        const ScopedScreenSize screen(shape);
-        Course view(seed);
-        view.world.LoadScene(Scene);
-        NextObstacleSight obstacles(view.world);
-        const SightRecord record =
-            PlayWatchingTheBall(view, view.world, PressMap(route), win.finishedAt + 2, &obstacles);
-        const SightRecord ahead = obstacles.Record();
-        std::printf("  %s: %d of %d frames out of sight; longest: %s; the next obstacle out of the picture "
-                    "%d frames, longest: %s\n",
-                    shape.name, record.unseen(), record.looks(), record.longest().Describe().c_str(),
-                    ahead.unseen(), ahead.longest().Describe().c_str());
-        EXPECT_LE(record.longest().frames, LongestGlance)
-            << shape.name << ": " << record.longest().Describe();
-        EXPECT_LE(ahead.longest().frames, LongestObstacleGlance)
-            << shape.name << ": the next obstacle out of the picture " << ahead.longest().Describe()
-            << ", before " << obstacles.NextAfter(ahead.longest().first)
-            << "; all stretches longer than that: " << ahead.LongerThan(LongestObstacleGlance);
-    }
+    ExpectWinInSight(seed, route, win.finishedAt);
 }
 
 // Seed 4 is the shortest layout that holds every node type; 20 and 26 hold them all too. The
@@ -656,6 +661,26 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomLevelPlay,
                          ::testing::Values(Case{4, false}, Case{20, false}, Case{26, false}), CaseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_PutBacks, RandomLevelPlay,
                          ::testing::Values(Case{4, true}, Case{20, true}, Case{26, true}), CaseName);
+
+// Two layouts whose runs south once lost the next bumper off a portrait picture's side: seed 18
+// just after a turn, while the camera swings round, and seed 41 along the run itself. Only the
+// win's replay in both window shapes is checked here.
+class RandomLevelSight : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomLevelSight, TheBallAndTheNextObstacleStayInThePicture) {
+    const std::uint64_t seed = GetParam();
+    Course source(seed);
+    const auto won = playtest::SearchCourseRoute(source.world, Scene, FrameLimit, "", source.Runner());
+    ASSERT_TRUE(won.route) << won.message;
+    const std::vector<CoursePress> route = playtest::PressesOf(*won.route);
+    Course winCourse(seed);
+    const Played win = Replay(winCourse, route, FrameLimit);
+    ASSERT_GE(win.finishedAt, 0) << "the found route wins";
+    ExpectWinInSight(seed, route, win.finishedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomLevelSight, ::testing::Values(18u, 41u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 } // namespace
 } // namespace tw::test
