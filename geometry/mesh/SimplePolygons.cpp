@@ -79,6 +79,26 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> slots_;
     std::size_t next_ = 0;
 };
+
+// The height of a level outline facing straight up or down (every point at one height, bit for
+// bit, and a normal along y alone), which is the only coordinate in which the floors of a stack
+// differ; none for any other outline.
+std::optional<float> LevelHeight(std::span<const Vec3> points, Vec3 normal) {
+    if (points.empty() || normal.x != 0.0f || normal.z != 0.0f) {
+        return std::nullopt;
+    }
+    const auto y = std::bit_cast<std::uint32_t>(points[0].y);
+    const bool level = std::all_of(points.begin(), points.end(),
+                                   [y](Vec3 p) { return std::bit_cast<std::uint32_t>(p.y) == y; });
+    return level ? std::optional<float>(points[0].y) : std::nullopt;
+}
+
+// Whether every vertex of the mesh lies at the height, bit for bit.
+bool AllAtHeight(const Mesh& mesh, float height) {
+    const auto y = std::bit_cast<std::uint32_t>(height);
+    return std::all_of(mesh.vertices().begin(), mesh.vertices().end(),
+                       [y](Vec3 p) { return std::bit_cast<std::uint32_t>(p.y) == y; });
+}
 } // namespace
 
 template <class V>
@@ -88,8 +108,36 @@ std::optional<Mesh> SimplePolygons<V>::CrMPolygonViaEdge(std::span<const Vec3> M
     if (const std::optional<Mesh>* known = recent.Find(MeshVertices, NormalDir, UVUnitLength)) {
         return *known;
     }
+    // A level outline met before at another height (the floors of a building) gets the first one's
+    // mesh raised. For a level outline the triangulator's choices, the UVs, normals and tangents
+    // have come out the same at every height tried, bit for bit; a level outline whose mesh leaves
+    // the outline's height is never reused.
+    thread_local RecentCaps levelled;
+    const std::optional<float> height = LevelHeight(MeshVertices, NormalDir);
+    std::vector<Vec3> plan;
+    if (height) {
+        plan.assign(MeshVertices.begin(), MeshVertices.end());
+        for (Vec3& p : plan) {
+            p.y = 0.0f;
+        }
+        if (const std::optional<Mesh>* known = levelled.Find(plan, NormalDir, UVUnitLength);
+            known && *known) {
+            Mesh raised = **known;
+            std::vector<Vec3> vertices = raised.vertices();
+            for (Vec3& v : vertices) {
+                v.y = *height;
+            }
+            raised.SetVertices(std::move(vertices));
+            raised.RecalculateBounds();
+            recent.Add(MeshVertices, NormalDir, UVUnitLength, raised);
+            return raised;
+        }
+    }
     std::optional<Mesh> mesh = Triangulated(MeshVertices, NormalDir, UVUnitLength);
     recent.Add(MeshVertices, NormalDir, UVUnitLength, mesh);
+    if (height && mesh && AllAtHeight(*mesh, *height)) {
+        levelled.Add(plan, NormalDir, UVUnitLength, mesh);
+    }
     return mesh;
 }
 

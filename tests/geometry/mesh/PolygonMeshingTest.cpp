@@ -140,6 +140,37 @@ TEST(CrMPolygonViaEdge, AnOutlineMetAgainGivesItsOwnMesh) {
     EXPECT_TRUE(same(Polygons::CrMPolygonViaEdge(ell, normal * -1.0f, 0.1f), otherSide));
 }
 
+// The floors of a stack differ only in height: a level outline met at another height is served
+// raised, and must be what triangulating it there gives, channel for channel and bit for bit.
+TEST(CrMPolygonViaEdge, ALevelOutlineAtAnotherHeightMeshesAsItsOwn) {
+    struct Fresh : SimplePolygons<KernelVariant1> {
+        using SimplePolygons<KernelVariant1>::Triangulated;
+    };
+    const auto sameBits = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    Outline2 plan = NearlyRegularPolygon(18, 3.0f);
+    plan[4] = {plan[4].first * 0.4f, plan[4].second * 0.4f}; // a notch, so the outline is concave
+    for (const Vec3 normal : {Vec3(0.0f, 0.101143f, 0.0f), Vec3(0.0f, -4.5766f, 0.0f)}) {
+        for (const float height : {0.16f, 4.96f, -6.64f, 1234.5f}) {
+            std::vector<Vec3> outline;
+            for (const auto& [x, z] : plan) {
+                outline.emplace_back(27.4f + x, height, 8.0f + z);
+            }
+            const auto served = SimplePolygons<KernelVariant1>::CrMPolygonViaEdge(outline, normal, 0.5f);
+            const auto fresh = Fresh::Triangulated(outline, normal, 0.5f);
+            ASSERT_TRUE(served && fresh);
+            EXPECT_TRUE(sameBits(served->vertices(), fresh->vertices())) << height;
+            EXPECT_TRUE(sameBits(served->triangles(), fresh->triangles())) << height;
+            EXPECT_TRUE(sameBits(served->uv(), fresh->uv())) << height;
+            EXPECT_TRUE(sameBits(served->normals(), fresh->normals())) << height;
+            EXPECT_TRUE(sameBits(served->tangents(), fresh->tangents())) << height;
+            EXPECT_EQ(served->bounds().center, fresh->bounds().center) << height;
+            EXPECT_EQ(served->bounds().extents, fresh->bounds().extents) << height;
+        }
+    }
+}
+
 TEST(CrMPolygon, FansAndPockets) {
     const auto tri =
         SimplePolygons<KernelVariant2>::CrMPolygon(std::vector<Vec3>{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}});
