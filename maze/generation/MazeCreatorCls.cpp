@@ -181,7 +181,9 @@ void MazeCreatorCls::StraightRunPass(RunAxis Axis) {
 void MazeCreatorCls::BuildSlab(std::int64_t A, std::int64_t B, RunAxis Axis, float UVUnitLength) {
     const float D = HalfWidth();
     const Vec3 a = MNC->Node(A).PathPos;
-    const Vec3 b = MNC->Node(B).PathPos;
+    MNodeV = MNC->Node(B);
+    HighV3 = MNodeV.PathPos;
+    const Vec3 b = HighV3;
     int crossIndex = 0;
     if (Axis == RunAxis::X) {
         VArr = {a + Vec3{D, 0.0f, D}, a + Vec3{D, 0.0f, -D}, b + Vec3{-D, 0.0f, -D}, b + Vec3{-D, 0.0f, D}};
@@ -195,7 +197,7 @@ void MazeCreatorCls::BuildSlab(std::int64_t A, std::int64_t B, RunAxis Axis, flo
     UPD = PosDi2r(VArr[0], Up);
     V3V = VArr[0] - Vec3{0.0f, depth, 0.0f};
     LPD = PosDi2r(V3V, Up);
-    Edge3d2O E3V;
+    E3V = Edge3d2O{};
     E3V.CreateEdge3d2OViaPolyAndPlanes(VArr, UPD, LPD, Up);
     // Height levels above the highest group share its object rather than vanish.
     const int group = std::min(MNC->Node(B).MNHt, HighestGroup);

@@ -8,12 +8,15 @@
 // into one "PFGO" object per height level. The scene objects belong to the world; after Initialize callers
 // read only MNC.
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Vec3.h"
 #include "geometry/foundations/containers/UniqueLongArrayLisst.h"
 #include "geometry/foundations/poses/PosDir.h"
 #include "geometry/mesh/MeshAccumulator.h"
 #include "geometry/mesh/MeshGrouping.h"
 #include "geometry/mesh/MeshRecords.h"
+#include "geometry/polysolids/PolyFaceSolid.h"
 #include "maze/generation/MNodeColl.h"
 
 #include <array>
@@ -115,19 +118,27 @@ public:
     std::optional<UniqueLongArrayLiss2t> MNsForCrPlatform;
     std::optional<UniqueLongArrayLiss2t> MNsWithoutPlatform;
     std::optional<UniqueLongArrayLiss2t> MNsWithElevator;
+    // The solid of the slab built last.
+    Edge3d2O E3V;
+    std::vector<Ref<SceneObject>> PlatformGOs; // not used
     int NoOfPGO = 0;
     float MScale = 4.0f;
     float HtScale = 1.5f;
     Vec3 IP{};
     float PathWidth = 1.4f;
     std::array<Vec3, 4> VArr{};
+    // Scratch of the slab step: the run end placed last, and its position.
+    Vec3 HighV3{};
+    Vec3 LowV3{}; // not used
+    MNode MNodeV;
     PosDi2r UPD;
     PosDi2r LPD;
     Vec3 V3V{};
     std::shared_ptr<Material> MatV;
+    Ref<SceneObject> StepGOV; // not used
     std::optional<MeshGroupingForGoCreation> MGC;
     int SkipHighMesh = 4;
-    // Materials of height levels 0 to 9.
+    // Materials of height levels 0 to 9 (MatV1 ... MatV10).
     std::array<std::shared_ptr<Material>, MeshGroupingForGoCreation::NoOfBuckets> MatVs;
     std::shared_ptr<Material> OverpassMat;
     std::shared_ptr<Material> WallColMat;
@@ -136,6 +147,7 @@ public:
     float ColHt = 1.3f;
     float TopR = 0.4f;
     float BotR = 0.2f;
+    float LadderArcHt = 0.0f; // not used
 
 private:
     enum class RunAxis { X, Z };

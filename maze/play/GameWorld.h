@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "geometry/foundations/scene/GenCollectionCls.h"
 #include "maze/generation/MazeCreatorCls.h"
 #include "maze/play/ControlClass.h"
 #include "maze/play/GameStatusMonitor.h"
@@ -215,6 +216,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     Ref<GameWorld> GWRef;
+    Ref<GenObjSc2r> GOS; // not used
 };
 
 } // namespace tw
