@@ -20,7 +20,8 @@ constexpr Vec3 GlassScale{0.3f, 1.0f, 0.02f};
 constexpr float BoxAhead = 0.075f;
 constexpr float BoxShift = 0.15f;
 constexpr float BoxBelow = 0.2f;
-// As the join gives it: one float step short of 0.9, so that the box's rail is floored to 5 steps.
+// Six box steps of 0.15 as a single-precision product, one float step above 0.9: the rail floors
+// to six steps, where 0.9 itself would floor to five.
 constexpr float BoxLength = 0.90000004f;
 constexpr float BoxStartLimit = -0.15f;
 constexpr float SecondRouteBack = 0.55f;
