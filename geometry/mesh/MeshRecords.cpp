@@ -8,7 +8,11 @@
 namespace tw {
 
 namespace {
+// The first count entries of a channel, which must hold at least that many: one per vertex.
 template <class T> std::vector<T> FirstOf(std::span<const T> source, std::size_t count) {
+    if (source.size() < count) {
+        throw std::out_of_range("mesh record: a channel holds fewer entries than the vertices");
+    }
     return std::vector<T>(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(count));
 }
 } // namespace

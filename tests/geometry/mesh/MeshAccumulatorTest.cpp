@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace tw {
 namespace {
 
@@ -75,6 +77,16 @@ TEST(MeshRecords, TransformsAndMirrors) {
     V3ertTrisUVComb acc(4);
     acc.AddMesh(record.Verts, record.Tris, record.UVs, std::nullopt);
     EXPECT_EQ(acc.GetModifiedMeshVTU({}, 0, 0, -90).TVert[0], Vec3(0, 0, 1));
+
+    // Every vertex needs its UV (and, when given, its second UV): a shorter channel is refused
+    // rather than read past its end.
+    const std::vector<Vec2> two(2);
+    const std::vector<Vec2> three(3);
+    EXPECT_THROW(record.SetVariables(record.Verts, record.Tris, two), std::out_of_range);
+    M3eshVariblesCls third;
+    EXPECT_THROW(third.SetVariables(record.Verts, record.Tris, three, std::span<const Vec2>(two)),
+                 std::out_of_range);
+    EXPECT_THROW(third.SetVariables(record.Verts, record.Tris, two, std::nullopt), std::out_of_range);
 }
 
 struct WallUnit {

@@ -89,6 +89,12 @@ TEST(StichVerts, StationsOnBothRowsAndTwoPointRows) {
     EXPECT_NEAR(StripArea(Walls::StichVerts(shortRow, std::vector<Vec3>{{0, 0, 2}, {3, 0, 2}}, {}, false)),
                 3.0f, 1e-4f);
 
+    // A station of B's whose foot on A falls within the point merge distance of A's next point (but
+    // not onto it) leaves A's step with no new point on A; the stretch it covers along B still gets
+    // its triangle. The band between the rows is 1 + 0.75.
+    const std::vector<Vec3> converging{{0, 0, 1}, {1 - 5e-6f, 0, 1}, {2, 0, 0.5f}};
+    EXPECT_NEAR(StripArea(Walls::StichVerts(std::span(a).first(3), converging, {}, false)), 1.75f, 1e-4f);
+
     // Closed rows: two concentric squares give a closed ring.
     const std::vector<Vec3> outer{{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}};
     const std::vector<Vec3> inner{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
