@@ -57,10 +57,11 @@ template <class V> typename PrimitiveMeshes<V>::Record PrimitiveMeshes<V>::Recor
     return record;
 }
 
-template <class V> void PrimitiveMeshes<V>::Append(Accumulator& into, const Record& part) {
+template <class V>
+void PrimitiveMeshes<V>::Append(Accumulator& into, const Record& part, [[maybe_unused]] SecondUV keep) {
     if constexpr (ThirdVariant) {
         std::optional<std::span<const Vec2>> uv2;
-        if (part.UV2s) {
+        if (part.UV2s && keep == SecondUV::Keep) {
             uv2 = std::span<const Vec2>(*part.UV2s);
         }
         into.AddMesh(part.Verts, part.Tris, part.UVs, uv2);
@@ -69,8 +70,9 @@ template <class V> void PrimitiveMeshes<V>::Append(Accumulator& into, const Reco
     }
 }
 
-template <class V> void PrimitiveMeshes<V>::Append(Accumulator& into, const Accumulator& part) {
-    Append(into, RecordOf(part));
+template <class V>
+void PrimitiveMeshes<V>::Append(Accumulator& into, const Accumulator& part, SecondUV keep) {
+    Append(into, RecordOf(part), keep);
 }
 
 template <class V>
@@ -135,7 +137,8 @@ PrimitiveMeshes<V>::Grills(float TotHt, float TopW, float BotW, float GrHt, int 
 }
 
 template <class V>
-void PrimitiveMeshes<V>::EdgeBeams(Accumulator& into, Vec3 start, Vec3 control, Vec3 end, Vec2 uv) {
+void PrimitiveMeshes<V>::EdgeBeams(Accumulator& into, Vec3 start, Vec3 control, Vec3 end, Vec2 uv,
+                                   SecondUV uv2) {
     std::vector<PosDirRotRef> poses;
     for (int i = 0; i < CurvePoses; ++i) {
         const float u = static_cast<float>(i) / static_cast<float>(CurvePoses - 1);
@@ -144,13 +147,14 @@ void PrimitiveMeshes<V>::EdgeBeams(Accumulator& into, Vec3 start, Vec3 control, 
         poses.push_back(MakePosDirRot(at, dir, 0));
     }
     const Record beam = RecordOf(Sweep(EdgeBeamSection, poses, uv, uv));
-    Append(into, beam);
-    Append(into, beam.GetMirroredMeshZZ());
+    Append(into, beam, uv2);
+    Append(into, beam.GetMirroredMeshZZ(), uv2);
 }
 
 template <class V>
 void PrimitiveMeshes<V>::Planks(Accumulator& into, Vec3 start, Vec3 control, Vec3 end,
-                                std::span<const float> us, float length, Vec2 edgeUV, Vec2 faceUV) {
+                                std::span<const float> us, float length, Vec2 edgeUV, Vec2 faceUV,
+                                SecondUV uv2) {
     // Nearly vertical poses: a section drawn in (x, z) becomes a level plank from y = -0.1 to -0.05.
     const Vec3 up = Vec3::Normalize({0, 1, -0.01f});
     const std::array<PosDirRotRef, 2> poses{MakePosDirRot({0, -0.1f, 0}, up, 0),
@@ -161,22 +165,22 @@ void PrimitiveMeshes<V>::Planks(Accumulator& into, Vec3 start, Vec3 control, Vec
         const std::array<Vec3, 4> section{Vec3(P.x + PlankInset, P.z, 0), Vec3(Q.x + PlankInset, Q.z, 0),
                                           Vec3(-(Q.x + PlankInset), Q.z, 0),
                                           Vec3(-(P.x + PlankInset), P.z, 0)};
-        Append(into, Sweep(section, poses, edgeUV, faceUV));
+        Append(into, Sweep(section, poses, edgeUV, faceUV), uv2);
     }
 }
 
 template <class V>
 void PrimitiveMeshes<V>::ApproachSpan(Accumulator& into, Vec2 MainUV, Vec2 StepUV, Vec2 AccentUV,
-                                      float MScale, float h) {
+                                      float MScale, float h, SecondUV beamUV2, SecondUV plankUV2) {
     const Vec3 start{-0.2f - h, 0, h + 0.15f};
     const Vec3 control{-0.2f * h - 0.2f, 0, (MScale - h) / 2.0f};
     const Vec3 end{-0.2f - h, 0, MScale - h};
-    EdgeBeams(into, start, control, end, MainUV);
+    EdgeBeams(into, start, control, end, MainUV, beamUV2);
     std::array<float, 5> us{};
     for (std::size_t b = 0; b < us.size(); ++b) {
         us[b] = 0.1f + 0.18f * static_cast<float>(b);
     }
-    Planks(into, start, control, end, us, 0.1f, AccentUV, StepUV);
+    Planks(into, start, control, end, us, 0.1f, AccentUV, StepUV, plankUV2);
 }
 
 template <class V>
@@ -207,11 +211,11 @@ typename PrimitiveMeshes<V>::Accumulator PrimitiveMeshes<V>::OverPass(Vec2 MainU
     const Vec3 start{-0.2f - h, 0, -h};
     const Vec3 control{-0.2f * h - 0.2f, 0, 0};
     const Vec3 end{-0.2f - h, 0, h};
-    EdgeBeams(overpass, start, control, end, MainUV);
+    EdgeBeams(overpass, start, control, end, MainUV, SecondUV::Keep);
     const std::array<float, 3> us{0.07f, 0.07f + 0.33f, 0.07f + 0.33f * 2.0f};
-    Planks(overpass, start, control, end, us, 0.2f, AccentUV, StepUV);
+    Planks(overpass, start, control, end, us, 0.2f, AccentUV, StepUV, SecondUV::Zero);
 
-    ApproachSpan(overpass, MainUV, StepUV, AccentUV, MScale, h);
+    ApproachSpan(overpass, MainUV, StepUV, AccentUV, MScale, h, SecondUV::Zero, SecondUV::Keep);
     return overpass;
 }
 
@@ -220,7 +224,7 @@ typename PrimitiveMeshes<V>::Accumulator
 PrimitiveMeshes<V>::BrigeOnly(Vec2 MainUV, Vec2 StepUV, Vec2 AccentUV, float MScale, float /*HtScale*/,
                               float /*StepHt*/, float PathWidth) {
     Accumulator bridge(OverPassCapacity);
-    ApproachSpan(bridge, MainUV, StepUV, AccentUV, MScale, PathWidth / 2.0f);
+    ApproachSpan(bridge, MainUV, StepUV, AccentUV, MScale, PathWidth / 2.0f, SecondUV::Zero, SecondUV::Zero);
     return bridge;
 }
 

@@ -51,18 +51,23 @@ public:
                                       float FrameWidth) requires(ThirdVariant);
 
 private:
+    // Whether a piece of the overpass keeps its sweep's UV2 (third variant). Only the crossing's
+    // edge beams and the approach planks of OverPass keep theirs; every other piece, and the whole
+    // of BrigeOnly, gets UV2 (0, 0).
+    enum class SecondUV { Keep, Zero };
+
     static Accumulator Sweep(std::span<const Vec3> section, std::span<const PosDirRotRef> poses, Vec2 sideUV,
                              Vec2 capUV);
-    static void Append(Accumulator& into, const Accumulator& part);
-    static void Append(Accumulator& into, const Record& part);
+    static void Append(Accumulator& into, const Accumulator& part, SecondUV uv2 = SecondUV::Keep);
+    static void Append(Accumulator& into, const Record& part, SecondUV uv2 = SecondUV::Keep);
     static Record RecordOf(const Accumulator& part);
     // An edge beam swept along the quadratic curve and its mirror image in x = 0.
-    static void EdgeBeams(Accumulator& into, Vec3 start, Vec3 control, Vec3 end, Vec2 uv);
+    static void EdgeBeams(Accumulator& into, Vec3 start, Vec3 control, Vec3 end, Vec2 uv, SecondUV uv2);
     // Planks between the curve at u and at u + length, mirrored across x = 0.
     static void Planks(Accumulator& into, Vec3 start, Vec3 control, Vec3 end, std::span<const float> us,
-                       float length, Vec2 edgeUV, Vec2 faceUV);
+                       float length, Vec2 edgeUV, Vec2 faceUV, SecondUV uv2);
     static void ApproachSpan(Accumulator& into, Vec2 MainUV, Vec2 StepUV, Vec2 AccentUV, float MScale,
-                             float h);
+                             float h, SecondUV beamUV2, SecondUV plankUV2);
 };
 
 } // namespace tw

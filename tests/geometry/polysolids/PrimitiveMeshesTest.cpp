@@ -127,5 +127,39 @@ TEST(PrimitiveMeshes, WindowTemplatesStretchFromTheUnitSquare) {
     EXPECT_NEAR(highZ, 0.08f, 1e-6f);
 }
 
+// In the third variant only the crossing's edge beams and the approach planks of the overpass carry
+// their sweeps' second UVs; the pillars, the crossing planks, the approach beams and the whole
+// bridge keep (0, 0).
+TEST(PrimitiveMeshes, OverPassSecondUVsOnlyOnTheCrossingBeamsAndApproachPlanks) {
+    const Vec2 main{0.9f, 0.1f};
+    const Vec2 step{0.9f, 0.4f};
+    const Vec2 accent{0.4f, 0.4f};
+    const V3ertTrisUVComb overpass = E33DOPrimitiveCr::OverPass(main, step, accent, 4, 1.5f, 0.2f, 1.4f);
+    const V3ertTrisUVComb bridge = E33DOPrimitiveCr::BrigeOnly(main, step, accent, 4, 1.5f, 0.2f, 1.4f);
+    auto nonZero = [](const V3ertTrisUVComb& acc, std::int32_t from, std::int32_t to) {
+        std::int32_t count = 0;
+        for (std::int32_t v = from; v < to; ++v) {
+            const Vec2 uv2 = acc.TUV2[static_cast<std::size_t>(v)];
+            count += uv2.x != 0.0f || uv2.y != 0.0f ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(nonZero(bridge, 0, bridge.VertCount), 0);
+    // Piece sizes: 4 pillar quarters of 36 vertices, two beams and three planks over the crossing,
+    // then the bridge's two beams and five planks of the same sizes.
+    const std::int32_t pillars = 4 * 36;
+    const std::int32_t offset = overpass.VertCount - bridge.VertCount;
+    const std::int32_t plank = (bridge.VertCount - (offset - pillars)) / 2;
+    const std::int32_t beam = (offset - pillars - 3 * plank) / 2;
+    ASSERT_GT(plank, 0);
+    ASSERT_GT(beam, 0);
+    ASSERT_EQ(2 * beam + 5 * plank, bridge.VertCount);
+    EXPECT_EQ(nonZero(overpass, 0, pillars), 0);
+    EXPECT_GT(nonZero(overpass, pillars, pillars + 2 * beam), 0);
+    EXPECT_EQ(nonZero(overpass, pillars + 2 * beam, offset), 0);
+    EXPECT_EQ(nonZero(overpass, offset, offset + 2 * beam), 0);
+    EXPECT_GT(nonZero(overpass, offset + 2 * beam, overpass.VertCount), 0);
+}
+
 } // namespace
 } // namespace tw
