@@ -1,6 +1,7 @@
 #include "geometry/polysolids/PlaneCutter.h"
 
 #include "geometry/facesolids/MeshJoin.h"
+#include "geometry/foundations/maths/Angles.h"
 #include "geometry/foundations/poses/AxisCls.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/SimplePolygons.h"
@@ -414,7 +415,9 @@ template <class V> bool PlaneCutter<V>::PtIsInsideOrOnLoop(std::span<const Vec3>
     for (std::size_t i = 0; i < n; ++i) {
         const Vec3 a = Loop[i];
         const Vec3 b = Loop[(i + 1) % n];
-        const float angle = CutterMath::FindAngle(P1, a, b, 1e-7f);
+        // Clamped, so that a point close to an edge, in line with it within rounding, still adds
+        // its half turn; only a coincident point is skipped.
+        const float angle = AngleRules::FindAngleForWinding(P1, a, b, 1e-7f);
         if (!(angle == angle)) {
             continue;
         }

@@ -159,6 +159,27 @@ TEST(PlaneCutter, ThirdVariantReusesARepeatedSegment) {
     EXPECT_FLOAT_EQ(first.node(first.link(link).SNode).pt.x, 5e-5f);
 }
 
+// A point just inside an edge sees that edge under nearly a half turn, and its cosine can round
+// past -1; that half turn must still count, in every variant and at every size of loop.
+template <class C> void ExpectInsideJustOffTheEdges() {
+    for (float side : {1.0f, 2.0f, 10.0f}) {
+        const C cutter(100, Up);
+        const std::vector<Vec3> loop = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}};
+        for (int i = 10; i <= 90; ++i) {
+            for (float h : {2e-5f, 1e-4f, 4e-4f}) {
+                const Vec3 p{side * static_cast<float>(i) / 100.0f, h, 0};
+                EXPECT_TRUE(cutter.PtIsInsideOrOnLoop(loop, p)) << side << ": " << p.x << " " << p.y;
+            }
+        }
+    }
+}
+
+TEST(PlaneCutter, PointsJustInsideAnEdgeAreInside) {
+    ExpectInsideJustOffTheEdges<MEdgeCollInPlane>();
+    ExpectInsideJustOffTheEdges<MEdgeCollInPlan2e>();
+    ExpectInsideJustOffTheEdges<M3EdgeCollInPlane>();
+}
+
 TEST(CapCollector, ChainsEveryClosedLoopAndSkipsOpenOnes) {
     CapCollector cap(2);
     // A square stored out of order, a lone segment, and a second triangle.
