@@ -410,7 +410,10 @@ template <class V> bool PlaneCutter<V>::PtIsInsideOrOnLoop(std::span<const Vec3>
             return true;
         }
     }
-    const Vec3 N = Vec3::Cross(Loop[0] - Loop[1], Loop[2] - Loop[1]);
+    // The normal of the first real corner: three vertices in line (a loop that starts at split
+    // nodes) would give a zero normal, which signs every angle alike.
+    const std::array<Vec3, 3> corner = CutterMath::ExtractAnArbitraryTrisFromEdge(Loop);
+    const Vec3 N = Vec3::Cross(corner[0] - corner[1], corner[2] - corner[1]);
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec3 a = Loop[i];
@@ -425,7 +428,9 @@ template <class V> bool PlaneCutter<V>::PtIsInsideOrOnLoop(std::span<const Vec3>
         sum += positive ? angle : -angle;
     }
     const double turns = std::fabs(sum) / (2.0 * std::numbers::pi);
-    return std::fabs(sum) >= 0.002 && std::fabs(turns - std::round(turns)) < 0.002;
+    // Inside needs a non-zero whole winding number: a sum just above the floor is winding number 0.
+    return std::fabs(sum) >= 0.002 && std::round(turns) != 0.0 &&
+           std::fabs(turns - std::round(turns)) < 0.002;
 }
 
 template <class V> void PlaneCutter<V>::CutByPlane(const PosDir& NormalPD, bool GoDefineEdgeGroups) {

@@ -174,10 +174,26 @@ template <class C> void ExpectInsideJustOffTheEdges() {
     }
 }
 
-TEST(PlaneCutter, PointsJustInsideAnEdgeAreInside) {
+// Just outside an edge: a loop starting with three vertices in line still takes its normal from
+// a real corner (a zero normal signs every angle alike, and the unsigned angles add up to nearly
+// a full turn), and a sum just above the floor, from one tiny edge normal, is winding number 0.
+template <class C> void ExpectOutsideJustOffTheEdges() {
+    const C cutter(100, Up);
+    const std::vector<Vec3> straightStart = {{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    EXPECT_FALSE(cutter.PtIsInsideOrOnLoop(straightStart, {0.5f, -0.001f, 0}));
+    EXPECT_FALSE(cutter.PtIsInsideOrOnLoop(straightStart, {0.25f, 1.001f, 0}));
+    EXPECT_TRUE(cutter.PtIsInsideOrOnLoop(straightStart, {0.5f, 0.001f, 0}));
+    const std::vector<Vec3> small = {{0, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.1f, 0}, {0, 0.1f, 0}};
+    EXPECT_FALSE(cutter.PtIsInsideOrOnLoop(small, {0.12f, -4.8e-5f, 0}));
+}
+
+TEST(PlaneCutter, PointsJustOffAnEdgeAreOnTheirSide) {
     ExpectInsideJustOffTheEdges<MEdgeCollInPlane>();
     ExpectInsideJustOffTheEdges<MEdgeCollInPlan2e>();
     ExpectInsideJustOffTheEdges<M3EdgeCollInPlane>();
+    ExpectOutsideJustOffTheEdges<MEdgeCollInPlane>();
+    ExpectOutsideJustOffTheEdges<MEdgeCollInPlan2e>();
+    ExpectOutsideJustOffTheEdges<M3EdgeCollInPlane>();
 }
 
 TEST(CapCollector, ChainsEveryClosedLoopAndSkipsOpenOnes) {
