@@ -1,5 +1,7 @@
 #include "geometry/facesolids/FaceOutline.h"
 
+#include "geometry/foundations/maths/Angles.h"
+
 #include <cmath>
 
 namespace tw {
@@ -159,7 +161,9 @@ template <class V> bool FaceOutline<V>::Inside(Vec3 P1, bool onOutlineCounts) co
         const GraphLink& l = this->link(this->LinkList.ItemVal[static_cast<std::size_t>(pos)]);
         const Vec3 S = Pt(l.SNode);
         const Vec3 E = Pt(l.ENode);
-        const float a = V::Math::FindAngle(P1, S, E, WindingTolerance);
+        // The cosine is clamped: a point close to an edge, in line with it within rounding, must
+        // still add its half turn. Only a coincident point leaves the angle undefined.
+        const float a = AngleRules::FindAngleForWinding(P1, S, E, WindingTolerance);
         if (std::isnan(a)) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "geometry/polysolids/PlaneCutter.h"
 
 #include "geometry/facesolids/MeshJoin.h"
+#include "geometry/foundations/maths/Angles.h"
 #include "geometry/foundations/poses/AxisCls.h"
 #include "geometry/mesh/PolygonMesher.h"
 #include "geometry/mesh/SimplePolygons.h"
@@ -409,12 +410,17 @@ template <class V> bool PlaneCutter<V>::PtIsInsideOrOnLoop(std::span<const Vec3>
             return true;
         }
     }
-    const Vec3 N = Vec3::Cross(Loop[0] - Loop[1], Loop[2] - Loop[1]);
+    // The normal of the first real corner: three vertices in line (a loop that starts at split
+    // nodes) would give a zero normal, which signs every angle alike.
+    const std::array<Vec3, 3> corner = CutterMath::ExtractAnArbitraryTrisFromEdge(Loop);
+    const Vec3 N = Vec3::Cross(corner[0] - corner[1], corner[2] - corner[1]);
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec3 a = Loop[i];
         const Vec3 b = Loop[(i + 1) % n];
-        const float angle = CutterMath::FindAngle(P1, a, b, 1e-7f);
+        // Clamped, so that a point close to an edge, in line with it within rounding, still adds
+        // its half turn; only a coincident point is skipped.
+        const float angle = AngleRules::FindAngleForWinding(P1, a, b, 1e-7f);
         if (!(angle == angle)) {
             continue;
         }
@@ -422,7 +428,9 @@ template <class V> bool PlaneCutter<V>::PtIsInsideOrOnLoop(std::span<const Vec3>
         sum += positive ? angle : -angle;
     }
     const double turns = std::fabs(sum) / (2.0 * std::numbers::pi);
-    return std::fabs(sum) >= 0.002 && std::fabs(turns - std::round(turns)) < 0.002;
+    // Inside needs a non-zero whole winding number: a sum just above the floor is winding number 0.
+    return std::fabs(sum) >= 0.002 && std::round(turns) != 0.0 &&
+           std::fabs(turns - std::round(turns)) < 0.002;
 }
 
 template <class V> void PlaneCutter<V>::CutByPlane(const PosDir& NormalPD, bool GoDefineEdgeGroups) {

@@ -72,6 +72,24 @@ TEST(FaceOutline, SquareLoopListsAndInsideTests) {
     EXPECT_EQ(outline.GetV3InArray().size(), 8u);
 }
 
+// A point just inside an edge sees that edge under nearly a half turn, and its cosine can round
+// past -1; that half turn must still count, at every size of outline.
+TEST(FaceOutline, PointsJustInsideAnEdgeAreInside) {
+    for (float side : {1.0f, 2.0f, 10.0f}) {
+        PseudoMeshEdgeVertices outline(20);
+        outline.PMEVInsertSToEPts({0, 0, 0}, {side, 0, 0});
+        outline.PMEVInsertSToEPts({side, 0, 0}, {side, 0, side});
+        outline.PMEVInsertSToEPts({side, 0, side}, {0, 0, side});
+        outline.PMEVInsertSToEPts({0, 0, side}, {0, 0, 0});
+        for (int i = 10; i <= 90; ++i) {
+            for (float h : {2e-5f, 1e-4f, 4e-4f}) {
+                const Vec3 p{side * static_cast<float>(i) / 100.0f, 0, h};
+                EXPECT_TRUE(outline.PtIsInsideThisEdge(p)) << side << ": " << p.x << " " << p.z;
+            }
+        }
+    }
+}
+
 TEST(FaceOutline, SplittingASegment) {
     PseudoMeshEdgeVertices outline = Square();
     const std::int64_t n = outline.InsertNodeAndBreakLink({0.5f, 0, 0});

@@ -159,6 +159,43 @@ TEST(PlaneCutter, ThirdVariantReusesARepeatedSegment) {
     EXPECT_FLOAT_EQ(first.node(first.link(link).SNode).pt.x, 5e-5f);
 }
 
+// A point just inside an edge sees that edge under nearly a half turn, and its cosine can round
+// past -1; that half turn must still count, in every variant and at every size of loop.
+template <class C> void ExpectInsideJustOffTheEdges() {
+    for (float side : {1.0f, 2.0f, 10.0f}) {
+        const C cutter(100, Up);
+        const std::vector<Vec3> loop = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}};
+        for (int i = 10; i <= 90; ++i) {
+            for (float h : {2e-5f, 1e-4f, 4e-4f}) {
+                const Vec3 p{side * static_cast<float>(i) / 100.0f, h, 0};
+                EXPECT_TRUE(cutter.PtIsInsideOrOnLoop(loop, p)) << side << ": " << p.x << " " << p.y;
+            }
+        }
+    }
+}
+
+// Just outside an edge: a loop starting with three vertices in line still takes its normal from
+// a real corner (a zero normal signs every angle alike, and the unsigned angles add up to nearly
+// a full turn), and a sum just above the floor, from one tiny edge normal, is winding number 0.
+template <class C> void ExpectOutsideJustOffTheEdges() {
+    const C cutter(100, Up);
+    const std::vector<Vec3> straightStart = {{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    EXPECT_FALSE(cutter.PtIsInsideOrOnLoop(straightStart, {0.5f, -0.001f, 0}));
+    EXPECT_FALSE(cutter.PtIsInsideOrOnLoop(straightStart, {0.25f, 1.001f, 0}));
+    EXPECT_TRUE(cutter.PtIsInsideOrOnLoop(straightStart, {0.5f, 0.001f, 0}));
+    const std::vector<Vec3> small = {{0, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.1f, 0}, {0, 0.1f, 0}};
+    EXPECT_FALSE(cutter.PtIsInsideOrOnLoop(small, {0.12f, -4.8e-5f, 0}));
+}
+
+TEST(PlaneCutter, PointsJustOffAnEdgeAreOnTheirSide) {
+    ExpectInsideJustOffTheEdges<MEdgeCollInPlane>();
+    ExpectInsideJustOffTheEdges<MEdgeCollInPlan2e>();
+    ExpectInsideJustOffTheEdges<M3EdgeCollInPlane>();
+    ExpectOutsideJustOffTheEdges<MEdgeCollInPlane>();
+    ExpectOutsideJustOffTheEdges<MEdgeCollInPlan2e>();
+    ExpectOutsideJustOffTheEdges<M3EdgeCollInPlane>();
+}
+
 TEST(CapCollector, ChainsEveryClosedLoopAndSkipsOpenOnes) {
     CapCollector cap(2);
     // A square stored out of order, a lone segment, and a second triangle.
