@@ -133,6 +133,9 @@ TEST_F(NoteFiles, ObjectDumpsGetUniqueNamesAndRefuseNamesThatLeaveTheFolder) {
     EXPECT_FALSE(writer.ForSceneObject(*object, "a/b"));
     EXPECT_EQ(writer.UniqueInt, 2);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "ForGameObj ../escapeUniq3.txt"));
+    // Dots alone stay inside the folder, framed by the prefix and the number.
+    EXPECT_TRUE(writer.ForSceneObject(*object, ".."));
+    EXPECT_FALSE(Read("ForGameObj ..Uniq3.txt").empty());
 
     EXPECT_EQ(NoteWriterDisabled::ReturnMatPath("Beige"), "");
     EXPECT_EQ(NoteWriterDisabled::ReturnPMatPath("VerySmooth (Instance)"), "PhysicsMaterials/VerySmooth");
