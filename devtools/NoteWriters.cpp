@@ -198,8 +198,9 @@ bool NoteWriterDisabled::ForMesh(const Mesh& MV, std::string_view /*NameV*/) {
 }
 
 bool NoteWriterDisabled::ForSceneObject(const SceneObject& GOV, std::string_view NameV) {
-    // The name becomes part of a file name: it must not lead out of the note folder.
-    if (!NameV.empty() && !notes::IsPlainFileName(NameV)) {
+    // The name becomes part of a file name: it must not lead out of the note folder. Dots alone
+    // cannot, since the file name has a prefix and a number around it.
+    if (NameV.find_first_of("/\\") != std::string_view::npos) {
         return false;
     }
     ++UniqueInt;

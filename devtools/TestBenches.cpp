@@ -205,10 +205,8 @@ void TestScript::Test4() {
 }
 
 void TestScript::Test5() {
-    ShowMeshObject("Mesh3",
-                   E3DOPrimitiveCr::EccentricPolyQ1CWV2(2, 1.5f, 0.6f, 1.2f, {0.4f, 0.6f})
-                       .CreateSingleMeshV2(1, 0.4f, 0.6f),
-                   TestMat);
+    Edge3d2O column = E3DOPrimitiveCr::EccentricPolyQ1CWV2(2, 1.5f, 0.6f, 1.2f, {0.4f, 0.6f});
+    ShowMeshObject("Mesh3", SolidMesh(column), TestMat);
 }
 
 } // namespace tw

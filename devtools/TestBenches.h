@@ -12,6 +12,8 @@
 
 namespace tw {
 
+class IcosahedronControlCls;
+
 class TestScr3 final : public ComponentOf<TestScr3> {
 public:
     void Start() override;
@@ -51,6 +53,8 @@ public:
     void Test4();
     void Test5();
 
+    // Not used by any test.
+    std::shared_ptr<IcosahedronControlCls> IcoC;
     std::shared_ptr<Material> TestMat;
 };
 

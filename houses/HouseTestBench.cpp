@@ -99,9 +99,7 @@ void C3HTestScr::DrawLineAndNodesLNPFF(const L3inkNodesInPlaneForFloor& graph) {
 }
 
 void C3HTestScr::DrawLineAndNodesVTU(const V3ertTrisUVComb& mesh) {
-    if (mesh.TrisCount < 3) {
-        return;
-    }
+    // Fewer than three indexes make no line, but every vertex is still labelled.
     for (std::int32_t t = 0; t + 2 < mesh.TrisCount; t += 3) {
         for (int side = 0; side < 3; ++side) {
             const auto a = static_cast<std::size_t>(mesh.TTris[static_cast<std::size_t>(t + side)]);

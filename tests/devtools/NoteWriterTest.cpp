@@ -133,6 +133,9 @@ TEST_F(NoteFiles, ObjectDumpsGetUniqueNamesAndRefuseNamesThatLeaveTheFolder) {
     EXPECT_FALSE(writer.ForSceneObject(*object, "a/b"));
     EXPECT_EQ(writer.UniqueInt, 2);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "ForGameObj ../escapeUniq3.txt"));
+    // Dots alone stay inside the folder, framed by the prefix and the number.
+    EXPECT_TRUE(writer.ForSceneObject(*object, ".."));
+    EXPECT_FALSE(Read("ForGameObj ..Uniq3.txt").empty());
 
     EXPECT_EQ(NoteWriterDisabled::ReturnMatPath("Beige"), "");
     EXPECT_EQ(NoteWriterDisabled::ReturnPMatPath("VerySmooth (Instance)"), "PhysicsMaterials/VerySmooth");
@@ -197,6 +200,12 @@ TEST(Benches, EveryBenchMethodRunsCleanlyAndBuildsWhatItNames) {
         ((*primitives).*test)();
         EXPECT_EQ(static_cast<int>(test::RootsNamed(world, "Mesh3").size()), ++expected);
     }
+    // The quarter-round column is a face-set solid: meshed, like every other, at the UV point
+    // (0.1, 0.1), not at the column's own.
+    const auto& columnUVs = world.rootObjects().back()->GetComponent<MeshFilter>()->mesh()->uv();
+    ASSERT_FALSE(columnUVs.empty());
+    EXPECT_TRUE(std::all_of(columnUVs.begin(), columnUVs.end(),
+                            [](Vec2 uv) { return uv.x == 0.1f && uv.y == 0.1f; }));
     const std::size_t beforeStairs = world.rootObjects().size();
     primitives->Test8();
     EXPECT_GT(world.rootObjects().size(), beforeStairs);
