@@ -12,17 +12,30 @@
 namespace tw::test {
 namespace {
 
-// A builder that works for a few frames and then calls the sequencer back once.
+// A builder that works for a few frames and then calls the sequencer back once. Every frame it
+// runs in, it notes its own index and the turn the sequencer is on.
+struct WorkerFrame {
+    int worker = 0;
+    int turn = 0;
+    bool operator==(const WorkerFrame&) const = default;
+};
+
 class Worker final : public ComponentOf<Worker> {
 public:
     void Update() override {
         ++frames;
+        const Ref<CreateControl> control = object().parent()->GetComponent<CreateControl>();
+        if (log != nullptr) {
+            log->push_back({index, control->CurrChildActive});
+        }
         if (frames == workFrames) {
-            object().parent()->GetComponent<CreateControl>()->ActivateNextChild();
+            control->ActivateNextChild();
         }
     }
     int workFrames = 2;
     int frames = 0;
+    int index = 0;
+    std::vector<WorkerFrame>* log = nullptr;
 };
 
 class Sequencer : public ::testing::Test, public FrameDriver {
@@ -38,6 +51,8 @@ protected:
             auto child = SceneObject::Create("Child");
             child->SetParent(sequencerObject.get(), false);
             workers.push_back(child->AddComponent<Worker>());
+            workers.back()->index = i;
+            workers.back()->log = &log;
         }
         loading = SceneObject::Create("LoadingText");
         auto control = sequencerObject->AddComponent<CreateControl>();
@@ -48,6 +63,7 @@ protected:
     Ref<SceneObject> sequencerObject;
     Ref<SceneObject> loading;
     std::vector<Ref<Worker>> workers;
+    std::vector<WorkerFrame> log;
 };
 
 TEST_F(Sequencer, RunsItsChildrenInTurnWithTimeFrozenAndReleasesAfterTheLast) {
@@ -78,6 +94,18 @@ TEST_F(Sequencer, RunsItsChildrenInTurnWithTimeFrozenAndReleasesAfterTheLast) {
         }
     }
     EXPECT_EQ(turns.back(), 2);
+    // No builder steps before its turn or after it, although all were active in the loaded scene:
+    // child 0 runs in every frame, each later child only in its own turn and then for exactly the
+    // frames it works.
+    std::vector<int> framesOf(3, 0);
+    for (const WorkerFrame& frame : log) {
+        ++framesOf[static_cast<std::size_t>(frame.worker)];
+        if (frame.worker > 0) {
+            EXPECT_EQ(frame.turn, frame.worker) << "child " << frame.worker << " stepped out of its turn";
+        }
+    }
+    EXPECT_EQ(framesOf[1], 2);
+    EXPECT_EQ(framesOf[2], 2);
     EXPECT_FALSE(sequencerObject) << "the sequencer and its builders are gone";
     EXPECT_FALSE(workers[1]);
     EXPECT_EQ(world.time().timeScale, 0.75f);
