@@ -8,6 +8,7 @@
 // time at scale 0.75 with a physics step of 0.003 s, hides the loading text and destroys its own
 // object with all builders; what the builders made are root objects and stay.
 
+#include "ballcourse/shell/CoursePhysics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -18,8 +19,8 @@ namespace tw {
 
 class CreateControl final : public ComponentOf<CreateControl> {
 public:
-    static constexpr float ReleasedTimeScale = 0.75f;
-    static constexpr float ReleasedPhysicsStep = 0.003f; // seconds
+    static constexpr float ReleasedTimeScale = CoursePhysics::TimeScale;
+    static constexpr float ReleasedPhysicsStep = CoursePhysics::Step;
 
     // Index of the child whose turn it is: -1 before the first, the child count once all have run.
     std::int32_t CurrChildActive = -1;

@@ -10,6 +10,7 @@
 // A level derives from BakedLevelBuilderOf<Level> and returns its schedule from MakeSchedule().
 // AAScene6LevelCreator is the frame with nothing to build.
 
+#include "ballcourse/shell/CoursePhysics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -69,8 +70,8 @@ struct BakedSchedule {
 class BakedLevelBuilder : public Component {
 public:
     static constexpr std::int32_t MaxCounter = 1500;
-    static constexpr float ReleasedTimeScale = 0.75f;
-    static constexpr float ReleasedPhysicsStep = 0.003f; // seconds
+    static constexpr float ReleasedTimeScale = CoursePhysics::TimeScale;
+    static constexpr float ReleasedPhysicsStep = CoursePhysics::Step;
     static constexpr const char* DoneText = "DONE";
 
     void Start() override;

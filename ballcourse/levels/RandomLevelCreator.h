@@ -8,6 +8,7 @@
 // The scene sets the templates and the finish; the driver owns its plan.
 
 #include "ballcourse/levels/ObsListRLC.h"
+#include "ballcourse/shell/CoursePhysics.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
@@ -22,8 +23,8 @@ public:
     static constexpr std::int32_t MaxPlanAppends = 3000;
     // The driver builds nothing before this frame count.
     static constexpr std::int32_t FirstWalkFrame = 11;
-    static constexpr float ReleasedTimeScale = 0.75f;
-    static constexpr float ReleasedPhysicsStep = 0.003f; // seconds
+    static constexpr float ReleasedTimeScale = CoursePhysics::TimeScale;
+    static constexpr float ReleasedPhysicsStep = CoursePhysics::Step;
 
     RandomLevelCreator() = default;
     // The plan is not copied: a copy plans anew at its start.
