@@ -160,6 +160,8 @@ void ControlHintPanel(SceneObject& canvas, const Ref<GameWorldScr>& controller) 
     hint->AddComponent<ControlHint>();
     hint->AddComponent<GivesWayToPanels>()->Controller = controller;
     PlaceByShape(*hint, portrait, landscape);
+    // Clear of a ball held low in the middle, as on a landscape screen.
+    hint->GetComponent<PlaceByScreenShape>()->PortraitClearBelow = {.fraction = 0.22f, .margin = 8.0f};
 }
 
 // The level select: buttons for the levels after the first, in play order, each loading its
@@ -188,6 +190,7 @@ void LevelSelect(SceneObject& canvas, const Ref<LoadingNotice>& loading) {
         CreateUiElement(canvas, "LevelSelect", portrait.anchor, portrait.position, size, CentrePivot);
     PlaceByShape(*panel, portrait, landscape);
     panel->GetComponent<PlaceByScreenShape>()->LandscapeClearOfMiddle = 40.0f;
+    panel->GetComponent<PlaceByScreenShape>()->PortraitClearBelow = {.fraction = 0.5f, .margin = 40.0f};
     Face(*panel, PanelColour, ImageShape::Rounded, 18.0f);
     auto title = CreateUiElement(*panel, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {230.0f, 30.0f}, CentrePivot);
     Label(*title, "CHOOSE A LEVEL", 18, Cream);

@@ -32,17 +32,26 @@ void PlaceByScreenShape::Update() {
     const Place& place = landscape ? Landscape : Portrait;
     rect->SetAnchors(place.anchor);
     Vec2 position = place.position;
-    if (LandscapeClearOfMiddle > 0.0f) {
-        float scale = 1.0f;
-        if (landscape) {
-            // The canvas holds CourseCanvasShortSide reference pixels up the window's height.
-            const float halfWidth = 0.5f * CourseCanvasShortSide * static_cast<float>(Screen::width()) /
-                                    static_cast<float>(Screen::height());
-            const float width = rect->sizeDelta().x;
-            const float inset = place.position.x - 0.5f * width;
-            scale = std::clamp((halfWidth - LandscapeClearOfMiddle - inset) / width, SmallestScale, 1.0f);
-            position.x = inset + 0.5f * width * scale;
-        }
+    float scale = 1.0f;
+    if (landscape && LandscapeClearOfMiddle > 0.0f) {
+        // The canvas holds CourseCanvasShortSide reference pixels up the window's height.
+        const float halfWidth = 0.5f * CourseCanvasShortSide * static_cast<float>(Screen::width()) /
+                                static_cast<float>(Screen::height());
+        const float width = rect->sizeDelta().x;
+        const float inset = place.position.x - 0.5f * width;
+        scale = std::clamp((halfWidth - LandscapeClearOfMiddle - inset) / width, SmallestScale, 1.0f);
+        position.x = inset + 0.5f * width * scale;
+    } else if (!landscape && PortraitClearBelow.fraction > 0.0f) {
+        // In portrait the canvas holds CourseCanvasShortSide reference pixels across the window.
+        const float height = CourseCanvasShortSide * static_cast<float>(Screen::height()) /
+                             static_cast<float>(Screen::width());
+        const float tall = rect->sizeDelta().y;
+        const float bottom = place.position.y - 0.5f * tall;
+        const float top = PortraitClearBelow.fraction * height - PortraitClearBelow.margin;
+        scale = std::clamp((top - bottom) / tall, SmallestScale, 1.0f);
+        position.y = bottom + 0.5f * tall * scale;
+    }
+    if (LandscapeClearOfMiddle > 0.0f || PortraitClearBelow.fraction > 0.0f) {
         object().SetLocalScale({scale, scale, 1.0f});
     }
     rect->SetAnchoredPosition(position);

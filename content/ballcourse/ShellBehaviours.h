@@ -44,6 +44,15 @@ public:
     // window's middle, where the ball waits (a narrow landscape window such as 4:3 has little room
     // there). At 0 the element keeps its size.
     float LandscapeClearOfMiddle = 0.0f;
+    // For an element anchored on the bottom edge: in portrait it shrinks about its bottom edge as
+    // far as its top needs to stay `margin` reference pixels below `fraction` of the window's
+    // height, where a course's first view may hold the ball (a short portrait window such as 3:4
+    // has little room there). At fraction 0 the element keeps its size.
+    struct ClearBelow {
+        float fraction = 0.0f;
+        float margin = 0.0f;
+    };
+    ClearBelow PortraitClearBelow;
     static constexpr float SmallestScale = 0.6f;
 };
 

@@ -192,11 +192,15 @@ TEST_P(CourseShell, TheLevelSelectLeavesTheBallInSightAndCentresItsButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, CourseShell,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280},
-                                           ScreenSize{1024, 768}),
+                                           ScreenSize{1024, 768}, ScreenSize{768, 1024}),
                          [](const auto& info) {
-                             // A 4:3 tablet leaves the least room beside the middle.
+                             // A 4:3 tablet leaves the least room beside the middle, and held
+                             // upright the least room below it.
                              if (info.param.width * 3 == info.param.height * 4) {
                                  return "Tablet";
+                             }
+                             if (info.param.width * 4 == info.param.height * 3) {
+                                 return "UprightTablet";
                              }
                              return info.param.width > info.param.height ? "Landscape" : "Portrait";
                          });

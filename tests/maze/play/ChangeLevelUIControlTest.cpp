@@ -137,7 +137,7 @@ TEST_P(MenuLayoutTest, TheMenuFitsItsWindowWithoutOverlaps) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayoutTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}, std::pair{1920, 1080},
-                                           std::pair{1024, 768}));
+                                           std::pair{1024, 768}, std::pair{768, 1024}));
 
 } // namespace
 } // namespace tw::testing
