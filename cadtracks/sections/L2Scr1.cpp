@@ -341,7 +341,7 @@ std::vector<SectionStep> Steps() {
                                     0.0f),
                       .UV = White,
                       .Bottom = AcrossX(Walk({20.45f, -2.40f}).Go(0.85f).Bend(25.0f, 2.45f, 8), 45.40f),
-                      .Top = AcrossX(Outline2{{20.45f, -1.72f}, {23.75f, -0.95f}}, 45.40f)}},
+                      .Top = AcrossX(Outline2{{20.45f, -1.72f}, {23.75f, 0.15f}}, 45.40f)}},
         FlushStep{.Material = 0},
         SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
                      .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),

@@ -179,8 +179,9 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarlyOrLateOrBeRetried) {
 
 // Unpressed, the ball waits in the pocket. The press kicks it east over the hinge line onto the
 // lower platform, swung up by the same press, which holds it against the chute's wall until the
-// press is let go and drops it into the chute; a tap kicks it straight into the chute. A kick made
-// while the ball still rolls across the pad throws it over the wall, to its death.
+// press is let go and drops it into the chute; a tap kicks it straight into the chute, and so does
+// a kick made while the ball still swings across the pad, which throws it against the wall's tall
+// north end.
 TEST_F(CadTrack2Route, ThePocketsPadThrowsTheWaitingBallOntoThePlatformAndIntoTheChute) {
     struct Case {
         std::vector<Hold> holds;
@@ -189,31 +190,22 @@ TEST_F(CadTrack2Route, ThePocketsPadThrowsTheWaitingBallOntoThePlatformAndIntoTh
     };
     for (const Case& c :
          {Case{{}, 7.0f, "pocket"}, Case{{{Kick.at, 3.0f}}, 7.5f, "platform"}, Case{{Kick}, 9.0f, "trough"},
-          Case{{{Kick.at, 0.02f}}, 9.0f, "trough"}, Case{{{3.9f, 1.2f}}, 6.0f, "lost"}}) {
+          Case{{{Kick.at, 0.02f}}, 9.0f, "trough"}, Case{{{3.95f, 1.2f}}, 9.0f, "trough"}}) {
         Play(c.holds, {}, c.seconds);
         const Ref<Rigidbody> body = Ball()->GetComponent<Rigidbody>();
         const Vec3 p = body->object().position();
         const std::string where = c.where;
         const std::string at = std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.z);
-        EXPECT_EQ(world.stats().deaths, where == "lost" ? 1 : 0) << where;
+        EXPECT_EQ(world.stats().deaths, 0) << where;
         if (where == "pocket") {
             EXPECT_TRUE(RestsInThePocket(*body)) << at;
         } else if (where == "platform") {
             EXPECT_NEAR(p.x, 45.51f, 0.02f) << "against the chute's wall: " << at;
             EXPECT_NEAR(p.y, -1.10f, 0.02f) << "on the platform: " << at;
-        } else if (where == "trough") {
+        } else {
             EXPECT_TRUE(InTheTrough(p)) << at;
         }
     }
-}
-
-// A kick made too soon loses the ball, which is put back at the start still spinning; it comes to
-// rest in the pocket again, and the next kick hands it into the chute.
-TEST_F(CadTrack2Route, PutBackSpinningAtTheStartTheBallWaitsInThePocketAgain) {
-    Play({{3.9f, 1.2f}, {13.0f, 1.2f}}, {}, 16.0f);
-    EXPECT_EQ(world.stats().deaths, 1) << "the first kick throws it away";
-    const Vec3 p = Ball()->position();
-    EXPECT_TRUE(InTheTrough(p)) << "ball at " << p.x << ' ' << p.y << ' ' << p.z;
 }
 
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
