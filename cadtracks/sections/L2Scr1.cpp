@@ -204,17 +204,19 @@ Outline2 PocketPlan() {
 // The pocket floor's profile along z, 16 points: the south wall's top, the floor under the pad's
 // valley, the slope north and the north wall's top.
 Outline2 PocketFloor() {
+    // The south wall stands only a little over the waiting ball, so that the camera sees it.
+    const float southTop = -0.70f;
     const float wallTop = -0.60f;
     const float south = PocketSouth + PocketWall;
-    return {{23.10f, wallTop},  {south - 0.005f, wallTop}, {south + 0.005f, -0.88f}, {23.45f, -0.875f},
-            {23.52f, -0.862f},  {23.58f, -0.845f},         {23.64f, -0.825f},        {23.70f, -0.80f},
-            {23.75f, -0.775f},  {23.80f, -0.74f},          {23.825f, -0.715f},       {23.832f, -0.71f},
-            {23.838f, wallTop}, {23.93f, wallTop},         {23.96f, wallTop},        {24.00f, wallTop}};
+    return {{23.10f, southTop}, {south - 0.005f, southTop}, {south + 0.005f, -0.88f}, {23.45f, -0.875f},
+            {23.52f, -0.862f},  {23.58f, -0.845f},          {23.64f, -0.825f},        {23.70f, -0.80f},
+            {23.75f, -0.775f},  {23.80f, -0.74f},           {23.825f, -0.715f},       {23.832f, -0.71f},
+            {23.838f, wallTop}, {23.93f, wallTop},          {23.96f, wallTop},        {24.00f, wallTop}};
 }
 
 std::vector<SectionStep> Steps() {
-    // The lane: along z 24.06 to the rail, round the rail's curve and south onto a ledge that
-    // falls a little east, off whose south edge the ball drops past the platforms.
+    // The lane: along z 24.06 to the rail and round the rail's curve to a short ledge, off whose
+    // south edge the ball drops into the pocket.
     const Outline2 railCurve{{44.75629f, 24.407387f}, {44.850086f, 24.378935f}, {44.936527f, 24.33273f},
                              {45.0123f, 24.270548f},  {45.07448f, 24.19478f},   {45.120686f, 24.108335f},
                              {45.149136f, 24.01454f}, {45.15867f, 23.925776f}};
