@@ -1,17 +1,20 @@
 // The second track's first section. The ball starts on a lane falling towards +x, turns south
-// round a curved rail and drops off the lane's end past two flip platforms that hang on brackets
-// beside a bed of spikes. At rest the lower platform hangs against its bracket and the ball falls
-// past it into the void; held while the ball drops, the press swings it up to catch the ball and
-// hand it into a covered chute (and swings the upper one down out of the way), which pours it
-// into a trough with a flapper; the trough's open west end hands the ball on towards the flights of the
-// second section over a terrace: a deck on an arcade between two balustrades, running north from
-// the trough's open end and falling a little that way, off whose north end the ball drops onto the
-// third section's ramp. Beside the platforms lies a small pocket with a pad.
+// round a curved rail and drops off the curve's end into a pocket, where it comes to rest on a pad
+// against the pocket's south wall. The press fires the pad, which throws the ball east over the
+// hinge line of two flip platforms that hang on brackets beside a bed of spikes, and the same
+// press swings the lower platform up (and the upper one down): held, the platform catches the ball
+// and holds it against the wall along the chute's east side until the press is let go, and the
+// ball drops into the open chute, which pours it into a trough with a flapper. The trough's open
+// west end hands the ball on towards the flights of the second section over a terrace: a deck on
+// an arcade between two balustrades, running north from the trough's open end and falling a
+// little that way, off whose north end the ball drops onto the third section's ramp. Everything
+// lies within x 42.88 to 45.59.
 
 #include "cadtracks/CadShapes.h"
 #include "cadtracks/SectionBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,13 +32,15 @@ constexpr Vec2 Sky{0.9f, 0.1f};
 
 constexpr float LaneZ = 24.24f;        // the plane of the lane's profiles
 constexpr float BracketX = 45.198666f; // the brackets' plane
-constexpr float ChuteWest = 44.86f;    // the ledge's west edge
-// The chute's plan: its mouth just south of the lower platform, its outlet skewed east, the way
-// the ball drifts while it rolls down.
-constexpr float ChuteMouth = 23.21f;
-constexpr float ChuteMouthWest = 45.26f;
-constexpr float ChuteSouthWest = 45.66f;
-constexpr float ChuteWidth = 0.40f;
+constexpr float LedgeWest = 44.86f;    // the ledge's west edge
+// The chute's plan: its north end under the lower platform, where the pad's throw comes down,
+// running straight south inside the section's ground (x up to 45.59), with a wall along its east
+// side that stops the thrown ball.
+constexpr float ChuteMouth = 23.62f; // the chute's north end
+constexpr float ChuteWest = 45.22f;
+constexpr float ChuteEast = 45.56f;
+constexpr float EastWallWidth = 0.03f;
+constexpr float GroundEast = 45.59f; // the section's east bound
 constexpr float TroughWest = 43.70f; // the trough's open end, over the terrace's south end
 // The terrace's deck, from the trough's open end north to the ramp's south edge. The ball comes
 // off the trough rolling west along its south wall (z 20.69), crosses the deck's open south-east
@@ -57,24 +62,39 @@ constexpr float ArcadePier = 0.10f;
 constexpr float ArcadeFeet = -2.60f;
 constexpr int ArcadePoints = 15;
 
-// A bar of width w from a to b in plan, its corners cut by a fifth of w: 8 points, clockwise.
-Outline2 SlantedBar(Vec2 a, Vec2 b, float w) {
-    const float length = std::hypot(b.x - a.x, b.y - a.y);
-    const Vec2 d = (b - a) / length;
-    const Vec2 n(-d.y, d.x);
-    Outline2 out;
-    for (Vec2 p : ChamferedRect(0.0f, -w * 0.5f, length, w * 0.5f, w * 0.2f)) {
-        out.push_back(a + d * p.x + n * p.y);
+// A wall of width w along the polyline a, b, c, d in plan, mitred at b and c: 8 points, clockwise,
+// starting at a on the side to the left of a to b.
+Outline2 BentBar(std::array<Vec2, 4> line, float w) {
+    const auto normal = [](Vec2 from, Vec2 to) {
+        const Vec2 d = (to - from) / std::hypot(to.x - from.x, to.y - from.y);
+        return Vec2(-d.y, d.x);
+    };
+    std::array<Vec2, 4> offset{};
+    offset[0] = normal(line[0], line[1]);
+    offset[3] = normal(line[2], line[3]);
+    for (std::size_t i = 1; i < 3; ++i) {
+        const Vec2 n0 = normal(line[i - 1], line[i]);
+        const Vec2 n1 = normal(line[i], line[i + 1]);
+        const Vec2 mid = n0 + n1;
+        // The mitre: the bisector, long enough to keep the wall's width on both legs.
+        offset[i] = mid / (mid.x * n0.x + mid.y * n0.y);
+    }
+    const float h = w * 0.5f;
+    Outline2 out{line[0] - offset[0] * h};
+    for (std::size_t i = 0; i < 4; ++i) {
+        out.push_back(line[i] + offset[i] * h);
+    }
+    for (std::size_t i = 3; i > 0; --i) {
+        out.push_back(line[i] - offset[i] * h);
     }
     return out;
 }
 
 // The lane's floor profile. It falls only 0.1, so that the ball comes round the rail slowly and
-// drops off the ledge close to its platform; east of the rail's straight end it falls steeply, so
-// that the ball leaves the ledge drifting east and passes over the lower platform's middle.
+// drops off the curve's end along the rail, into the pocket's east part.
 const Outline2 LaneFloor{{43.45f, -0.20f},  {43.52f, -0.20f},  {43.70f, -0.215f}, {43.89f, -0.235f},
                          {44.06f, -0.255f}, {44.25f, -0.275f}, {44.44f, -0.29f},  {45.05f, -0.30f},
-                         {45.20f, -0.42f},  {45.55f, -0.66f}};
+                         {45.20f, -0.33f},  {45.55f, -0.40f}};
 
 // A bracket of 8 points in the plane x = BracketX: 0.4 wide and 0.45 high under its hinge at
 // (z, y), with a notch 0.05 deep in its top edge starting at the hinge.
@@ -162,62 +182,78 @@ Outline2 DeckPlan() {
     return plan;
 }
 
-// A U of wall width w opening towards +z, its inner corners rounded with 7 points and its outer
-// ones with 6: 30 points.
-Outline2 OpenNorthU(float x0, float z0, float x1, float z1, float w) {
-    const float ri = 0.06f;
-    const float ro = ri + w;
-    return Join({{{x0, z1}, {x0 + w, z1}},
-                 Arc({x0 + w + ri, z0 + w + ri}, ri, 180.0f, 270.0f, 7),
-                 Arc({x1 - w - ri, z0 + w + ri}, ri, 270.0f, 360.0f, 7),
-                 {{x1 - w, z1}, {x1, z1}},
-                 Arc({x1 - w - ri, z0 + w + ri}, ro, 0.0f, -90.0f, 6),
-                 Arc({x0 + w + ri, z0 + w + ri}, ro, 270.0f, 180.0f, 6)});
+// The pocket under the curve's end: the pad's valley runs along z, and the pocket's floor closes
+// it with a wall at the south end, where the ball comes to rest, and a slope up to a wall at the
+// north end, under the lane.
+constexpr float PocketWest = 44.46f;
+constexpr float PocketEast = 45.17f;
+constexpr float PocketSouth = 23.33f;
+constexpr float PocketNorth = 23.90f;
+constexpr float PocketWall = 0.05f;
+constexpr float PocketMidX = 44.80f;
+
+// The pocket's plan: its south corners square, its north ones rounded with 14 points: 30 points.
+Outline2 PocketPlan() {
+    const float r = 0.04f;
+    return Join({{{PocketWest, PocketSouth}},
+                 Arc({PocketWest + r, PocketNorth - r}, r, 180.0f, 90.0f, 14),
+                 Arc({PocketEast - r, PocketNorth - r}, r, 90.0f, 0.0f, 14),
+                 {{PocketEast, PocketSouth}}});
+}
+
+// The pocket floor's profile along z, 16 points: the south wall's top, the floor under the pad's
+// valley, the slope north and the north wall's top.
+Outline2 PocketFloor() {
+    // The south wall stands only a little over the waiting ball, so that the camera sees it.
+    const float southTop = -0.70f;
+    const float wallTop = -0.60f;
+    const float south = PocketSouth + PocketWall;
+    return {{23.10f, southTop}, {south - 0.005f, southTop}, {south + 0.005f, -0.88f}, {23.45f, -0.875f},
+            {23.52f, -0.862f},  {23.58f, -0.845f},          {23.64f, -0.825f},        {23.70f, -0.80f},
+            {23.75f, -0.775f},  {23.80f, -0.74f},           {23.825f, -0.715f},       {23.832f, -0.71f},
+            {23.838f, wallTop}, {23.93f, wallTop},          {23.96f, wallTop},        {24.00f, wallTop}};
 }
 
 std::vector<SectionStep> Steps() {
-    // The lane: along z 24.06 to the rail, round the rail's curve and south onto a ledge that
-    // falls a little east, off whose south edge the ball drops past the platforms.
+    // The lane: along z 24.06 to the rail and round the rail's curve to a short ledge, off whose
+    // south edge the ball drops into the pocket.
     const Outline2 railCurve{{44.75629f, 24.407387f}, {44.850086f, 24.378935f}, {44.936527f, 24.33273f},
                              {45.0123f, 24.270548f},  {45.07448f, 24.19478f},   {45.120686f, 24.108335f},
                              {45.149136f, 24.01454f}, {45.15867f, 23.925776f}};
-    const float legEnd = 23.76f;
+    const float legEnd = 23.90f;
     const Outline2 lanePlan =
         Join({{{43.504486f, 24.06f}, {43.504486f, 24.416994f}, {44.658985f, 24.416994f}},
               railCurve,
-              {{45.46f, 23.925776f}, {45.46f, legEnd}, {ChuteWest, legEnd}},
+              {{45.19f, 23.925776f}, {45.19f, legEnd}, {LedgeWest, legEnd}},
               Arc({44.76f, 23.96f}, 0.1f, 0.0f, 90.0f, 6)});
     // The lane's inner rail along its south and west sides.
     const Outline2 innerRail = Join({{{43.504486f, 24.04f}, {43.504486f, 24.06f}},
                                      Arc({44.76f, 23.96f}, 0.1f, 90.0f, 0.0f, 8),
-                                     {{ChuteWest, legEnd}, {ChuteWest - 0.02f, legEnd}},
+                                     {{LedgeWest, legEnd}, {LedgeWest - 0.02f, legEnd}},
                                      Arc({44.76f, 23.96f}, 0.08f, 0.0f, 90.0f, 8)});
     Outline2 innerRailTop = LaneFloor;
     for (Vec2& p : innerRailTop) {
         p.y += 0.05f;
     }
 
-    // The chute south of the platforms: a floor falling south from just under the lower platform,
-    // which rolls a caught ball onto it, and a roof 0.3 over it, high enough for the camera in the
-    // west to see the ball through the chute's open side, that opens into a bell at the mouth.
-    const Outline2 chuteFloor = Walk({21.25f, -2.01f}).Go(0.10f).Bend(30.0f, 0.9f, 9).Go(1.0f);
-    Outline2 chuteRoofUnder = chuteFloor;
-    for (Vec2& p : chuteRoofUnder) {
-        p.y += 0.30f + std::max(0.0f, p.x - 22.8f) * 0.5f;
-    }
-    const Outline3 chutePlan = Level(Outline2{{ChuteSouthWest, 21.30f},
-                                              {ChuteMouthWest, ChuteMouth},
-                                              {ChuteMouthWest + ChuteWidth, ChuteMouth},
-                                              {ChuteSouthWest + ChuteWidth, 21.30f}},
-                                     0.0f);
+    // The chute under and south of the platforms: a floor falling south, low enough under the
+    // lower platform for it to swing clear, open above so that the pad's throw lands in it and
+    // the camera sees the ball.
+    const Outline2 chuteFloor =
+        Walk({21.25f, -1.95f}).Go(0.10f).Bend(13.0f, 0.9f, 9).Go(ChuteMouth + 0.1f - 22.25f);
+    const Outline3 chutePlan = Level(
+        Outline2{{ChuteWest, 21.30f}, {ChuteWest, ChuteMouth}, {ChuteEast, ChuteMouth}, {ChuteEast, 21.30f}},
+        0.0f);
 
     // The trough: a channel along x under the chute's mouth, rounded at its east end and open at
-    // its west end, where the ball rolls off onto the first flight. The wall across its east end
-    // turns the ball coming down the chute west, along the trough's floor by its south wall, where
-    // the flapper at rest bars the way: pressed, it swings north and lets the ball by.
-    const Outline2 troughPlan = RoundedEnd(TroughWest, 20.58f, 46.25f, 21.50f, 24);
+    // its west end, where the ball rolls off onto the terrace. The wall across its east end turns
+    // the ball coming down the chute west; the trough's V, deep enough to damp the ball's swing
+    // across it, keeps it along the floor by the south wall, south of the flapper's hinge, where
+    // the flapper at rest bars the way: pressed, it swings north and lets the ball by. The V's
+    // north side passes 0.0493 under the flapper's point.
+    const Outline2 troughPlan = RoundedEnd(TroughWest, 20.58f, GroundEast, 21.50f, 24);
     const Outline2 troughTop{
-        {20.50f, -1.55f}, {20.60f, -2.03f}, {20.68f, -2.072f}, {21.00f, -2.04f}, {21.55f, -1.98f}};
+        {20.50f, -1.55f}, {20.60f, -2.04f}, {20.68f, -2.10f}, {21.00f, -1.9957f}, {21.55f, -1.93f}};
     return {
         SectionPieceStep{.NewGroup = true,
                          .Piece = {.Plan = {{45.15867f, 0, 23.875774f},
@@ -255,7 +291,8 @@ std::vector<SectionStep> Steps() {
                                    .Bottom = AcrossZ(Walk({43.40f, -0.40f}).Bend(-12.0f, 2.0f, 7), LaneZ),
                                    .Top = AcrossZ(innerRailTop, LaneZ)}},
         FlushStep{.Material = 0},
-        // The platforms: the gate (at rest standing up) and the bridge (at rest lying flat).
+        // The platforms: the lower one (at rest hanging down) catches the thrown ball; the upper one
+        // lies flat at rest.
         CloneStep{.Template = 0,
                   .Pos = Vec3(45.208668f, -1.1716663f, 23.225775f),
                   .XDir = Vec3(0, 1, 0),
@@ -273,15 +310,16 @@ std::vector<SectionStep> Steps() {
             .Piece = {.Plan = Bracket(23.725775f, -0.9716662f), .UV = White, .Thickness = 0.05f}},
         SectionPieceStep{.Piece = {.Plan = chutePlan,
                                    .UV = Yellow,
-                                   .Bottom = AcrossX(Outline2{{21.20f, -2.40f}, {23.25f, -1.45f}}, 45.36f),
+                                   .Bottom = AcrossX(Outline2{{21.20f, -2.40f}, {23.70f, -1.95f}}, 45.36f),
                                    .Top = AcrossX(chuteFloor, 45.36f)}},
+        // The chute's bridge: two arches under its floor.
         SectionPieceStep{
             .Piece = {.Plan = chutePlan,
                       .UV = {0.6f, 0.9f},
-                      .Bottom = AcrossX(chuteRoofUnder, 45.0f),
+                      .Bottom = AcrossX(Arcade(21.30f, ChuteMouth, 2, 0.10f, -3.0f, 12), 45.36f),
                       .Top = AcrossX(
-                          Outline2{{21.20f, -1.56f}, {22.0f, -1.34f}, {22.6f, -1.09f}, {23.25f, -0.54f}},
-                          45.0f)}},
+                          Outline2{{21.20f, -2.42f}, {22.0f, -2.28f}, {22.8f, -2.14f}, {23.70f, -1.98f}},
+                          45.36f)}},
         FlushStep{.Material = 0},
         SectionPieceStep{.NewGroup = true,
                          .Piece = {.Plan = Level(troughPlan, 0.0f),
@@ -294,11 +332,18 @@ std::vector<SectionStep> Steps() {
                     .MotS = -2000.0f,
                     .Lower = -30.0f,
                     .Upper = 45.0f},
-        // The wall across the trough's east end, from the chute's mouth south-west.
-        SectionPieceStep{.Piece = {.Plan = Level(SlantedBar({46.12f, 21.30f}, {45.62f, 20.62f}, 0.03f), 0.0f),
-                                   .UV = White,
-                                   .Bottom = AcrossX(Walk({20.50f, -2.40f}).Bend(10.0f, 1.10f, 9), 45.90f),
-                                   .Top = AcrossX(Outline2{{20.50f, -1.70f}, {21.60f, -1.70f}}, 45.90f)}},
+        // The wall along the chute's east side, bending south-west across the trough's east end,
+        // which turns the ball coming down the chute west along the trough. Its top falls south
+        // with the chute.
+        SectionPieceStep{
+            .Piece = {.Plan = Level(BentBar({Vec2(GroundEast - EastWallWidth * 0.5f, ChuteMouth + 0.08f),
+                                             Vec2(GroundEast - EastWallWidth * 0.5f, 21.42f),
+                                             Vec2(45.36f, 21.04f), Vec2(45.20f, 20.62f)},
+                                            EastWallWidth),
+                                    0.0f),
+                      .UV = White,
+                      .Bottom = AcrossX(Walk({20.45f, -2.40f}).Go(0.85f).Bend(25.0f, 2.45f, 8), 45.40f),
+                      .Top = AcrossX(Outline2{{20.45f, -1.72f}, {23.75f, 0.15f}}, 45.40f)}},
         FlushStep{.Material = 0},
         SpikeRowStep{.SPt = Vec3(45.086823f, -1.6154442f, 23.825775f),
                      .EPt = Vec3(45.086823f, -1.6154442f, 22.996626f),
@@ -331,18 +376,20 @@ std::vector<SectionStep> Steps() {
                                    .Bottom = AcrossX(TerraceArcade(), DeckEast - 0.03f),
                                    .Top = OverDeck(BalustradeRise, DeckEast - 0.03f)}},
         FlushStep{.Material = 0},
-        // A pocket beside the platforms, with a pad.
+        // The pocket under the curve's end, with a pad.
         SectionPieceStep{
             .NewGroup = true,
-            .Piece = {.Plan = Level(OpenNorthU(44.46f, 23.35f, 44.86f, 23.86f, 0.04f), 0.0f),
+            .Piece = {.Plan = Level(PocketPlan(), 0.0f),
                       .UV = Sky,
-                      .Bottom = AcrossX(Outline2{{23.30f, -1.05f}, {23.92f, -1.05f}}, 44.66f),
-                      .Top = AcrossX(Walk({23.30f, -0.55f}, -5.0f).Bend(-12.0f, 0.62f, 15), 44.66f)}},
+                      .Bottom = AcrossX(Outline2{{23.10f, -0.95f}, {23.96f, -0.95f}}, PocketMidX),
+                      .Top = AcrossX(PocketFloor(), PocketMidX)}},
         SectionPieceStep{
-            .Piece = {.Plan = Level(RoundedStart(44.50f, 23.39f, 44.82f, 23.76f, 6), 0.0f),
+            .Piece = {.Plan = Level(RoundedEnd(PocketWest + 0.02f, PocketSouth + PocketWall, PocketEast,
+                                               PocketNorth - 0.04f, 6),
+                                    0.0f),
                       .UV = White,
-                      .Bottom = AcrossZ(Outline2{{44.45f, -1.0f}, {44.90f, -1.0f}}, 23.575775f),
-                      .Top = AcrossZ(Outline2{{44.45f, -0.74f}, {44.74f, -0.84f}, {44.90f, -0.80f}},
+                      .Bottom = AcrossZ(Outline2{{44.40f, -0.95f}, {45.25f, -0.95f}}, 23.575775f),
+                      .Top = AcrossZ(Outline2{{44.45f, -0.72f}, {44.90f, -0.84f}, {45.25f, -0.62f}},
                                      23.575775f)}},
         BumperStep{.Piece = 14,
                    .Pt1 = Vec3(44.79128f, 0.0f, 23.575775f),

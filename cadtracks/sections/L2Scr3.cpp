@@ -56,7 +56,7 @@ const Outline2 RampTop{
     {RampWest - 0.05f, -2.12f}, {43.06f, -2.12f}, {43.18f, -2.24f}, {RampEast + 0.05f, -2.12f}};
 constexpr Vec3 RampPad{43.19f, 0.0f, RampNorth - 0.10f}; // under the ball resting against the north wall
 // A sill, the strip, carries the trough's floor on over the terrace's south-east corner.
-constexpr float SillTop = -2.075f; // just under the trough's floor at its open end
+constexpr float SillTop = -2.105f; // just under the trough's floor at its open end
 constexpr float SillSouth = 20.55f;
 constexpr float SillNorth = 20.85f;
 

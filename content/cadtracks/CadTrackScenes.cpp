@@ -171,6 +171,9 @@ void BuildCadTrack2(World& world) {
     // platforms below it, where the press is wanted; from the lower platform on it stands west of
     // the ledge and low, so that it sees the ball roll through the covered chute under its roof.
     shell.AddCameraZone(Vec3(45.0f, -0.30f, 24.20f), Vec3(0.6f, 0.5f, 0.6f), Vec3(-1.1f, 0.3f, 1.3f));
+    // Over the pocket it stands high and a little south-west, looking down past the pocket's south
+    // wall at the waiting ball and on to the platform and the chute east of it.
+    shell.AddCameraZone(Vec3(44.85f, -0.76f, 23.55f), Vec3(0.75f, 0.3f, 0.45f), Vec3(0.15f, 0.15f, 2.95f));
     shell.AddCameraZone(Vec3(45.4f, -1.15f, 23.05f), Vec3(0.6f, 0.4f, 0.5f), Vec3(-1.9f, -0.3f, 2.3f));
     // Along the terrace it looks down from high over its north end, over the east balustrade, at
     // the ball that rolls along the west one; over the ramp it stands east of the ball and above,

@@ -205,6 +205,26 @@ TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
     }
 }
 
+// The first section of the second set keeps to its given ground: every vertex of every piece it
+// builds lies within x 42.88 to 45.59 and z 20.57 to 24.44.
+TEST(SectionPieces, TheSecondSetsFirstSectionStaysWithinItsGround) {
+    int slot = 0;
+    for (const CadPiece* piece : PiecesOf<SectionStep, SectionPieceStep>(L2Scr1Steps())) {
+        CadPieceFields fields;
+        E3DOCad cad;
+        fields.BuildPiece(cad, *piece);
+        Box box;
+        for (Vec3 v : fields.MeshVar.vertices()) {
+            box.Add(v);
+        }
+        EXPECT_GE(box.min.x, 42.88f - Tolerance) << "piece " << slot;
+        EXPECT_LE(box.max.x, 45.59f + Tolerance) << "piece " << slot;
+        EXPECT_GE(box.min.z, 20.57f - Tolerance) << "piece " << slot;
+        EXPECT_LE(box.max.z, 24.44f + Tolerance) << "piece " << slot;
+        ++slot;
+    }
+}
+
 // The point counts of each piece of the second set's four sections (plan, bottom profile,
 // top profile; a plain piece has no profiles), as their step lists give them: the level data may
 // move every point but keep every count.

@@ -57,7 +57,7 @@ grep -q '"can_leave":true' "$work/out" || { echo "random play ended held: $(cat 
 # A press held across the finish loads the next level within the same frame: the run still ends
 # there and reports the finish. (It goes down after the ball has left the last flip platform,
 # which a held press swings down.)
-{ cat "$routes/CadTrack2.jsonl"; echo '{"frame":1770,"key":"space","kind":"KeyDown"}'; } >"$work/held"
+{ cat "$routes/CadTrack2.jsonl"; echo '{"frame":1922,"key":"space","kind":"KeyDown"}'; } >"$work/held"
 "$playtest" CadTrack2 --input "$work/held" --frames 2400 2>/dev/null | tail -n 1 >"$work/out"
 grep -q '"finished":true' "$work/out" || { echo "a finish left with a held press went unseen: $(cat "$work/out")" >&2; exit 1; }
 

@@ -1,6 +1,7 @@
-// The second track played with the real ball: the ball drops from the ledge, and only a press held
-// as it drops swings the lower flip platform up to catch it and hand it into the covered chute and
-// the trough, where the flapper bars its way until the press swings it aside; the ball then waits
+// The second track played with the real ball: the ball drops from the curve's end into the pocket
+// and waits on its pad, whose press throws it east onto the lower flip platform, swung up by the
+// same press, and into the chute and the trough, where the flapper bars its way until the press
+// swings it aside; the ball then waits
 // on the ramp under the trough's end until a press throws it over the ramp's lip onto the wedge
 // and the flights, and at their foot it waits in the groove beside the drum, where a press kicks
 // it out onto the catch and on to the finish.
@@ -31,6 +32,18 @@ bool RestsOnTheRamp(const Rigidbody& ball) {
            ball.velocity().magnitude() < 0.05f;
 }
 
+// Whether the ball rests in the pocket's hollow against its south wall, on the pad.
+bool RestsInThePocket(const Rigidbody& ball) {
+    const Vec3 p = ball.object().position();
+    return p.x > 44.8f && p.x < 45.0f && p.z > 23.38f && p.z < 23.48f && p.y > -0.82f && p.y < -0.75f &&
+           ball.velocity().magnitude() < 0.05f;
+}
+
+// Whether the ball is in the trough.
+bool InTheTrough(Vec3 p) {
+    return p.z < 21.6f && p.y < -1.9f && p.y > -2.2f;
+}
+
 // Whether the ball is on the terrace between the trough and the ramp.
 bool OnTheTerrace(Vec3 p) {
     return p.x > 43.3f && p.x < 43.7f && p.z > 20.6f && p.z < 21.8f && p.y > -2.3f && p.y < -2.0f;
@@ -54,12 +67,12 @@ struct Waits {
     int drum = -1;
 };
 
-// The lower platform must be up before the ball leaves the ledge, at about 2.6 s, and stay up until
-// it has rolled off into the chute, at about 3.1 s.
-constexpr Hold Platforms{.at = 2.3f, .held = 1.2f};
-// The flapper must be open before the ball reaches it, at about 7.2 s, and stay open until the ball
+// The ball comes to rest in the pocket at about 5.0 s; the kick throws it onto the lower platform,
+// which the same press holds up until it is let go, about 0.7 s later at the earliest.
+constexpr Hold Kick{.at = 5.5f, .held = 1.2f};
+// The flapper must be open before the ball reaches it, at about 9.4 s, and stay open until the ball
 // is past its hinge; then it rolls over the terrace to the ramp.
-constexpr Hold Flapper{.at = 6.4f, .held = 1.0f};
+constexpr Hold Flapper{.at = 8.6f, .held = 1.2f};
 // Frames after the ball has come to rest on the ramp and in the groove at which the route presses.
 constexpr Waits Route{.ramp = 20, .drum = 40};
 // Frames a pad of the drum takes to come round, 120 degrees at 45 degrees a game second.
@@ -137,21 +150,20 @@ protected:
     }
 };
 
-TEST_F(CadTrack2Route, HoldingThePressAtThePlatformsAndTheFlapperAndPressingAtTheWaitsWinsWithoutADeath) {
-    EXPECT_TRUE(Play({Platforms, Flapper}, Route));
+TEST_F(CadTrack2Route, KickingFromThePocketHoldingTheFlapperOpenAndPressingAtTheWaitsWinsWithoutADeath) {
+    EXPECT_TRUE(Play({Kick, Flapper}, Route));
     EXPECT_EQ(world.stats().deaths, 0);
 }
 
 // Three frames early everywhere wins; three frames late at the flapper the ball may come to rest
 // against it, and three presses then put it back at the start for a retry.
 TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarlyOrLateOrBeRetried) {
-    EXPECT_TRUE(Play({{Platforms.at - ThreeFrames, Platforms.held}, {Flapper.at - ThreeFrames, Flapper.held}},
+    EXPECT_TRUE(Play({{Kick.at - ThreeFrames, Kick.held}, {Flapper.at - ThreeFrames, Flapper.held}},
                      {.ramp = Route.ramp - ThreeFrameCount, .drum = Route.drum - ThreeFrameCount}));
     EXPECT_EQ(world.stats().deaths, 0);
 
-    const bool won =
-        Play({{Platforms.at + ThreeFrames, Platforms.held}, {Flapper.at + ThreeFrames, Flapper.held}},
-             {.ramp = Route.ramp + ThreeFrameCount, .drum = Route.drum + ThreeFrameCount});
+    const bool won = Play({{Kick.at + ThreeFrames, Kick.held}, {Flapper.at + ThreeFrames, Flapper.held}},
+                          {.ramp = Route.ramp + ThreeFrameCount, .drum = Route.drum + ThreeFrameCount});
     EXPECT_EQ(world.stats().deaths, 0);
     if (won) {
         return;
@@ -165,38 +177,39 @@ TEST_F(CadTrack2Route, ThePressesMayComeThreeFramesEarlyOrLateOrBeRetried) {
     EXPECT_LT(Vec3::SqrMagnitude(Ball()->position() - start), 0.25f) << "put back at the start";
 }
 
-// At rest the lower platform hangs against its bracket and the ball falls past it; swung up by a
-// press made before the ball leaves the ledge and held until it has rolled off, it catches the ball
-// and hands it into the chute. A press made as the ball leaves the ledge comes too late.
-TEST_F(CadTrack2Route, OnlyAPressHeldAsTheBallDropsPastThePlatformsHandsItIntoTheChute) {
+// Unpressed, the ball waits in the pocket. The press kicks it east over the hinge line onto the
+// lower platform, swung up by the same press, which holds it against the chute's wall until the
+// press is let go and drops it into the chute; a tap kicks it straight into the chute, and so does
+// a kick made while the ball still swings across the pad, which throws it against the wall's tall
+// north end.
+TEST_F(CadTrack2Route, ThePocketsPadThrowsTheWaitingBallOntoThePlatformAndIntoTheChute) {
     struct Case {
         std::vector<Hold> holds;
-        bool caught;
+        float seconds;
+        const char* where;
     };
-    for (const Case& c : {Case{{}, false}, Case{{Platforms}, true}, Case{{{0.2f, 3.2f}}, true},
-                          Case{{{2.8f, 0.7f}}, false}, Case{{{2.3f, 0.6f}}, false}}) {
-        Play(c.holds, {}, 6.0f);
-        const Vec3 ball = Ball()->position();
-        const bool inTrough = ball.z < 21.6f && ball.y < -1.9f && ball.y > -2.2f;
-        EXPECT_EQ(inTrough, c.caught)
-            << "holds " << c.holds.size() << ", ball at " << ball.x << ' ' << ball.y << ' ' << ball.z;
-        EXPECT_EQ(world.stats().deaths, c.caught ? 0 : 1);
+    for (const Case& c :
+         {Case{{}, 7.0f, "pocket"}, Case{{{Kick.at, 3.0f}}, 7.5f, "platform"}, Case{{Kick}, 9.0f, "trough"},
+          Case{{{Kick.at, 0.02f}}, 9.0f, "trough"}, Case{{{3.95f, 1.2f}}, 9.0f, "trough"}}) {
+        Play(c.holds, {}, c.seconds);
+        const Ref<Rigidbody> body = Ball()->GetComponent<Rigidbody>();
+        const Vec3 p = body->object().position();
+        const std::string where = c.where;
+        const std::string at = std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.z);
+        EXPECT_EQ(world.stats().deaths, 0) << where;
+        if (where == "pocket") {
+            EXPECT_TRUE(RestsInThePocket(*body)) << at;
+        } else if (where == "platform") {
+            EXPECT_NEAR(p.x, 45.51f, 0.02f) << "against the chute's wall: " << at;
+            EXPECT_NEAR(p.y, -1.10f, 0.02f) << "on the platform: " << at;
+        } else {
+            EXPECT_TRUE(InTheTrough(p)) << at;
+        }
     }
 }
 
-// A death at the platforms stops the ball but leaves it spinning; put back at the start it drifts
-// south along the lane, and the same press held as it drops still hands it into the chute (once,
-// started in the lane's middle, it landed east of the chute's mouth and fell).
-TEST_F(CadTrack2Route, PutBackSpinningAtTheStartTheBallIsStillCaught) {
-    Play({{.at = 6.1f, .held = 2.5f}}, {}, 10.0f);
-    EXPECT_EQ(world.stats().deaths, 1) << "the first drop is not caught";
-    const Vec3 ball = Ball()->position();
-    EXPECT_TRUE(ball.z < 21.6f && ball.y < -1.9f && ball.y > -2.2f)
-        << "in the trough: ball at " << ball.x << ' ' << ball.y << ' ' << ball.z;
-}
-
 TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
-    EXPECT_FALSE(Play({Platforms}, {}, 14.0f));
+    EXPECT_FALSE(Play({Kick}, {}, 14.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits at the flapper";
     const Vec3 ball = Ball()->position();
     EXPECT_NEAR(ball.z, 20.70f, 0.06f) << "by the trough's south wall";
@@ -207,7 +220,7 @@ TEST_F(CadTrack2Route, TheClosedFlapperHoldsTheBallInTheTroughUntilThePress) {
 // waits there on the pad against the lip, where its checkpoint stands: a ball put back there at
 // rest waits for the press, which throws it over the lip, and it wins.
 TEST_F(CadTrack2Route, TheBallWaitsOnTheRampWhoseCheckPointStillWins) {
-    EXPECT_FALSE(Play({Platforms, Flapper}, {}, 20.0f));
+    EXPECT_FALSE(Play({Kick, Flapper}, {}, 20.0f));
     EXPECT_EQ(world.stats().deaths, 0);
     EXPECT_GT(terraceFrames, 60) << "rolled along the terrace";
     const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
@@ -234,7 +247,7 @@ TEST_F(CadTrack2Route, TheBallWaitsOnTheRampWhoseCheckPointStillWins) {
 // Unpressed, the ball waits in the groove beside the drum: the panels' rails knock it as they pass
 // and it rolls back against the lip.
 TEST_F(CadTrack2Route, WithoutThePressAtTheDrumTheBallWaitsInTheGroove) {
-    EXPECT_FALSE(Play({Platforms, Flapper}, {.ramp = Route.ramp}, 40.0f));
+    EXPECT_FALSE(Play({Kick, Flapper}, {.ramp = Route.ramp}, 40.0f));
     EXPECT_EQ(world.stats().deaths, 0);
     const Ref<Rigidbody> ball = Ball()->GetComponent<Rigidbody>();
     EXPECT_TRUE(RestsInTheGroove(*ball)) << "ball at " << ball->object().position().x << ' '
@@ -248,7 +261,7 @@ TEST_F(CadTrack2Route, WithoutThePressAtTheDrumTheBallWaitsInTheGroove) {
 TEST_F(CadTrack2Route, APressAtAnyMomentOfAPadsPeriodWinsOrCanBeRetried) {
     int won = 0;
     for (int delay = 0; delay < PadPeriod; delay += 20) {
-        if (Play({Platforms, Flapper}, {.ramp = Route.ramp, .drum = delay}, 30.0f)) {
+        if (Play({Kick, Flapper}, {.ramp = Route.ramp, .drum = delay}, 30.0f)) {
             ++won;
             EXPECT_EQ(world.stats().deaths, 0);
             continue;
