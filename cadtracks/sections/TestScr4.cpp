@@ -7,10 +7,11 @@
 // end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
 // where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
 // it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
-// the flipper table, rolls up it and back into the table's rail, which runs it north onto the
-// table's main surface behind the second flipper. Held, the next press swings the flipper, which
-// squeezes the ball out south along the rail and back across the tongue onto a tray that runs it
-// into the run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
+// the flipper table, rolls up it and back against a low sill, on the table's second pad, whose
+// press hops it over the sill into the table's rail, which runs it north onto the table's main
+// surface behind the second flipper. Held, the next press swings the flipper, which squeezes the
+// ball out south along the rail and back across the tongue onto a tray that runs it into the
+// run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
 // behind the tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
@@ -80,11 +81,12 @@ constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
 // The flipper table rises towards +x from the flippers' hinges; its tongue, under the pocket's
 // throw, ends at TongueWest over the tray and at TongueSouth. A rail on the table catches the ball
-// coming back down the tongue: its diagonal, from RailEnd on the tongue to RailBend, turns the ball
-// north onto the main surface, and its strip along the tower's east wall, whose face RailFace
+// hopped over the tongue's sill: its diagonal, from RailEnd on the tongue to RailBend, turns the
+// ball north onto the main surface, and its strip along the tower's east wall, whose face RailFace
 // keeps the ball just clear of the second flipper's hinge, runs it north behind that flipper to
 // the nub at RailNorth, where it waits. Pressed, the flipper squeezes it out south along the strip;
-// the diagonal turns it back across the tongue onto the tray.
+// the diagonal and its kink, to RailKink, turn it back across the tongue, over its lip, onto the
+// tray.
 constexpr float TableHingeX = 40.217007f;
 constexpr float TableRise = 0.08f;
 constexpr float TongueWest = 40.12f;
