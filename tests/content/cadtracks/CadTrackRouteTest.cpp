@@ -116,7 +116,7 @@ protected:
 // pad under the ball thrown from there, which rests in the pocket about 1.5 s later. The ball the
 // pocket throws rests against the tongue's sill about 2.2 s after the throw, and the ball hopped
 // over the sill rests behind the second flipper about 4.8 s after the hop; the ramp's pad throws
-// the ball over the spike bed when tapped from 18 to 24 frames after the ball rolls past
+// the ball over the spike bed when tapped from 15 to 23 frames after the ball rolls past
 // RampApproachZ. The route's presses lie inside these windows.
 constexpr Presses Route{.kick = 1.1f,
                         .hollow = 4.6f,
