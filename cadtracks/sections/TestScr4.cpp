@@ -7,10 +7,11 @@
 // end, stops it and turns it south into the hollow at the foot of a stepped run beside the deck,
 // where it waits on the run's pad. The press throws it onto the face of a steep ramp, down which
 // it slides into a pocket whose pad the next press fires: the ball is thrown onto the tongue of
-// the flipper table, rolls up it and back into the table's rail, which runs it north onto the
-// table's main surface behind the second flipper. Held, the next press swings the flipper, which
-// squeezes the ball out south along the rail and back across the tongue onto a tray that runs it
-// into the run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
+// the flipper table, rolls up it and back against a low sill, on the table's second pad, whose
+// press hops it over the sill into the table's rail, which runs it north onto the table's main
+// surface behind the second flipper. Held, the next press swings the flipper, which squeezes the
+// ball out south along the rail and back across the tongue onto a tray that runs it into the
+// run-out lane. Under the ramp lie spikes; the tower carries rosettes on its walls, and
 // behind the tower a vaulted court holds a flipper table, balustrades and a shelf tower.
 
 #include "cadtracks/CadShapes.h"
@@ -80,21 +81,36 @@ constexpr float ChuteFootY = -0.2631619f;
 constexpr float ChuteTilt = 15.0f;
 // The flipper table rises towards +x from the flippers' hinges; its tongue, under the pocket's
 // throw, ends at TongueWest over the tray and at TongueSouth. A rail on the table catches the ball
-// coming back down the tongue: its diagonal, from RailEnd on the tongue to RailBend, turns the ball
-// north onto the main surface, and its strip along the tower's east wall, whose face RailFace
+// hopped over the tongue's sill: its diagonal, from RailEnd on the tongue to RailBend, turns the
+// ball north onto the main surface, and its strip along the tower's east wall, whose face RailFace
 // keeps the ball just clear of the second flipper's hinge, runs it north behind that flipper to
 // the nub at RailNorth, where it waits. Pressed, the flipper squeezes it out south along the strip;
-// the diagonal turns it back across the tongue onto the tray.
+// the diagonal and its kink, to RailKink, turn it back across the tongue, over its lip, onto the
+// tray.
 constexpr float TableHingeX = 40.217007f;
 constexpr float TableRise = 0.08f;
 constexpr float TongueWest = 40.12f;
-constexpr float TongueSouth = 21.96f;
-constexpr Vec2 TonguePad{40.53f, 22.12f}; // (x, z): the first bumper's pad, under the landing ball
+constexpr float TongueSouth = 21.75f;
+constexpr float SillSouth = 21.99f;
+// The tray's north wall, just south of the tongue, stands as a lip 0.03 over the tongue where the
+// second flipper's squeeze leaves it: a ball squeezed out fast hops over it onto the tray, one
+// squeezed out slowly by a short press stops against it and rolls back along the rail to the nub.
+constexpr float TongueLip = -2.1055658f + (40.30f - 40.217007f) * 0.08f + 0.03f;
+// A low sill across the tongue, west of where the pocket's throw lands, stops the ball rolling back
+// down the tongue on the table's second pad; the sill stands lower than the ball's centre, so the
+// pad's kick, leaning west with the table, hops the ball over it towards the rail.
+constexpr float SillWest = 40.33f;
+constexpr float SillEast = 40.36f;
+constexpr float SillNorth = 22.30f;
+constexpr float SillHeight = 0.035f;               // over the table
+constexpr Vec2 SecondPad{SillEast + 0.2f, 22.31f}; // (x, z): its centre
+constexpr Vec2 FirstPad{40.45f, 23.60f};
 constexpr float RailFace = 40.078f;
 constexpr float RailNorth = 23.05f;
 constexpr float RailNub = 40.12f;
 constexpr float RailBend = 22.55f;
-constexpr Vec2 RailEnd{40.34f, 21.99f};
+constexpr Vec2 RailEnd{40.19f, 21.99f};
+constexpr Vec2 RailKink{40.295f, 21.76f};
 constexpr float RailWidth = 0.03f;
 
 SectionPieceStep Plain(Outline3 plan, Vec2 uv, float thickness, bool newGroup = false) {
@@ -317,9 +333,10 @@ std::vector<SectionStep> Steps() {
                                            {40.77f, laneFloor(40.77f) + 0.045f}},
                                   20.545f),
                           Rail, 0.03f));
-    // The tray's north wall stays under the table, and its east wall stands high enough to keep a
-    // ball the tongue's pad throws up.
-    steps.push_back(Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, -2.22f, 0.05f, 22.35f), Rail, 0.03f));
+    // The tray's north wall stands along the tongue's south edge as a lip (see TongueLip), and its
+    // east wall stands high enough to keep a ball the tongue's pad throws up.
+    steps.push_back(
+        Plain(PlateAcrossZ(40.10f, 40.77f, -2.45f, TongueLip, 0.05f, TongueSouth - 0.035f), Rail, 0.03f));
     steps.push_back(
         Plain(PlateAcrossZ(39.40f, 40.10f, -2.35f, PocketWallTop, 0.05f, PocketSouth - 0.03f), Rail, 0.03f));
     steps.push_back(
@@ -447,19 +464,22 @@ std::vector<SectionStep> Steps() {
                                 .Lower = -20.0f,
                                 .Upper = 20.0f});
     steps.push_back(BumperStep{.Piece = 57,
-                               .Pt1 = Vec3(TonguePad.x, 0.0f, TonguePad.y),
+                               .Pt1 = Vec3(FirstPad.x, 0.0f, FirstPad.y),
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.3f});
     steps.push_back(BumperStep{.Piece = 57,
-                               .Pt1 = Vec3(40.40f, 0.0f, 23.60f),
+                               .Pt1 = Vec3(SecondPad.x, 0.0f, SecondPad.y),
                                .Toward = Vec3(1, 0, 0),
                                .Length = 0.4f,
                                .Width = 0.7f});
-    // A post under the tray, and the shelf tower's column.
-    steps.push_back(Sectioned(Level(Rect(40.38f, 21.38f, 40.48f, 21.48f), 0.0f), Stone,
-                              AcrossZ(Outline2{{40.30f, -4.70f}, {40.56f, -4.70f}}, 21.43f),
-                              AcrossZ(Outline2{{40.30f, -2.84f}, {40.56f, -2.84f}}, 21.43f)));
+    // The tongue's sill (see SillWest), and the shelf tower's column.
+    steps.push_back(Sectioned(
+        Level(Rect(SillWest, SillSouth, SillEast, SillNorth), 0.0f), Stone,
+        AcrossZ(Outline2{{40.25f, tableTopAt(40.25f) - 0.08f}, {40.45f, tableTopAt(40.45f) - 0.08f}}, 22.13f),
+        AcrossZ(
+            Outline2{{40.25f, tableTopAt(40.25f) + SillHeight}, {40.45f, tableTopAt(40.45f) + SillHeight}},
+            22.13f)));
     const Vec2 shelfCentre{40.38f, 24.40f};
     steps.push_back(Sectioned(Level(Circle(shelfCentre, 0.04f, 6), 0.0f), Stone,
                               AcrossZ(Outline2{{40.30f, Floor}, {40.46f, Floor}}, shelfCentre.y),
@@ -492,22 +512,23 @@ std::vector<SectionStep> Steps() {
                                                  .To({23.50f, -1.174f}),
                                              flightFall),
                                       37.96f)));
-    // The table's rail (see RailFace), in place of the ring that stood round the shelf tower's foot.
-    const Vec2 railRun = RailEnd - Vec2{RailFace, RailBend};
-    const Vec2 railAlong = railRun / std::hypot(railRun.x, railRun.y);
-    const auto railBack = [railAlong](Vec2 p) { // across the diagonal, away from the ball
-        return p + Vec2{railAlong.y, -railAlong.x} * RailWidth;
+    // The table's rail (see RailFace), in place of the ring that stood round the shelf tower's foot:
+    // its back runs RailWidth behind the diagonal and the kink.
+    const auto backOf = [](Vec2 from, Vec2 to) { // across the run from `from` to `to`, away from the ball
+        const Vec2 run = to - from;
+        return Vec2{run.y, -run.x} * (RailWidth / std::hypot(run.x, run.y));
     };
-    steps.push_back(Plain(Level(Outline2{{EastX, RailBend + 0.01f},
-                                         {EastX, RailNorth},
+    const Vec2 bend{RailFace, RailBend};
+    steps.push_back(Plain(Level(Outline2{{EastX, RailNorth},
                                          {RailNub, RailNorth},
                                          {RailNub, RailNorth - RailWidth},
                                          {RailFace, RailNorth - RailWidth},
-                                         {RailFace, RailBend},
+                                         bend,
                                          RailEnd,
-                                         {RailEnd.x - 0.01f, RailEnd.y - 0.02f},
-                                         railBack(RailEnd),
-                                         railBack({RailFace, RailBend})},
+                                         RailKink,
+                                         RailKink + backOf(RailEnd, RailKink),
+                                         RailEnd + backOf(bend, RailEnd),
+                                         bend + backOf(bend, RailEnd)},
                                 -1.9755659f),
                           Rail, 0.1f));
     // Balustrades, baked into the group: two leaning along the tray, one in the court, three at

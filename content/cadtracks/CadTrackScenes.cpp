@@ -73,6 +73,14 @@ constexpr CatchRegion StartRegions[] = {
     {.centre = Vec3(37.96f, -1.06f, 22.85f), .size = Vec3(0.2f, 0.2f, 0.6f)},
 };
 
+// The flipper table's checkpoint puts the ball back against the tongue's sill, on the table's second
+// pad, where the ball thrown from the pocket comes to rest: spinning, it rolls along the sill and on
+// by the rail behind the second flipper, and at rest the pad hops it over the sill. Its region, with
+// no mark of its own, lies over the rail's diagonal, which the ball climbs after the hop, so that the
+// run from the cradle to the finish falls into two stretches of 10 to 20 s.
+constexpr Vec3 TableCheckPoint(40.406f, -2.040f, 22.03f);
+constexpr CatchRegion TableRegion{.centre = Vec3(40.20f, -2.05f, 22.30f), .size = Vec3(0.2f, 0.2f, 0.3f)};
+
 // A checkpoint trigger over `region` that puts the ball back at `putBack`, as a checkpoint there
 // would; it has no mark of its own.
 void AddCheckPointRegion(Vec3 putBack, const CatchRegion& region) {
@@ -150,9 +158,7 @@ void BuildCadTrack1(World& world) {
     shell.AddCameraZone(Vec3(41.40f, -3.10f, 21.30f), Vec3(0.5f, 0.4f, 0.3f), Vec3(0.23f, 0.7f, 0.52f));
     // Over the jump it goes east and high, so that it sees the landing lane under the court's edge.
     shell.AddCameraZone(Vec3(41.40f, -3.30f, 22.60f), Vec3(0.6f, 0.5f, 0.6f), Vec3(2.0f, 1.95f, 1.72f));
-    // No checkpoint between the start flight and the finish: the whole run from the flight, through
-    // the pocket and the run-out lane to the jump, is about 13 s of play, and a checkpoint anywhere
-    // along it would leave a stretch shorter than 10 s, too short to be worth a checkpoint.
+    AddCheckPointRegion(TableCheckPoint, TableRegion);
     // The finish stands at the end of the landing lane, before the planter.
     shell.AddFinish(Vec3(40.70f, -3.628f, 23.89f), Vec3(-1.0f, 0.0f, 0.0f));
 }

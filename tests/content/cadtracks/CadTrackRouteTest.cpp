@@ -30,18 +30,20 @@ struct Presses {
     float kick;      // the drum's panel kicks the ball north onto the start flight
     float hollow;    // the stepped run's pad throws the ball resting in its hollow onto the ramp's face
     float pocket;    // the pocket's pad throws the resting ball onto the table's tongue
+    float pad;       // the table's second pad hops the ball resting against the tongue's sill over it
     float flipper;   // the second flipper, held, squeezes the ball waiting behind it out south
     int jump;        // the ramp's pad throws the ball over the spike bed
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
 
 // The flippers swing while the press is held: a press of this many frames swings the second one
-// far enough to squeeze the waiting ball out. It is the fourth timed press.
+// far enough to squeeze the waiting ball out. It is the fifth timed press.
 constexpr int FlipperHold = 12;
-constexpr std::size_t FlipperPress = 3;
+constexpr std::size_t FlipperPress = 4;
 
 // After a death, as a player who watches the ball does, a tap once the put-back ball has rested
-// this many frames (in the cradle, the stepped run's hollow, the pocket and behind the flipper).
+// this many frames (in the cradle, the stepped run's hollow, the pocket, against the tongue's sill
+// and behind the flipper).
 constexpr int RestedFrames = 40;
 
 class CadTrack1Route : public CadTrackFixture {
@@ -53,7 +55,7 @@ protected:
         ReleaseKey();
     }
 
-    // Plays from the start press: taps at the kick, hollow and pocket times, a press held for
+    // Plays from the start press: taps at the kick, hollow, pocket and pad times, a press held for
     // FlipperHold frames at the flipper's time, and, as a player who watches
     // the ball does, a tap `jump` frames after each time the ball rolls onto the ramp past
     // RampApproachZ, except for the first `missedJumps` times; after a death, a tap each time the
@@ -64,7 +66,8 @@ protected:
         BuildTrack();
         Tap();
         const float start = world.time().time;
-        auto timed = std::vector<float>{presses.kick, presses.hollow, presses.pocket, presses.flipper};
+        auto timed =
+            std::vector<float>{presses.kick, presses.hollow, presses.pocket, presses.pad, presses.flipper};
         std::size_t next = 0;
         int approaches = 0;
         int sinceApproach = -1;
@@ -110,17 +113,30 @@ protected:
 // the pad; the kick lands it on the start flight when tapped from 0.9 to 1.4 s after the start
 // (a tap that misses drops it into the cradle north of the drum). The stepped run's pad waits under
 // the ball, which comes to rest in the run's hollow about 4.4 s after the start, and the pocket's
-// pad under the ball thrown from there, which rests in the pocket about 1.5 s later; the ramp's pad
-// throws the ball over the spike bed when tapped from 8 to 22 frames after the ball rolls past
+// pad under the ball thrown from there, which rests in the pocket about 1.5 s later. The ball the
+// pocket throws rests against the tongue's sill about 2.2 s after the throw, and the ball hopped
+// over the sill rests behind the second flipper about 4.8 s after the hop; the ramp's pad throws
+// the ball over the spike bed when tapped from 15 to 23 frames after the ball rolls past
 // RampApproachZ. The route's presses lie inside these windows.
-constexpr Presses Route{
-    .kick = 1.1f, .hollow = 4.6f, .pocket = 6.0f, .flipper = 11.0f, .jump = 15, .missedJumps = 0};
+constexpr Presses Route{.kick = 1.1f,
+                        .hollow = 4.6f,
+                        .pocket = 6.0f,
+                        .pad = 8.6f,
+                        .flipper = 13.6f,
+                        .jump = 20,
+                        .missedJumps = 0};
 // The start's checkpoint in the cradle, where every ball lost is put back.
 constexpr Vec3 CradleCheckPoint(37.926f, -1.315f, 22.428f);
 
-// Whether the checkpoint last taken is the one in the cradle.
+// The flipper table's checkpoint against the tongue's sill, taken on the rail's diagonal.
+constexpr Vec3 TableCheckPoint(40.406f, -2.040f, 22.03f);
+
+// Whether the checkpoint last taken is the one at `at`.
+bool IsCheckPoint(const Ref<SceneObject>& checkPoint, Vec3 at) {
+    return checkPoint && (checkPoint->position() - at).magnitude() < 0.01f;
+}
 bool InTheCradle(const Ref<SceneObject>& checkPoint) {
-    return checkPoint && (checkPoint->position() - CradleCheckPoint).magnitude() < 0.01f;
+    return IsCheckPoint(checkPoint, CradleCheckPoint);
 }
 // The stepped run's pad, given, lies at the foot of its flight, 0.15 along x by 0.18 along z.
 constexpr Vec3 SteppedRunPad(38.986565f, -0.75f, 22.067663f);
@@ -138,19 +154,25 @@ constexpr float TooSoon = 0.4f;
 constexpr float CradlePress = 4.0f;
 constexpr float CradleHollow = 8.0f;
 constexpr float CradlePocket = 10.0f;
-constexpr float CradleFlipper = 15.5f;
+constexpr float CradlePad = 12.6f;
+constexpr float CradleFlipper = 17.9f;
 // Three frames of game time at the course's time scale.
 constexpr float ThreeFrames = 3.0f / 60.0f * 0.75f;
 constexpr int ThreeFrameCount = 3;
 
 // The flipper table's top, rising 0.08 for each unit along x from the flippers' hinges, and a ball on
-// it: on its tongue, under the pocket's throw, east of the rail's diagonal to the tray's east wall;
-// behind the second flipper, at rest against the rail's nub.
+// it: on its tongue, under the pocket's throw, east of the tongue's sill to the tray's east wall;
+// at rest against the sill, on the table's second pad; behind the second flipper, at rest against
+// the rail's nub.
 float TableTop(float x) {
     return -2.1055658f + (x - 40.217007f) * 0.08f;
 }
 bool OnTheTablesTongue(Vec3 ball) {
     return ball.x > 40.40f && ball.x < 40.74f && ball.z > 21.96f && ball.z < 22.35f &&
+           std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f;
+}
+bool AgainstTheTonguesSill(Vec3 ball) {
+    return std::abs(ball.x - 40.406f) < 0.01f && ball.z > 21.99f && ball.z < 22.25f &&
            std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f;
 }
 bool BehindTheSecondFlipper(Vec3 ball) {
@@ -167,15 +189,18 @@ bool OnTheTray(Vec3 ball) {
 // stops there above the ramp (its speed along x gone), is turned south and drops into the stepped
 // run's hollow, where it rests on the pad until the press throws it onto the ramp's face. The
 // pocket's press throws it onto the flipper table's tongue, up which it rolls and comes back west
-// into the table's rail, which runs it north onto the main surface and behind the second flipper.
-// Held, the press swings the flipper, which squeezes the ball out south; the rail turns it back
-// across the tongue onto the tray.
+// to rest against the tongue's sill, on the table's second pad, whose press hops it over the sill;
+// the table's rail runs it north onto the main surface and behind the second flipper. Held, the
+// press swings the flipper, which squeezes the ball out south; the rail turns it back across the
+// tongue onto the tray.
 TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheSteppedRunAndTheTable) {
     constexpr float DeckBallY = -0.1105875f + 0.05f;
     int framesOnTheDeck = 0;
     bool stoppedAtThePost = false;
     int framesInTheHollow = 0;
     int framesOnTheTongue = 0;
+    int framesAgainstTheSill = 0;
+    bool overTheSill = false;
     int framesBehindTheFlipper = 0;
     bool onTheTray = false;
     EXPECT_TRUE(Play(Route, 30.0f, [&] {
@@ -192,6 +217,9 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheStepp
             ++framesInTheHollow;
         }
         framesOnTheTongue += OnTheTablesTongue(ball) ? 1 : 0;
+        framesAgainstTheSill += AgainstTheTonguesSill(ball) && velocity.magnitude() < 0.01f ? 1 : 0;
+        overTheSill = overTheSill || (framesAgainstTheSill > 0 && ball.x < 40.30f && ball.z < 22.3f &&
+                                      std::abs(ball.y - (TableTop(ball.x) + 0.05f)) < 0.01f);
         framesBehindTheFlipper += BehindTheSecondFlipper(ball) && velocity.magnitude() < 0.01f ? 1 : 0;
         onTheTray = onTheTray || (framesBehindTheFlipper > 0 && OnTheTray(ball));
     }));
@@ -200,6 +228,8 @@ TEST_F(CadTrack1Route, ThePressesOfTheRouteWinWithoutADeathOverBothDecksTheStepp
     EXPECT_TRUE(stoppedAtThePost) << "stopped and turned south";
     EXPECT_GE(framesInTheHollow, 10) << "at rest on the stepped run's pad";
     EXPECT_GE(framesOnTheTongue, 60) << "rolling on the table's tongue";
+    EXPECT_GE(framesAgainstTheSill, 10) << "at rest against the tongue's sill, on the second pad";
+    EXPECT_TRUE(overTheSill) << "hopped over the sill by the second pad";
     EXPECT_GE(framesBehindTheFlipper, 10) << "at rest behind the second flipper";
     EXPECT_TRUE(onTheTray) << "squeezed out by the flipper, across the tongue onto the tray";
 }
@@ -240,6 +270,7 @@ TEST_F(CadTrack1Route, APressTooShortForTheFlipperLeavesTheBallToBePressedAgain)
             Play({.kick = Route.kick,
                   .hollow = Route.hollow,
                   .pocket = Route.pocket,
+                  .pad = Route.pad,
                   .flipper = Never,
                   .jump = Route.jump,
                   .missedJumps = 0},
@@ -285,19 +316,22 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
     const Presses early{.kick = Route.kick - ThreeFrames,
                         .hollow = Route.hollow - ThreeFrames,
                         .pocket = Route.pocket - ThreeFrames,
+                        .pad = Route.pad - ThreeFrames,
                         .flipper = Route.flipper - ThreeFrames,
                         .jump = Route.jump - ThreeFrameCount,
                         .missedJumps = 0};
     const Presses late{.kick = Route.kick + ThreeFrames,
                        .hollow = Route.hollow + ThreeFrames,
                        .pocket = Route.pocket + ThreeFrames,
+                       .pad = Route.pad + ThreeFrames,
                        .flipper = Route.flipper + ThreeFrames,
                        .jump = Route.jump + ThreeFrameCount,
                        .missedJumps = 0};
     const Presses patient{.kick = Route.kick,
                           .hollow = 12.0f,
                           .pocket = 16.0f,
-                          .flipper = 22.0f,
+                          .pad = 20.0f,
+                          .flipper = 27.0f,
                           .jump = Route.jump,
                           .missedJumps = 0};
     for (const Presses& presses : {early, late, patient}) {
@@ -308,13 +342,14 @@ TEST_F(CadTrack1Route, ThePressesMayComeThreeFramesEarlyOrLateOrLongAfterTheBall
 }
 
 // A missed jump kills the ball in the spike bed. The death stops the ball but leaves it spinning;
-// put back in the cradle, the only checkpoint, it settles on the cradle's pad, and the press there,
-// the pocket's press and the same jump tap win.
-TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
+// put back against the tongue's sill, at the table's checkpoint, it rolls along the sill and on by
+// the rail to the second flipper's nub, and the held press there and the same jump tap win.
+TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheTablesCheckPointStillWins) {
     for (const int jump : {Route.jump - ThreeFrameCount, Route.jump, Route.jump + ThreeFrameCount}) {
         EXPECT_TRUE(Play({.kick = Route.kick,
                           .hollow = Route.hollow,
                           .pocket = Route.pocket,
+                          .pad = Route.pad,
                           .flipper = Route.flipper,
                           .jump = jump,
                           .missedJumps = 1},
@@ -322,8 +357,7 @@ TEST_F(CadTrack1Route, AfterADeathInTheSpikesTheCradleCheckPointStillWins) {
             << "jump tap " << jump;
         EXPECT_EQ(world.stats().deaths, 1);
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
-        ASSERT_TRUE(checkPoints->LastCheckPoint);
-        EXPECT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
+        EXPECT_TRUE(IsCheckPoint(checkPoints->LastCheckPoint, TableCheckPoint));
     }
 }
 
@@ -341,8 +375,8 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
     ASSERT_TRUE(ball);
     const std::vector<int> marks = CheckpointMarks(*this, world, *ball, presses, 3000);
     ASSERT_TRUE(world.stats().finished);
-    ASSERT_GE(marks.size(), 3u) << "the release, the start flight and the finish";
-    EXPECT_TRUE(InTheCradle(ball->LastCheckPoint)) << "the cradle's is the only one taken";
+    ASSERT_GE(marks.size(), 4u) << "the release, the start flight, the table and the finish";
+    EXPECT_TRUE(IsCheckPoint(ball->LastCheckPoint, TableCheckPoint)) << "the table's is the last taken";
     EXPECT_LE(marks[1] - marks[0], Longest) << "from the release to the start flight";
     for (std::size_t i = 2; i < marks.size(); ++i) {
         const int stretch = marks[i] - marks[i - 1];
@@ -355,15 +389,21 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
 // drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
 // start flight, and the pocket's press and the jump win.
 TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
-    EXPECT_FALSE(Play(
-        {.kick = Never, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
-        CradlePress));
+    EXPECT_FALSE(Play({.kick = Never,
+                       .hollow = Never,
+                       .pocket = Never,
+                       .pad = Never,
+                       .flipper = Never,
+                       .jump = -1,
+                       .missedJumps = 0},
+                      CradlePress));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
     EXPECT_TRUE(Play({.kick = CradlePress,
                       .hollow = CradleHollow,
                       .pocket = CradlePocket,
+                      .pad = CradlePad,
                       .flipper = CradleFlipper,
                       .jump = Route.jump,
                       .missedJumps = 0}));
@@ -374,9 +414,14 @@ TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight)
 // there, where it waits; three presses put it back in the cradle, costing no life, and the next
 // throws it onto the start flight, from which it rolls on into the stepped run's hollow.
 TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheCradle) {
-    ASSERT_FALSE(Play(
-        {.kick = TooSoon, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
-        6.0f));
+    ASSERT_FALSE(Play({.kick = TooSoon,
+                       .hollow = Never,
+                       .pocket = Never,
+                       .pad = Never,
+                       .flipper = Never,
+                       .jump = -1,
+                       .missedJumps = 0},
+                      6.0f));
     const Vec3 basin = Ball()->position();
     EXPECT_TRUE(basin.z < 21.85f && basin.y < -1.5f) << "in the basin: " << basin.y << ", " << basin.z;
     for (int i = 0; i < 3; ++i) {
@@ -400,9 +445,14 @@ TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheC
 TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThrowItOnToThePocket) {
     for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
                             Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
-        ASSERT_FALSE(Play(
-            {.kick = Never, .hollow = Never, .pocket = Never, .flipper = Never, .jump = -1, .missedJumps = 0},
-            2.5f));
+        ASSERT_FALSE(Play({.kick = Never,
+                           .hollow = Never,
+                           .pocket = Never,
+                           .pad = Never,
+                           .flipper = Never,
+                           .jump = -1,
+                           .missedJumps = 0},
+                          2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
         checkPoints->TeleportToLastCheckPoint();
@@ -427,9 +477,14 @@ TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThro
 }
 
 TEST_F(CadTrack1Route, WithoutAPressTheBallNeverFinishes) {
-    EXPECT_FALSE(Play(
-        {.kick = 100.0f, .hollow = 100.0f, .pocket = 100.0f, .flipper = 100.0f, .jump = -1, .missedJumps = 0},
-        20.0f));
+    EXPECT_FALSE(Play({.kick = 100.0f,
+                       .hollow = 100.0f,
+                       .pocket = 100.0f,
+                       .pad = 100.0f,
+                       .flipper = 100.0f,
+                       .jump = -1,
+                       .missedJumps = 0},
+                      20.0f));
     EXPECT_EQ(world.stats().deaths, 0) << "it waits in the cradle";
 }
 
