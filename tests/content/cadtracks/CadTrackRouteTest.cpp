@@ -35,6 +35,14 @@ struct Presses {
     int jump;        // the ramp's pad throws the ball over the spike bed
     int missedJumps; // times the ball reaches the ramp before the jump is tapped
 };
+// A run left to itself after the start press.
+constexpr Presses NoPresses{.kick = Never,
+                            .hollow = Never,
+                            .pocket = Never,
+                            .pad = Never,
+                            .flipper = Never,
+                            .jump = -1,
+                            .missedJumps = 0};
 
 // The flippers swing while the press is held: a press of this many frames swings the second one
 // far enough to squeeze the waiting ball out. It is the fifth timed press.
@@ -389,14 +397,7 @@ TEST_F(CadTrack1Route, AlongTheRouteCheckPointsComeEveryTenToTwentySecondsOfPlay
 // drum's corners, on the cradle's pad: the next press throws it over the cradle's wall onto the
 // start flight, and the pocket's press and the jump win.
 TEST_F(CadTrack1Route, AMissedKickWaitsInTheCradleWhosePadThrowsItOnToTheFlight) {
-    EXPECT_FALSE(Play({.kick = Never,
-                       .hollow = Never,
-                       .pocket = Never,
-                       .pad = Never,
-                       .flipper = Never,
-                       .jump = -1,
-                       .missedJumps = 0},
-                      CradlePress));
+    EXPECT_FALSE(Play(NoPresses, CradlePress));
     const Vec3 cradle = Ball()->position();
     EXPECT_NEAR(cradle.z, 22.42f, 0.03f) << "in the cradle";
     EXPECT_LT(cradle.y, -1.3f);
@@ -445,14 +446,7 @@ TEST_F(CadTrack1Route, AKickTooSoonLandsInTheBasinAndThreePressesPutItBackInTheC
 TEST_F(CadTrack1Route, PutBackSpinningInTheCradleTheBallSettlesAndThePressesThrowItOnToThePocket) {
     for (const Vec3 spin : {Vec3::Zero(), Vec3(12, 0, 0), Vec3(-12, 0, 0), Vec3(0, 0, 12), Vec3(0, 0, -12),
                             Vec3(12, 0, 12), Vec3(0, 12, 12)}) {
-        ASSERT_FALSE(Play({.kick = Never,
-                           .hollow = Never,
-                           .pocket = Never,
-                           .pad = Never,
-                           .flipper = Never,
-                           .jump = -1,
-                           .missedJumps = 0},
-                          2.5f));
+        ASSERT_FALSE(Play(NoPresses, 2.5f));
         const Ref<MainBallCheckPointScr> checkPoints = Ball()->GetComponent<MainBallCheckPointScr>();
         ASSERT_TRUE(InTheCradle(checkPoints->LastCheckPoint));
         checkPoints->TeleportToLastCheckPoint();
