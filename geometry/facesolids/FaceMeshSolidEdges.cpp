@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tw {
 
@@ -152,7 +153,9 @@ template <class V> void FaceMeshSolid<V>::CleanAllMeshAllMeshFlat() {
     for (const std::vector<std::int64_t>& group : groups) {
         const Mesh& first = *MeshArr[static_cast<std::size_t>(group[0])];
         const Vec3 normal = first.normals().empty() ? Vec3() : first.normals()[0];
-        PseudoMeshTriangulator<typename V::Kernel> together(CleaningTriangulator);
+        // The thread's triangulator, renewed as new.
+        const LentTriangulator<typename V::Kernel> lent(CleaningTriangulator, std::nullopt);
+        PseudoMeshTriangulator<typename V::Kernel>& together = *lent;
         together.StandardNormalForTriangle = normal;
         std::vector<std::unique_ptr<Outline>> outlines;
         for (std::int64_t member : group) {

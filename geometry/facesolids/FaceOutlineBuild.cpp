@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tw {
 
@@ -282,8 +283,12 @@ template <class V> std::vector<Mesh> FaceOutline<V>::CreateMeshesFromEdges(Vec3 
             }
             v = u;
         }
-        PseudoMeshTriangulator<typename V::Kernel> pseudo(
-            std::max<std::int64_t>(LoopCapacity, 4 * static_cast<std::int64_t>(points.size()) + 10));
+        // The thread's triangulator, renewed as new (a triangulator of its own while that one is
+        // lent, as when merged faces are meshed).
+        const LentTriangulator<typename V::Kernel> lent(
+            std::max<std::int64_t>(LoopCapacity, 4 * static_cast<std::int64_t>(points.size()) + 10),
+            std::nullopt);
+        PseudoMeshTriangulator<typename V::Kernel>& pseudo = *lent;
         pseudo.StandardNormalForTriangle = facing;
         for (std::int64_t pos = 0; pos < loop.LinkList.NoOfItems; ++pos) {
             const GraphLink& l = loop.link(loop.LinkList.ItemVal[static_cast<std::size_t>(pos)]);

@@ -151,8 +151,9 @@ std::optional<Obj3dCls> Obj3dCreationCls::CylinderO3d(float Radius, float height
 MeshRef Obj3dCreationCls::SectionCap(std::span<const Vec3> section, Vec3 normal) {
     // Sized from the section: the companion graph needs about three links per point.
     const auto capacity = std::max<std::int64_t>(100, 3 * static_cast<std::int64_t>(section.size()) + 10);
-    CollectionV2NodeLinkForobj3d cap(capacity);
-    cap.BorderEdges.emplace(2 * capacity);
+    // The thread's triangulator, renewed as new with an empty outline.
+    const LentTriangulator<KernelVariant1> lent(capacity, 2 * capacity);
+    CollectionV2NodeLinkForobj3d& cap = *lent;
     const std::size_t n = section.size();
     for (std::size_t k = 0; k < n; ++k) {
         cap.BorderEdges->InsertALine(section[k], section[(k + 1) % n]);
