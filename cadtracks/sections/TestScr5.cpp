@@ -26,6 +26,10 @@ constexpr float RampWest = 40.98f;
 constexpr float RampEast = 41.52f;
 // The landing lane's flapper stands west of where the jump lands, so that no landing ball meets it.
 constexpr float FlapperX = 40.85f;
+// The canopy over the finish: the heights of its underside, and how far its arc turns.
+constexpr float CanopyLow = -2.736316f;
+constexpr float CanopyHigh = -2.595381f;
+constexpr float CanopyCurl = 20.0f;
 
 // A two-point bottom at the ground, along x at z.
 Outline3 GroundAlongX(float x0, float x1, float z) {
@@ -92,6 +96,13 @@ std::vector<SectionStep> Steps() {
         return landingWest.y +
                (x - landingWest.x) * (landingEast.y - landingWest.y) / (landingEast.x - landingWest.x);
     };
+
+    // The canopy curls down to the west: its underside an arc from -2.736316 at its west end up to
+    // -2.595381 at its east end, its top 0.035 above.
+    const float canopyRadius =
+        (CanopyHigh - CanopyLow) / (1.0f - std::cos(CanopyCurl * std::numbers::pi_v<float> / 180.0f));
+    const Vec2 canopyCentre{40.20f + canopyRadius * std::sin(CanopyCurl * std::numbers::pi_v<float> / 180.0f),
+                            CanopyHigh - canopyRadius};
 
     return {
         SectionPieceStep{
@@ -168,8 +179,10 @@ std::vector<SectionStep> Steps() {
         SectionPieceStep{
             .Piece = {.Plan = Level(Join({RoundedStart(40.30f, 23.60f, 40.95f, 24.30f, 8)}), 0.0f),
                       .UV = Ivory,
-                      .Bottom = AcrossZ(Walk({40.20f, -2.736316f}, 12.0f).Bend(-12.0f, 0.8f, 7), 23.95f),
-                      .Top = AcrossZ(Walk({40.20f, -2.70f}, 12.0f).Bend(-12.0f, 0.8f, 6), 23.95f)}},
+                      .Bottom =
+                          AcrossZ(Arc(canopyCentre, canopyRadius, 90.0f + CanopyCurl, 90.0f, 8), 23.95f),
+                      .Top = AcrossZ(Arc(canopyCentre, canopyRadius + 0.035f, 90.0f + CanopyCurl, 90.0f, 7),
+                                     23.95f)}},
         FlushStep{.Material = 0},
         // The jumped spike bed and the planter that ends the track.
         SectionPieceStep{
