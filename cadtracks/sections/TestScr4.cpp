@@ -35,6 +35,7 @@ constexpr Vec2 Stone{0.1f, 0.4f};
 constexpr Vec2 Ivory{0.1f, 0.1f};
 
 constexpr float Floor = -2.0755658f;    // the ground floor's top
+constexpr float TopY = 1.94f;           // the height no piece rises above
 constexpr float FrontZ = 22.367662f;    // the tower's front face
 constexpr float WestX = 38.062176f;     // the tower's west face
 constexpr float EastX = 39.977844f;     // the tower's east face
@@ -214,12 +215,14 @@ std::vector<SectionStep> Steps() {
     for (Vec2 centre : {Vec2{22.78f, 0.75f}, Vec2{23.22f, 0.75f}, Vec2{23.0f, 1.22f}}) {
         add(RosetteAcrossX(centre));
     }
-    // The west wall, arched like the front, with a low arch at its foot.
+    // The west wall, arched like the front, with a low arch at its foot; the arch's crown is the
+    // section's highest point.
+    const float westArchRadius = 0.6173f;
     steps.push_back(Plain(
         AcrossX(
             Reversed(Join(
                 {{{FrontZ, Floor}},
-                 Arc({22.985f, 1.45f}, 0.6173f, 180.0f, 0.0f, 15),
+                 Arc({22.985f, TopY - westArchRadius}, westArchRadius, 180.0f, 0.0f, 15),
                  {{23.60f, Floor}, {23.35f, Floor}, {23.35f, -1.85f}, {22.65f, -1.85f}, {22.65f, Floor}}})),
             WestX),
         Stair, 0.05f));

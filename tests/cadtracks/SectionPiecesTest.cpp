@@ -258,6 +258,7 @@ std::pair<float, float> Extent(const CadPiece& piece, Measure what) {
 TEST(SectionPieces, EverySectionKeepsToItsGivenRanges) {
     const Range ranges[] = {
         {"TestScr4", 0, 70, Measure::PlanX, 36.99f, 40.77f},
+        {"TestScr4", 0, 70, Measure::PieceY, -4.75f, 1.94f},
         {"TestScr4", 0, 70, Measure::PlanZ, 20.21f, 25.17f},
         {"TestScr5", 0, 14, Measure::PlanX, 38.16f, 41.71f},
         {"TestScr5", 12, 12, Measure::TopY, -3.61f, -1.89f},
