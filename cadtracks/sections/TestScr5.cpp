@@ -177,7 +177,7 @@ std::vector<SectionStep> Steps() {
                    .Width = 0.3f},
         // A canopy over the finish: a thin curved plate.
         SectionPieceStep{
-            .Piece = {.Plan = Level(Join({RoundedStart(40.30f, 23.60f, 40.95f, 24.30f, 8)}), 0.0f),
+            .Piece = {.Plan = Level(Join({RoundedStart(40.30f, 23.60f, 40.95f, 24.27f, 8)}), 0.0f),
                       .UV = Ivory,
                       .Bottom =
                           AcrossZ(Arc(canopyCentre, canopyRadius, 90.0f + CanopyCurl, 90.0f, 8), 23.95f),
@@ -191,10 +191,10 @@ std::vector<SectionStep> Steps() {
                       .UV = Accent,
                       .Thickness = 0.3f}},
         SectionPieceStep{.Piece = {.Plan = Level(bed1, bedTop), .UV = Cream, .Thickness = 5.0f}},
-        SectionPieceStep{.Piece = {.Plan = Level(OpenBox(40.15f, 23.55f, 40.55f, 24.30f, 0.05f), -2.9441342f),
+        SectionPieceStep{.Piece = {.Plan = Level(OpenBox(40.15f, 23.55f, 40.55f, 24.27f, 0.05f), -2.9441342f),
                                    .UV = Accent,
                                    .Thickness = 0.2f}},
-        SectionPieceStep{.Piece = {.Plan = Level(Rect(40.20f, 23.55f, 40.50f, 24.25f), -3.0441341f),
+        SectionPieceStep{.Piece = {.Plan = Level(Rect(40.20f, 23.55f, 40.50f, 24.22f), -3.0441341f),
                                    .UV = Cream,
                                    .Thickness = 5.0f}},
         SectionPieceStep{.Piece = {.Plan = rampPlan,
