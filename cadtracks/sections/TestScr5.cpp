@@ -90,8 +90,8 @@ std::vector<SectionStep> Steps() {
     // The landing lane, falling west to the finish steeply enough (7 degrees) that a ball landing with
     // its spin turned east comes back.
     const Outline3 landingPlan = Level(ChamferedRect(40.55f, 23.72f, 41.66f, 24.06f, 0.04f), 0.0f);
-    const Vec2 landingWest{40.45f, -3.66f};
-    const Vec2 landingEast{41.75f, -3.495f};
+    const Vec2 landingWest{40.45f, -3.61f};
+    const Vec2 landingEast{41.75f, -3.45f};
     const auto landingTopAt = [&](float x) {
         return landingWest.y +
                (x - landingWest.x) * (landingEast.y - landingWest.y) / (landingEast.x - landingWest.x);

@@ -262,6 +262,7 @@ TEST(SectionPieces, EverySectionKeepsToItsGivenRanges) {
         {"TestScr4", 0, 70, Measure::PlanZ, 20.21f, 25.17f},
         {"TestScr5", 0, 14, Measure::PlanX, 38.16f, 41.71f},
         {"TestScr5", 0, 14, Measure::PlanZ, 20.31f, 24.27f},
+        {"TestScr5", 0, 7, Measure::TopY, -3.61f, -1.89f},
         {"TestScr5", 12, 12, Measure::TopY, -3.61f, -1.89f},
         {"TestScr5", 6, 6, Measure::BottomY, -7.8441653f, -3.1655297f, true},
         {"TestScr5", 7, 7, Measure::BottomY, -2.736316f, -2.595381f, true},
