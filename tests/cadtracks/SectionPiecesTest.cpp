@@ -287,6 +287,43 @@ TEST(SectionPieces, EverySectionKeepsToItsGivenRanges) {
     }
 }
 
+// The stepped tops of the main section hold a flight of at least five steps of treads of about
+// 0.05 and risers of 0.06.
+TEST(SectionPieces, TheMainSectionsSteppedTopsKeepTheirTreadsAndRisers) {
+    const std::vector<const CadPiece*> pieces = PiecesOf<SectionStep, SectionPieceStep>(TestScr4Steps());
+    for (const std::size_t slot : {17u, 18u, 67u}) {
+        ASSERT_LT(slot, pieces.size());
+        const std::vector<Vec3>& top = pieces[slot]->Top;
+        const bool alongX = std::abs(top.back().x - top.front().x) > std::abs(top.back().z - top.front().z);
+        const auto run = [&](std::size_t i) {
+            return std::abs(alongX ? top[i + 1].x - top[i].x : top[i + 1].z - top[i].z);
+        };
+        const auto rise = [&](std::size_t i) {
+            return std::abs(top[i + 1].y - top[i].y);
+        };
+        const auto isTread = [&](std::size_t i) {
+            return rise(i) < 0.01f && std::abs(run(i) - 0.05f) <= 0.01f;
+        };
+        const auto isRiser = [&](std::size_t i) {
+            return std::abs(rise(i) - 0.06f) <= 0.01f && run(i) < rise(i);
+        };
+        int longest = 0;
+        for (std::size_t start = 0; start + 2 < top.size(); ++start) {
+            // A flight from `start`, whether it begins with a tread or a riser.
+            int steps = 0;
+            for (std::size_t i = start; i + 2 < top.size(); i += 2) {
+                const bool step = (isTread(i) && isRiser(i + 1)) || (isRiser(i) && isTread(i + 1));
+                if (!step) {
+                    break;
+                }
+                ++steps;
+            }
+            longest = std::max(longest, steps);
+        }
+        EXPECT_GE(longest, 5) << "piece " << slot;
+    }
+}
+
 // The point counts of each piece of the second set's four sections (plan, bottom profile,
 // top profile; a plain piece has no profiles), as their step lists give them: the level data may
 // move every point but keep every count.
