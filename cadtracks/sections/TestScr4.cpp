@@ -35,6 +35,7 @@ constexpr Vec2 Stone{0.1f, 0.4f};
 constexpr Vec2 Ivory{0.1f, 0.1f};
 
 constexpr float Floor = -2.0755658f;    // the ground floor's top
+constexpr float TopY = 1.94f;           // the height no piece rises above
 constexpr float FrontZ = 22.367662f;    // the tower's front face
 constexpr float WestX = 38.062176f;     // the tower's west face
 constexpr float EastX = 39.977844f;     // the tower's east face
@@ -49,10 +50,10 @@ constexpr float PocketPad = 22.12f;
 // down from the south, sees the ball over it.
 constexpr float PocketWallTop = -1.70f;
 // The cradle north of the drum: its floor from CradleSouth, clear of the drum's corners, falls to
-// the foot of its north wall, whose top is 0.22 above a resting ball's centre.
+// the foot of its north wall, a flight of five steps whose top is 0.22 above a resting ball's
+// centre.
 constexpr float CradleSouth = 22.31f;
 constexpr Vec2 CradleFoot{22.44f, -1.37f}; // (z, y)
-constexpr Vec2 CradleWallTop{22.596f, -1.10f};
 constexpr float CradleTilt = 15.0f;
 constexpr float CradlePad = 22.40f;
 // The basin south of the drum, clear of the drum's turning corners, and its valley.
@@ -167,6 +168,16 @@ Outline2 MirroredAbout(const Outline2& profile, float c) {
 const Outline2 RampRailTop{
     {37.95f, -0.6996862f}, {38.420765f, -0.6996862f}, {38.817657f, -1.1754358f}, {39.35f, -1.1754358f}};
 
+// A flight climbing from the walk's end along +u: risers first, each leaning a little forward,
+// then treads; 2 points a step.
+Walk Climb(Walk walk, float tread, float riser, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        const Vec2 p = walk.points().back();
+        walk.To({p.x + riser * 0.1f, p.y + riser}).To({p.x + riser * 0.1f + tread, p.y + riser});
+    }
+    return walk;
+}
+
 std::vector<SectionStep> Steps() {
     std::vector<SectionStep> steps;
     const auto add = [&steps](std::vector<SectionStep> more) {
@@ -214,12 +225,14 @@ std::vector<SectionStep> Steps() {
     for (Vec2 centre : {Vec2{22.78f, 0.75f}, Vec2{23.22f, 0.75f}, Vec2{23.0f, 1.22f}}) {
         add(RosetteAcrossX(centre));
     }
-    // The west wall, arched like the front, with a low arch at its foot.
+    // The west wall, arched like the front, with a low arch at its foot; the arch's crown is the
+    // section's highest point.
+    const float westArchRadius = 0.6173f;
     steps.push_back(Plain(
         AcrossX(
             Reversed(Join(
                 {{{FrontZ, Floor}},
-                 Arc({22.985f, 1.45f}, 0.6173f, 180.0f, 0.0f, 15),
+                 Arc({22.985f, TopY - westArchRadius}, westArchRadius, 180.0f, 0.0f, 15),
                  {{23.60f, Floor}, {23.35f, Floor}, {23.35f, -1.85f}, {22.65f, -1.85f}, {22.65f, Floor}}})),
             WestX),
         Stair, 0.05f));
@@ -494,20 +507,23 @@ std::vector<SectionStep> Steps() {
     }
     // North of the drum: the cradle that catches a ball falling off the drum unkicked, clear of
     // the drum's turning corners, and the flight that a kicked ball lands on, falling towards +z
-    // into the first pipe's mouth. The cradle's north wall leans back, so that the ball its pad
-    // throws rises away from it, and its top stands low enough for that ball to clear.
+    // into the first pipe's mouth. The cradle's north wall climbs away in steps (treads 0.05,
+    // risers 0.06), so that the ball its pad throws rises away from it, and its top stands low
+    // enough for that ball to clear.
     const auto flightFall = [](float z) {
         return z > 22.60f ? -0.08f * (z - 22.60f) : 0.0f;
     };
     steps.push_back(Sectioned(Level(Rect(37.84f, 22.31f, 38.052f, 23.40f), 0.0f), Track,
                               AcrossX(Outline2{{22.25f, -1.47f}, {23.45f, -1.47f}}, 37.96f),
-                              AcrossX(Raised(Walk({22.28f, -1.36f})
-                                                 .To({22.33f, -1.37f})
-                                                 .To({22.40f, -1.40f})
-                                                 .To({CradleFoot.x, -1.40f})
-                                                 .To(CradleWallTop)
-                                                 .Go(0.04f)
-                                                 .Stairs(0.11f, 0.012f, 6)
+                              AcrossX(Raised(Climb(Walk({22.28f, -1.36f})
+                                                       .To({22.33f, -1.37f})
+                                                       .To({22.40f, -1.40f})
+                                                       .To({CradleFoot.x, -1.40f}),
+                                                   0.05f, 0.06f, 5)
+                                                 .To({22.85f, -1.1130f})
+                                                 .To({23.00f, -1.1280f})
+                                                 .To({23.15f, -1.1430f})
+                                                 .To({23.30f, -1.1580f})
                                                  .To({23.35f, -1.172f})
                                                  .To({23.50f, -1.174f}),
                                              flightFall),

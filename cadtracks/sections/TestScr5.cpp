@@ -26,6 +26,10 @@ constexpr float RampWest = 40.98f;
 constexpr float RampEast = 41.52f;
 // The landing lane's flapper stands west of where the jump lands, so that no landing ball meets it.
 constexpr float FlapperX = 40.85f;
+// The canopy over the finish: the heights of its underside, and how far its arc turns.
+constexpr float CanopyLow = -2.736316f;
+constexpr float CanopyHigh = -2.595381f;
+constexpr float CanopyCurl = 20.0f;
 
 // A two-point bottom at the ground, along x at z.
 Outline3 GroundAlongX(float x0, float x1, float z) {
@@ -86,12 +90,19 @@ std::vector<SectionStep> Steps() {
     // The landing lane, falling west to the finish steeply enough (7 degrees) that a ball landing with
     // its spin turned east comes back.
     const Outline3 landingPlan = Level(ChamferedRect(40.55f, 23.72f, 41.66f, 24.06f, 0.04f), 0.0f);
-    const Vec2 landingWest{40.45f, -3.66f};
-    const Vec2 landingEast{41.75f, -3.495f};
+    const Vec2 landingWest{40.45f, -3.61f};
+    const Vec2 landingEast{41.75f, -3.45f};
     const auto landingTopAt = [&](float x) {
         return landingWest.y +
                (x - landingWest.x) * (landingEast.y - landingWest.y) / (landingEast.x - landingWest.x);
     };
+
+    // The canopy curls down to the west: its underside an arc from -2.736316 at its west end up to
+    // -2.595381 at its east end, its top 0.035 above.
+    const float canopyRadius =
+        (CanopyHigh - CanopyLow) / (1.0f - std::cos(CanopyCurl * std::numbers::pi_v<float> / 180.0f));
+    const Vec2 canopyCentre{40.20f + canopyRadius * std::sin(CanopyCurl * std::numbers::pi_v<float> / 180.0f),
+                            CanopyHigh - canopyRadius};
 
     return {
         SectionPieceStep{
@@ -166,10 +177,12 @@ std::vector<SectionStep> Steps() {
                    .Width = 0.3f},
         // A canopy over the finish: a thin curved plate.
         SectionPieceStep{
-            .Piece = {.Plan = Level(Join({RoundedStart(40.30f, 23.60f, 40.95f, 24.30f, 8)}), 0.0f),
+            .Piece = {.Plan = Level(Join({RoundedStart(40.30f, 23.60f, 40.95f, 24.27f, 8)}), 0.0f),
                       .UV = Ivory,
-                      .Bottom = AcrossZ(Walk({40.20f, -2.736316f}, 12.0f).Bend(-12.0f, 0.8f, 7), 23.95f),
-                      .Top = AcrossZ(Walk({40.20f, -2.70f}, 12.0f).Bend(-12.0f, 0.8f, 6), 23.95f)}},
+                      .Bottom =
+                          AcrossZ(Arc(canopyCentre, canopyRadius, 90.0f + CanopyCurl, 90.0f, 8), 23.95f),
+                      .Top = AcrossZ(Arc(canopyCentre, canopyRadius + 0.035f, 90.0f + CanopyCurl, 90.0f, 7),
+                                     23.95f)}},
         FlushStep{.Material = 0},
         // The jumped spike bed and the planter that ends the track.
         SectionPieceStep{
@@ -178,10 +191,10 @@ std::vector<SectionStep> Steps() {
                       .UV = Accent,
                       .Thickness = 0.3f}},
         SectionPieceStep{.Piece = {.Plan = Level(bed1, bedTop), .UV = Cream, .Thickness = 5.0f}},
-        SectionPieceStep{.Piece = {.Plan = Level(OpenBox(40.15f, 23.55f, 40.55f, 24.30f, 0.05f), -2.9441342f),
+        SectionPieceStep{.Piece = {.Plan = Level(OpenBox(40.15f, 23.55f, 40.55f, 24.27f, 0.05f), -2.9441342f),
                                    .UV = Accent,
                                    .Thickness = 0.2f}},
-        SectionPieceStep{.Piece = {.Plan = Level(Rect(40.20f, 23.55f, 40.50f, 24.25f), -3.0441341f),
+        SectionPieceStep{.Piece = {.Plan = Level(Rect(40.20f, 23.55f, 40.50f, 24.22f), -3.0441341f),
                                    .UV = Cream,
                                    .Thickness = 5.0f}},
         SectionPieceStep{.Piece = {.Plan = rampPlan,

@@ -205,23 +205,122 @@ TEST(SectionPieces, EveryFixtureStandsOverItsPiece) {
     }
 }
 
-// The first section of the second set keeps to its given ground: every vertex of every piece it
-// builds lies within x 42.88 to 45.59 and z 20.57 to 24.44.
-TEST(SectionPieces, TheSecondSetsFirstSectionStaysWithinItsGround) {
-    int slot = 0;
-    for (const CadPiece* piece : PiecesOf<SectionStep, SectionPieceStep>(L2Scr1Steps())) {
+// The ranges the sections' descriptions give their level data, so that no edit of a shape leaves
+// them: what is measured, over which pieces, and its bounds. Where `reached` is set the data must
+// also touch both bounds (a profile that runs from one given height to the other).
+// A piece's height is that of its plan if it is plain, of its profiles if it is sectioned (whose
+// plan's own height does not matter).
+enum class Measure { BuiltX, BuiltZ, PlanX, PlanZ, PieceY, TopY, BottomY };
+
+struct Range {
+    const char* section;
+    int first; // pieces first to last, counted in step order
+    int last;
+    Measure what;
+    float low;
+    float high;
+    bool reached = false;
+};
+
+std::span<const SectionStep> StepsOf(const char* name) {
+    for (const NamedSection& section : Sections()) {
+        if (std::string(section.name) == name) {
+            return section.steps;
+        }
+    }
+    return {};
+}
+
+// The lowest and highest value of `what` over one piece.
+std::pair<float, float> Extent(const CadPiece& piece, Measure what) {
+    std::vector<Vec3> points;
+    if (what == Measure::BuiltX || what == Measure::BuiltZ) {
         CadPieceFields fields;
         E3DOCad cad;
-        fields.BuildPiece(cad, *piece);
-        Box box;
-        for (Vec3 v : fields.MeshVar.vertices()) {
-            box.Add(v);
+        fields.BuildPiece(cad, piece);
+        points = fields.MeshVar.vertices();
+    } else if (what == Measure::PieceY && piece.sectioned()) {
+        points = piece.Top;
+        points.insert(points.end(), piece.Bottom.begin(), piece.Bottom.end());
+    } else {
+        points = what == Measure::TopY ? piece.Top : what == Measure::BottomY ? piece.Bottom : piece.Plan;
+    }
+    std::pair<float, float> extent{1e30f, -1e30f};
+    for (Vec3 p : points) {
+        const float v = what == Measure::BuiltX || what == Measure::PlanX   ? p.x
+                        : what == Measure::BuiltZ || what == Measure::PlanZ ? p.z
+                                                                            : p.y;
+        extent = {std::min(extent.first, v), std::max(extent.second, v)};
+    }
+    return extent;
+}
+
+TEST(SectionPieces, EverySectionKeepsToItsGivenRanges) {
+    const Range ranges[] = {
+        {"TestScr4", 0, 70, Measure::PlanX, 36.99f, 40.77f},
+        {"TestScr4", 0, 70, Measure::PieceY, -4.75f, 1.94f},
+        {"TestScr4", 0, 70, Measure::PlanZ, 20.21f, 25.17f},
+        {"TestScr5", 0, 14, Measure::PlanX, 38.16f, 41.71f},
+        {"TestScr5", 0, 14, Measure::PlanZ, 20.31f, 24.27f},
+        {"TestScr5", 0, 7, Measure::TopY, -3.61f, -1.89f},
+        {"TestScr5", 12, 12, Measure::TopY, -3.61f, -1.89f},
+        {"TestScr5", 6, 6, Measure::BottomY, -7.8441653f, -3.1655297f, true},
+        {"TestScr5", 7, 7, Measure::BottomY, -2.736316f, -2.595381f, true},
+        {"L2Scr1", 0, 14, Measure::BuiltX, 42.88f, 45.59f},
+        {"L2Scr1", 0, 14, Measure::BuiltZ, 20.57f, 24.44f},
+    };
+    for (const Range& range : ranges) {
+        const std::vector<const CadPiece*> pieces =
+            PiecesOf<SectionStep, SectionPieceStep>(StepsOf(range.section));
+        ASSERT_LT(range.last, static_cast<int>(pieces.size())) << range.section;
+        for (int i = range.first; i <= range.last; ++i) {
+            const auto [low, high] = Extent(*pieces[static_cast<std::size_t>(i)], range.what);
+            const std::string where = std::string(range.section) + " piece " + std::to_string(i) +
+                                      " measure " + std::to_string(static_cast<int>(range.what));
+            EXPECT_GE(low, range.low - Tolerance) << where;
+            EXPECT_LE(high, range.high + Tolerance) << where;
+            if (range.reached) {
+                EXPECT_NEAR(low, range.low, Tolerance) << where;
+                EXPECT_NEAR(high, range.high, Tolerance) << where;
+            }
         }
-        EXPECT_GE(box.min.x, 42.88f - Tolerance) << "piece " << slot;
-        EXPECT_LE(box.max.x, 45.59f + Tolerance) << "piece " << slot;
-        EXPECT_GE(box.min.z, 20.57f - Tolerance) << "piece " << slot;
-        EXPECT_LE(box.max.z, 24.44f + Tolerance) << "piece " << slot;
-        ++slot;
+    }
+}
+
+// The stepped tops of the main section hold a flight of at least five steps of treads of about
+// 0.05 and risers of 0.06.
+TEST(SectionPieces, TheMainSectionsSteppedTopsKeepTheirTreadsAndRisers) {
+    const std::vector<const CadPiece*> pieces = PiecesOf<SectionStep, SectionPieceStep>(TestScr4Steps());
+    for (const std::size_t slot : {17u, 18u, 67u}) {
+        ASSERT_LT(slot, pieces.size());
+        const std::vector<Vec3>& top = pieces[slot]->Top;
+        const bool alongX = std::abs(top.back().x - top.front().x) > std::abs(top.back().z - top.front().z);
+        const auto run = [&](std::size_t i) {
+            return std::abs(alongX ? top[i + 1].x - top[i].x : top[i + 1].z - top[i].z);
+        };
+        const auto rise = [&](std::size_t i) {
+            return std::abs(top[i + 1].y - top[i].y);
+        };
+        const auto isTread = [&](std::size_t i) {
+            return rise(i) < 0.01f && std::abs(run(i) - 0.05f) <= 0.01f;
+        };
+        const auto isRiser = [&](std::size_t i) {
+            return std::abs(rise(i) - 0.06f) <= 0.01f && run(i) < rise(i);
+        };
+        int longest = 0;
+        for (std::size_t start = 0; start + 2 < top.size(); ++start) {
+            // A flight from `start`, whether it begins with a tread or a riser.
+            int steps = 0;
+            for (std::size_t i = start; i + 2 < top.size(); i += 2) {
+                const bool step = (isTread(i) && isRiser(i + 1)) || (isRiser(i) && isTread(i + 1));
+                if (!step) {
+                    break;
+                }
+                ++steps;
+            }
+            longest = std::max(longest, steps);
+        }
+        EXPECT_GE(longest, 5) << "piece " << slot;
     }
 }
 
