@@ -136,9 +136,11 @@ void BuildCadTrack1(World& world) {
     // of the groove, clear of its west rail and the tower; while the second pipe lifts the ball it
     // looks from the west, past the chute's end, and comes back behind the ball at the chute's top.
     shell.AddCameraZone(Vec3(37.93f, -1.05f, 22.07f), Vec3(0.3f, 0.3f, 0.4f), Vec3(-0.25f, -0.65f, 2.5f));
-    // A ball put back in the cradle is seen from nearly straight above, over the drum and the
-    // cradle's walls; the zone lies low in the cradle, under the kicked ball's flight.
-    shell.AddCameraZone(CradleCheckPoint, Vec3(0.16f, 0.1f, 0.12f), Vec3(0.55f, 0.0f, 3.0f));
+    // A ball in the cradle is seen from above and a little south-west, over the drum and past the
+    // cradle's west wall; the zone lies low in the cradle, under the kicked ball's flight. The view
+    // stays close to the drum's, so that the camera, which lags the ball dropping off the drum,
+    // swings little and keeps it well inside the picture, clear of the hint and the buttons.
+    shell.AddCameraZone(CradleCheckPoint, Vec3(0.16f, 0.1f, 0.12f), Vec3(0.2f, -0.3f, 2.8f));
     shell.AddCameraZone(Vec3(37.98f, -0.80f, 22.85f), Vec3(0.2f, 0.6f, 0.5f), Vec3(0.5f, 0.35f, 0.0f));
     shell.AddCameraZone(Vec3(37.98f, -1.00f, 23.30f), Vec3(0.2f, 0.4f, 0.3f), Vec3(-1.35f, 0.39f, 2.83f));
     shell.AddCameraZone(Vec3(37.90f, 0.10f, 23.10f), Vec3(0.4f, 0.4f, 0.3f), Vec3(0.0f, 0.0f, 0.0f));

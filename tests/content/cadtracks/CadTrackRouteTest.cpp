@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,79 @@ TEST_P(CadTrack1View, KeepsTheBallInSightFromTheReleaseToTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CadTrack1View, ::testing::Values(Landscape, Portrait),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How far the ball's outline stands from the picture's edge and from the nearest opaque interface
+// panel or button, in shares of the picture's shorter side; negative where it crosses them.
+struct Clearance {
+    float edge = 0.0f;
+    float panel = 0.0f;
+};
+
+Clearance BallClearance(const World& world) {
+    const BallSight sight(world);
+    const Vec3 v = sight.Viewport();
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    const float side = std::min(width, height);
+    if (v.z <= 0.0f) {
+        return {.edge = -1.0f, .panel = -1.0f};
+    }
+    const Vec2 centre{(v.x + 1.0f) * 0.5f * width, (v.y + 1.0f) * 0.5f * height};
+    const float radius = 0.5f * sight.PictureDiameter() * side;
+    Clearance clearance;
+    clearance.edge = (std::min({centre.x, width - centre.x, centre.y, height - centre.y}) - radius) / side;
+    clearance.panel = 1.0f;
+    for (const auto& image : world.FindObjectsOfType<Image>()) {
+        PlacedElement placed;
+        if (!image->object().activeInHierarchy() || !image->enabled() ||
+            image->color().a < BallSight::OpaquePanel || !PlaceElement(image->object(), placed)) {
+            continue;
+        }
+        const Vec2 nearest{std::clamp(centre.x, placed.rect.min.x, placed.rect.max.x),
+                           std::clamp(centre.y, placed.rect.min.y, placed.rect.max.y)};
+        clearance.panel = std::min(clearance.panel,
+                                   (std::hypot(centre.x - nearest.x, centre.y - nearest.y) - radius) / side);
+    }
+    return clearance;
+}
+
+// The new player's first seconds: left without a press while reading the hint, the ball drops
+// from the drum into the cradle and waits there, well inside the picture and clear of the corner
+// buttons, the hint and the level select, in a landscape, a portrait and a tablet's window.
+class CadTrack1Opening : public CadTrackFixture, public ::testing::WithParamInterface<PictureShape> {};
+
+TEST_P(CadTrack1Opening, HoldsTheBallWellInsideThePictureAndClearOfThePanelsWithoutAPress) {
+    constexpr int Opening = 600; // frames after the release: ten seconds
+    constexpr float EdgeClearance = 0.1f;
+    const ScopedScreenSize screen(GetParam());
+    Load("CadTrack1");
+    Clearance worst{.edge = 1.0f, .panel = 1.0f};
+    int worstEdge = -1;
+    int worstPanel = -1;
+    int looked = 0;
+    const SightRecord record = PlayWatchingTheBall(*this, world, {}, 2 * Opening, nullptr, [&](int frame) {
+        if (++looked > Opening) {
+            return;
+        }
+        const Clearance now = BallClearance(world);
+        if (now.edge < worst.edge) {
+            worst.edge = now.edge;
+            worstEdge = frame;
+        }
+        if (now.panel < worst.panel) {
+            worst.panel = now.panel;
+            worstPanel = frame;
+        }
+    });
+    EXPECT_GE(looked, Opening);
+    EXPECT_GE(worst.edge, EdgeClearance) << "closest to the picture's edge in frame " << worstEdge;
+    EXPECT_GT(worst.panel, 0.0f) << "closest to a panel in frame " << worstPanel;
+    EXPECT_EQ(record.unseen(), 0) << record.longest().Describe();
+}
+
+constexpr PictureShape Tablet{"Tablet", 768, 1024};
+INSTANTIATE_TEST_SUITE_P(Shapes, CadTrack1Opening, ::testing::Values(Landscape, Portrait, Tablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A player's presses: three frames early or late at every pad, and the hollow's and the pocket's
